@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+// Whole pixels from doubles: nearest integer, ties to even (10.5 -> 10, 11.5 -> 12).
+// lrint follows the default rounding mode, which is round-to-nearest-even.
+inline int32_t zaokruhli(double v) { return static_cast<int32_t>(std::lrint(v)); }
+
+// Squared distance of two points, rounded. Every distance test compares this with a squared
+// bound, so the common case (far apart) needs no square root.
+inline int32_t vzdialenost2(double x1, double y1, double x2, double y2) {
+  const double a = x1 - x2;
+  const double b = y1 - y2;
+  const double sucet = a * a + b * b;
+  return zaokruhli(sucet);
+}

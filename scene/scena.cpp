@@ -1,0 +1,112 @@
+#include "scene/scena.h"
+
+#include "objects/harpuna.h"
+#include "objects/hrac.h"
+#include "objects/konstanty.h"
+#include "objects/lod.h"
+#include "objects/nahoda.h"
+#include "objects/poklad.h"
+#include "objects/prekazka.h"
+#include "objects/ryba1.h"
+#include "objects/ryba2.h"
+#include "objects/ryba3.h"
+
+Tscena* scena = nullptr;
+
+Tscena::Tscena(int32_t sirka_, int32_t vyska_, Tklavesnica* vstup_)
+    : sirka(sirka_), vyska(vyska_), vstup(vstup_) {
+  objekty.init(&vyrobaKreslica);
+  naZmazanie.init();
+}
+
+Tscena::~Tscena() {
+  naZmazanie.vyprazdni(false);
+  naZmazanie.znic();
+  objekty.vyprazdni(true);
+  objekty.znic();
+  if (scena == this) scena = nullptr;
+}
+
+namespace {
+
+// A fish at a random place with a small random velocity: four draws, in this order.
+template <typename Ryba>
+Ryba* novaRyba(int32_t sirka, int32_t vyska) {
+  const int32_t x = nahoda(sirka);
+  const int32_t y = nahoda(vyska);
+  const int32_t a = nahoda(10);
+  const int32_t b = nahoda(10);
+  return new Ryba(x, y, a / 20.0, b / 20.0);
+}
+
+}  // namespace
+
+void Tscena::novyLevel(int32_t n) {
+  level = n;
+  if (n > 0) {
+    hraBezi = true;
+  } else {
+    hraBezi = false;
+    skore = 0;
+    zivoty = 3;
+  }
+  objekty.vyprazdni(true);
+  hrac = nullptr;
+
+  for (int i = 0; i < 50; ++i) {
+    const int32_t x = nahoda(sirka);
+    const int32_t r = nahoda(vyska - hladina - 20);
+    const int32_t p = nahoda(20);
+    objekty.pridaj(new Tprekazka(x, r + hladina + 20, p), druh::prekazka);
+  }
+  objekty.pridaj(new Tlod(), druh::lod);
+  for (int i = 0; i < 10; ++i) objekty.pridaj(novaRyba<Tryba2>(sirka, vyska), druh::malaRyba);
+  for (int i = 0; i < 2 * n; ++i) objekty.pridaj(novaRyba<Tryba1>(sirka, vyska), druh::pyrana);
+  for (int i = 0; i < 3; ++i) objekty.pridaj(novaRyba<Tryba3>(sirka, vyska), druh::velkaRyba);
+
+  zostavaPokladov = n;
+  for (int i = 0; i < n; ++i) {
+    const int32_t y = nahoda(vyska);
+    const int32_t v = nahoda(10);
+    const int32_t x = nahoda(sirka);
+    objekty.pridaj(new Tpoklad(x, y, v), druh::poklad);
+  }
+
+  hrac = new Thrac(sirka / 2, hladina, 0, 0);
+  objekty.pridaj(hrac, druh::hrac);
+}
+
+void Tscena::krok() {
+  if (hracZomrel) {
+    zivoty = zivoty - 1;
+    hracZomrel = false;
+    if (zivoty == 0) {
+      novyLevel(0);  // game over: back to the demonstration
+    } else {
+      novyLevel(level);
+    }
+  }
+  if (hraBezi && zostavaPokladov <= 0) levelHotovy = true;
+  if (levelHotovy) {
+    levelHotovy = false;
+    level = level + 1;
+    novyLevel(level);
+  }
+  if (!hraBezi) {
+    // The demonstration parks the diver above the playfield, out of sight.
+    hrac->x = sirka / 2;
+    hrac->y = -100;
+  }
+
+  objekty.naZaciatok();
+  for (Tuzol* u = objekty.dalsi(); u != nullptr; u = objekty.dalsi()) {
+    if (u->druh == druh::hrac && !hraBezi) continue;
+    u->objekt->pohyb();
+  }
+
+  naZmazanie.naZaciatok();
+  for (Tuzol* u = naZmazanie.dalsi(); u != nullptr; u = naZmazanie.dalsi()) {
+    objekty.odober(u->objekt);
+  }
+  naZmazanie.vyprazdni(false);
+}

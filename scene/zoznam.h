@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "scene/kreslic.h"
+
+class Tobjekt;
+
+// One entry of the object list.
+struct Tuzol {
+  uint8_t druh = 0;
+  Tobjekt* objekt = nullptr;
+  std::unique_ptr<Tkreslic> kreslic;
+  Tuzol* dalsi = nullptr;
+};
+
+// The object list: a singly linked chain behind a sentinel, newest entry first, with its own
+// cursor. A copy shares the chain but has a cursor of its own, so an object can walk the list
+// while the scene's walk over the same list is still in progress.
+//
+// Copies are views: they own nothing. The list that init() made is freed by its owner with
+// vyprazdni() and then znic().
+class Tzoznam {
+ public:
+  // Makes the sentinel; the list is empty. New entries get their drawers from vyroba, if any.
+  void init(const TvyrobaKreslica* vyroba = nullptr);
+  // Frees the sentinel of an emptied list.
+  void znic();
+
+  void naZaciatok() { aktualny = hlava; }
+  // The next entry, or none at the end of the walk.
+  Tuzol* dalsi() {
+    if (aktualny != nullptr) aktualny = aktualny->dalsi;
+    return aktualny;
+  }
+
+  // Adds an entry at the front; a walk in progress does not reach it.
+  void pridaj(Tobjekt* objekt, uint8_t druh);
+  // Removes the entry of this very object and frees the object and its drawer. An object that
+  // is not in the list changes nothing.
+  void odober(Tobjekt* objekt);
+  // Removes every entry, newest first; with uvolnit also frees their objects.
+  void vyprazdni(bool uvolnit);
+
+  Tuzol* hlava = nullptr;     // the sentinel; the first entry is hlava->dalsi
+  Tuzol* aktualny = nullptr;  // the cursor
+
+ private:
+  const TvyrobaKreslica* vyroba_ = nullptr;
+};
