@@ -1,6 +1,52 @@
 #include "objects/ryba1.h"
 
+#include <cmath>
+
+#include "objects/geometria.h"
+#include "objects/hrac.h"
+#include "objects/konstanty.h"
 #include "objects/nahoda.h"
+#include "objects/ryba_spolocne.h"
+#include "scene/scena.h"
+
+namespace {
+
+// A piranha ahead of this one, as it was when met in the walk.
+struct Tsused {
+  int32_t x;
+  int32_t y;
+  int32_t skupina;  // group label: the number of an entry
+  int32_t pocet;    // members of the group labelled with this entry's number
+};
+
+constexpr int32_t maxSusedov = 20;
+
+// Joins neighbours closer than 20 pixels, chains included, into groups and returns the
+// index of the first neighbour, in the order met, of a group with the most members.
+// Entries are numbered from 1 as their labels; index 0 is unused.
+int32_t najdiCiel(Tsused* s, int32_t n) {
+  for (int32_t i = 1; i < n; ++i) {
+    for (int32_t j = i + 1; j <= n; ++j) {
+      if (vzdialenost2(s[i].x, s[i].y, s[j].x, s[j].y) >= 400) continue;
+      const int32_t nova = s[i].skupina;
+      const int32_t stara = s[j].skupina;  // taken before entry j itself is relabelled
+      if (nova == stara) continue;
+      for (int32_t k = 1; k <= n; ++k) {
+        if (s[k].skupina != stara) continue;
+        s[k].skupina = nova;
+        s[nova].pocet += 1;
+        s[stara].pocet -= 1;
+      }
+    }
+  }
+  int32_t ciel = 1;
+  for (int32_t k = 1; k <= n; ++k) {
+    if (s[s[k].skupina].pocet > s[s[ciel].skupina].pocet) ciel = k;
+  }
+  return ciel;
+}
+
+}  // namespace
 
 Tryba1::Tryba1(double x_, double y_, double vx_, double vy_) {
   x = x_;
@@ -12,4 +58,72 @@ Tryba1::Tryba1(double x_, double y_, double vx_, double vy_) {
   posun = nahoda(10) / 100.0;
 }
 
-void Tryba1::pohyb() {}
+void Tryba1::pohyb() {
+  Ttlak tlak;
+  stav = 0;
+  const TsmerKHracovi k = kHracovi(*this);
+
+  // In front: a diver up to one pixel behind the centre still counts.
+  bool vidi = k.D < 10000 && (smer ? -k.dx < 2 : k.dx < 2);
+  if ((scena->hrac->stav & 0xE0) == Thrac::neviditelnyBit) vidi = false;
+  viditelny = k.D < 250000;
+
+  Tsused susedia[maxSusedov + 1];  // numbered from 1
+  int32_t n = 0;
+
+  Tzoznam zoznam = scena->objekty;  // a cursor of our own: the scene is walking the same list
+  zoznam.naZaciatok();
+  for (Tuzol* u = zoznam.dalsi(); u != nullptr; u = zoznam.dalsi()) {
+    const Tobjekt& o = *u->objekt;
+    if (u->druh < 3) {
+      if (&o == this) continue;
+      const int32_t d = vzdialenost2(x, y, o.x, o.y);
+      // Only a piranha that does not see the diver (yet, in this walk) looks for company.
+      const bool vpredu = smer ? x < o.x : x > o.x;
+      if (n < maxSusedov && !vidi && u->druh == druh::pyrana && d < 10000 && o.smer == smer &&
+          vpredu) {
+        n += 1;
+        susedia[n] = {zaokruhli(o.x), zaokruhli(o.y), n, 1};
+      }
+      odpudzujOdRyby(tlak, *this, o, d);
+    } else if (u->druh == druh::prekazka) {
+      const int32_t d = vzdialenost2(x, y, o.x, o.y);
+      odpudzujOdSkaly(tlak, *this, o, d);
+      if ((vidi || viditelny) && skalaZakryva(*this, k, o)) {
+        vidi = false;
+        viditelny = false;
+      }
+    }
+  }
+
+  if (vidi) {
+    stav = 1;
+  } else if (n > 0) {
+    stav = 2;
+  }
+
+  const double koef = koefObtiaznosti[obtiaznost];
+  switch (stav) {
+    case 1: {
+      const double odmocnina = std::sqrt(static_cast<double>(k.D));
+      vx = k.dx / odmocnina * koef;
+      // At the surface it keeps its vertical speed rather than leaping out after the diver.
+      if (y - polomer > hladina) vy = k.dy / odmocnina * koef;
+      break;
+    }
+    case 2: {
+      const Tsused& ciel = susedia[najdiCiel(susedia, n)];
+      int32_t e = vzdialenost2(x, y, ciel.x, ciel.y);
+      if (e < 10) e = 10;
+      const double odmocnina = std::sqrt(static_cast<double>(e));
+      vx = (ciel.x - x) / odmocnina * 1.1;
+      vy = (ciel.y - y) / odmocnina * 1.1;
+      break;
+    }
+    default:
+      plavaj(*this, 0.7);
+      break;
+  }
+
+  dokonciTah(*this, tlak, posun);
+}

@@ -1,6 +1,9 @@
 #include "objects/ryba2.h"
 
+#include "objects/geometria.h"
 #include "objects/nahoda.h"
+#include "objects/ryba_spolocne.h"
+#include "scene/scena.h"
 
 Tryba2::Tryba2(double x_, double y_, double vx_, double vy_) {
   x = x_;
@@ -12,4 +15,30 @@ Tryba2::Tryba2(double x_, double y_, double vx_, double vy_) {
   posun = nahoda(10) / 100.0;
 }
 
-void Tryba2::pohyb() {}
+void Tryba2::pohyb() {
+  Ttlak tlak;
+  const TsmerKHracovi k = kHracovi(*this);
+  utecOdHraca(tlak, *this, k);
+  viditelny = k.D < 250000;
+
+  Tzoznam zoznam = scena->objekty;  // a cursor of our own: the scene is walking the same list
+  zoznam.naZaciatok();
+  for (Tuzol* u = zoznam.dalsi(); u != nullptr; u = zoznam.dalsi()) {
+    const Tobjekt& o = *u->objekt;
+    switch (u->druh) {
+      case druh::pyrana:
+      case druh::malaRyba:
+        if (&o != this) odpudzujOdRyby(tlak, *this, o, vzdialenost2(x, y, o.x, o.y));
+        break;
+      case druh::prekazka:
+        odpudzujOdSkaly(tlak, *this, o, vzdialenost2(x, y, o.x, o.y));
+        if (viditelny && skalaZakryva(*this, k, o)) viditelny = false;
+        break;
+      default:
+        break;  // big fish ignore small ones and are ignored by them
+    }
+  }
+
+  plavaj(*this, 0.35);
+  dokonciTah(*this, tlak, posun);
+}

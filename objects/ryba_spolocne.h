@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "objects/objekt.h"
+
+// The steps every fish kind takes the same way in its tick: where the diver is, the pushes
+// away from fish, rocks and the diver, whether a rock hides the diver, cruising, and the
+// closing facing, edge and motion steps. Each kind's pohyb strings them together in its order.
+
+// Offset to the diver in whole pixels (never 0, so the line-of-sight divisor is at least 2)
+// and the rounded squared distance D (at least 1, so it can divide).
+struct TsmerKHracovi {
+  double dx;
+  double dy;
+  int32_t D;
+};
+TsmerKHracovi kHracovi(const Tobjekt& ryba);
+
+// The push a fish collects during one tick, added to its velocity at the end.
+struct Ttlak {
+  double x = 0;
+  double y = 0;
+};
+
+// Another fish o, at rounded squared distance d, pushes the fish away when close.
+void odpudzujOdRyby(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d);
+// A rock o, at rounded squared distance d, pushes harder the bigger both are.
+void odpudzujOdSkaly(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d);
+// Harmless fish dart away from a diver closer than 60 pixels, visible or not.
+void utecOdHraca(Ttlak& tlak, const Tobjekt& ryba, const TsmerKHracovi& k);
+
+// True when the rock's centre lies strictly between fish and diver and closer to the line
+// between them than its radius: each is then hidden from the other.
+bool skalaZakryva(const Tobjekt& ryba, const TsmerKHracovi& k, const Tobjekt& skala);
+
+// Cruise at speed s in the current horizontal direction (a vx of exactly 0 stays 0); below
+// the surface the fish stops rising or sinking.
+void plavaj(Tobjekt& ryba, double s);
+
+// Facing, wrap-around at the sides, bounces at the bottom and the surface, then motion with
+// the push and the fish's own drift.
+void dokonciTah(Tobjekt& ryba, const Ttlak& tlak, double posun);
