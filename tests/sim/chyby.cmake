@@ -1,0 +1,25 @@
+# nauvik-sim on bad input: exit status 2, nothing on stdout, a message that says where.
+set(dir ${CMAKE_CURRENT_BINARY_DIR}/sim-chyby)
+file(MAKE_DIRECTORY ${dir})
+
+function(expect_failure name stderr_regex)
+  execute_process(COMMAND ${SIM} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "${name}: exit status ${rc}, expected 2")
+  endif()
+  if(NOT out STREQUAL "")
+    message(FATAL_ERROR "${name}: printed on stdout: ${out}")
+  endif()
+  if(NOT err MATCHES "${stderr_regex}")
+    message(FATAL_ERROR "${name}: stderr '${err}' does not match '${stderr_regex}'")
+  endif()
+endfunction()
+
+file(WRITE ${dir}/bad.script "1 nova\n2 keys up\n3 keys sideways\n")
+expect_failure("unknown key" "^script:3: unknown key 'sideways'" --script ${dir}/bad.script)
+file(WRITE ${dir}/order.script "9 nova\n8 nova\n")
+expect_failure("ticks out of order" "^script:2: " --script ${dir}/order.script)
+expect_failure("missing script" "cannot read the script '${dir}/missing.script'"
+               --script ${dir}/missing.script)
+expect_failure("bad option" "unknown or incomplete option" --tick 5)
+expect_failure("bad count" "--ticks needs a whole number" --ticks -3)
