@@ -22,9 +22,9 @@ test: build asan
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure
 	ctest --test-dir $(BUILD) --output-on-failure
 
+# The game reads images/ from the working directory, so it starts from the repository root.
 run: build
-	@if [ -x $(BUILD)/app/nauvik ]; then $(BUILD)/app/nauvik; \
-	else echo "The game window is not built yet: only the rules and nauvik-sim exist so far."; exit 1; fi
+	$(BUILD)/app/nauvik
 
 bench: build
 	$(BUILD)/bench/nauvik-bench

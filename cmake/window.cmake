@@ -1,0 +1,46 @@
+# The game window: our platform layer on Qt 6 and libjpeg, the drawers, the drawn scene and the
+# main window. Everything here may use Qt; nauvik_rules stays free of it.
+
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(JPEG REQUIRED)
+set(CMAKE_AUTOMOC OFF)
+
+# Drawing surface, canvas, image list, picture loading, frame timer, keyboard input.
+add_library(nauvik_platform STATIC
+  platform/casovac.cpp
+  platform/meranie_fps.cpp
+  platform/nacitanie_bmp.cpp
+  platform/nacitanie_jpeg.cpp
+  platform/obrazky.cpp
+  platform/platno.cpp
+  platform/plocha.cpp
+  platform/vstup.cpp
+)
+target_link_libraries(nauvik_platform PUBLIC nauvik_rules Qt6::Widgets JPEG::JPEG)
+
+# The drawers and the scene that draws frames. The drawers read the scene's image list through
+# the global scene, and the scene installs the drawers' factory: one library.
+add_library(nauvik_obraz STATIC
+  draw/kreslic_dx.cpp
+  draw/kreslice.cpp
+  draw/vyroba_kreslica.cpp
+  scene/scena_dx.cpp
+)
+target_link_libraries(nauvik_obraz PUBLIC nauvik_platform)
+
+add_executable(nauvik
+  app/ikony_menu.cpp
+  app/main.cpp
+  app/nauvik.cpp
+)
+target_link_libraries(nauvik PRIVATE nauvik_obraz)
+set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+
+# Drawing, loading, timing and keyboard tests, on Qt's offscreen platform.
+file(GLOB NAUVIK_WINDOW_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/draw/*.cpp)
+if(NAUVIK_WINDOW_TESTS)
+  add_executable(nauvik_draw_tests ${NAUVIK_WINDOW_TESTS})
+  target_link_libraries(nauvik_draw_tests PRIVATE nauvik_obraz GTest::gtest)
+  gtest_discover_tests(nauvik_draw_tests DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

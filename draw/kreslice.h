@@ -1,0 +1,54 @@
+#pragma once
+
+#include "draw/kreslic_dx.h"
+
+// The eight drawers, one per kind of object.
+
+// Fish and harpoons are hidden where a rock blocks the diver's view, if the setting asks.
+class TRyba1kreslic : public TkreslicDX {
+ public:
+  using TkreslicDX::TkreslicDX;
+  void kresli() override;
+};
+
+class TRyba2kreslic : public TkreslicDX {
+ public:
+  using TkreslicDX::TkreslicDX;
+  void kresli() override;
+};
+
+class TRyba3kreslic : public TkreslicDX {
+ public:
+  using TkreslicDX::TkreslicDX;
+  void kresli() override;
+};
+
+class THrackreslic : public TkreslicDX {
+ public:
+  using TkreslicDX::TkreslicDX;
+  void kresli() override;
+};
+
+class TPrekazkaKreslic : public TkreslicDX {
+ public:
+  using TkreslicDX::TkreslicDX;
+  void kresli() override;
+};
+
+class TPokladKreslic : public TkreslicDX {
+ public:
+  using TkreslicDX::TkreslicDX;
+  void kresli() override;
+};
+
+class TLodkreslic : public TkreslicDX {
+ public:
+  using TkreslicDX::TkreslicDX;
+  void kresli() override;
+};
+
+class THarpunaKreslic : public TkreslicDX {
+ public:
+  using TkreslicDX::TkreslicDX;
+  void kresli() override;
+};

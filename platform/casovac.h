@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "platform/meranie_fps.h"
+
+// The frame timer: fires at least 15 ms apart, once however late it is (no catch-up), and idles
+// in the event loop in between. Each firing calls naTik once and counts towards the frame rate.
+class Tcasovac : public QObject {
+ public:
+  explicit Tcasovac(QObject* rodic = nullptr);
+
+  void nastavInterval(int ms) { interval_ = ms; }
+  void nastavNaTik(std::function<void()> naTik) { naTik_ = std::move(naTik); }
+
+  // Enabling restarts the clock: the first firing comes one interval later.
+  void povol(bool zapnuty);
+  bool povoleny() const { return povoleny_; }
+
+  // The measured frame rate.
+  int32_t fps() const { return meranie_.fps(); }
+
+ private:
+  void vyprsal();
+
+  QTimer casovac_;
+  QElapsedTimer hodiny_;
+  int64_t poslednyTik_ = 0;
+  int interval_ = 15;
+  bool povoleny_ = false;
+  TmeranieFPS meranie_;
+  std::function<void()> naTik_;
+};

@@ -1,0 +1,67 @@
+#include "platform/platno.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/plocha.h"
+
+Tplatno::Tplatno(Tplocha& plocha) : plocha_(plocha) {}
+
+void Tplatno::nastavPismo(const QString& meno, int vyskaPx) {
+  if (pismo_.family() == meno && pismo_.pixelSize() == vyskaPx) return;
+  pismo_ = QFont(meno);
+  pismo_.setPixelSize(vyskaPx);
+  pismo_.setStyleHint(QFont::SansSerif);
+}
+
+void Tplatno::text(int x, int y, const QString& text) {
+  QPainter& p = plocha_.painter();
+  const QFontMetrics m(pismo_);
+  if (vyplnat_) p.fillRect(x, y, m.horizontalAdvance(text), m.height(), vypln_);
+  p.setFont(pismo_);
+  p.setPen(farbaPisma_);
+  p.drawText(x, y + m.ascent(), text);
+}
+
+int Tplatno::sirkaTextu(const QString& text) const {
+  return QFontMetrics(pismo_).horizontalAdvance(text);
+}
+
+void Tplatno::obdlznik(int l, int t, int r, int b) {
+  if (r <= l || b <= t) return;
+  QPainter& p = plocha_.painter();
+  const int w = r - l;
+  const int h = b - t;
+  if (vyplnat_ && w > 2 && h > 2) p.fillRect(l + 1, t + 1, w - 2, h - 2, vypln_);
+  p.fillRect(l, t, w, 1, pero_);
+  p.fillRect(l, b - 1, w, 1, pero_);
+  p.fillRect(l, t, 1, h, pero_);
+  p.fillRect(r - 1, t, 1, h, pero_);
+}
+
+void Tplatno::ciara(int x1, int y1, int x2, int y2) {
+  QPainter& p = plocha_.painter();
+  if (y1 == y2) {
+    if (x2 > x1) p.fillRect(x1, y1, x2 - x1, 1, pero_);
+    if (x2 < x1) p.fillRect(x2 + 1, y1, x1 - x2, 1, pero_);
+    return;
+  }
+  if (x1 == x2) {
+    if (y2 > y1) p.fillRect(x1, y1, 1, y2 - y1, pero_);
+    if (y2 < y1) p.fillRect(x1, y2 + 1, 1, y1 - y2, pero_);
+    return;
+  }
+  // Slanted lines are not drawn by the game; Qt's line is close enough for any other caller.
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(pero_, 0));
+  p.drawLine(x1, y1, x2, y2);
+}
+
+void Tplatno::elipsa(int l, int t, int r, int b) {
+  if (r <= l || b <= t) return;
+  QPainter& p = plocha_.painter();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::NoPen);
+  p.setBrush(vypln_);
+  p.drawEllipse(QRect(l, t, r - l, b - t));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/platno.h"
+
+// The drawing surface: a control on the window that owns a back buffer. A frame is drawn into
+// the back buffer (pictures and the canvas), then ukaz() puts it on screen. The back buffer is
+// never cleared, so whatever a frame leaves uncovered keeps the previous frame's pixels.
+class Tplocha : public QWidget {
+ public:
+  explicit Tplocha(QWidget* rodic = nullptr);
+  ~Tplocha() override;
+
+  // Sizes the control and its back buffer together; the window sizes itself around the control.
+  void nastavVelkost(int sirka, int vyska);
+
+  // Ready to draw: a back buffer exists.
+  bool pripravena() const { return !zadny_.isNull(); }
+
+  // The back buffer and the one painter on it, begun at the first use in a frame.
+  QImage& zadnyBuffer() { return zadny_; }
+  QPainter& painter();
+
+  // The canvas of the back buffer; its font, fill and pen settings last from frame to frame.
+  Tplatno& platno() { return platno_; }
+  // Ends the frame's drawing on the back buffer.
+  void uvolniPlatno();
+
+  // Shows the finished back buffer on the window.
+  void ukaz();
+
+  // The last frame shown.
+  const QImage& prednyBuffer() const { return predny_; }
+
+ protected:
+  void paintEvent(QPaintEvent* udalost) override;
+
+ private:
+  QImage zadny_;
+  QImage predny_;
+  QPainter painter_;
+  Tplatno platno_;
+};

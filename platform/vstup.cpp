@@ -1,0 +1,102 @@
+#include "platform/vstup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+uint8_t virtualnyKod(int k, bool numericka) {
+  if (numericka && k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<uint8_t>(0x60 + k - Qt::Key_0);
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<uint8_t>(k);  // same as ASCII 'A'..'Z'
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<uint8_t>(k);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<uint8_t>(0x70 + k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Asterisk: return numericka ? 0x6A : 0;
+    case Qt::Key_Plus: return numericka ? 0x6B : 0;
+    case Qt::Key_Minus: return numericka ? 0x6D : 0;
+    case Qt::Key_Period: return numericka ? 0x6E : 0;
+    case Qt::Key_Slash: return numericka ? 0x6F : 0;
+    case Qt::Key_NumLock: return 0x90;
+    default: return 0;
+  }
+}
+
+Tvstup::Tvstup(QObject* rodic) : QObject(rodic) {}
+
+void Tvstup::pripoj(QWidget* okno) {
+  okno_ = okno;
+  // At the application, so that key events reach us before any menu or button of the window.
+  qApp->installEventFilter(this);
+  aktivne(okno->isActiveWindow());
+}
+
+bool Tvstup::jeOknaHry(QObject* ciel) const {
+  auto* w = qobject_cast<QWidget*>(ciel);
+  return okno_ != nullptr && w != nullptr && w->window() == okno_;
+}
+
+void Tvstup::aktivne(bool aktivne) {
+  klavesnica_.nastavAktivna(aktivne);
+  if (!aktivne) klavesnica_.uvolniVsetky();
+}
+
+bool Tvstup::spracuj(const QKeyEvent& u) {
+  const bool stlacena = u.type() == QEvent::KeyPress;
+  const uint8_t kod = virtualnyKod(u.key(), u.modifiers().testFlag(Qt::KeypadModifier));
+  if (!u.isAutoRepeat()) klavesnica_.klavesa(kod, stlacena);
+  switch (u.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Tvstup::eventFilter(QObject* ciel, QEvent* udalost) {
+  switch (udalost->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      // An open menu keeps its own keys: it is then the active popup and the game reads none.
+      if (QApplication::activePopupWidget() == nullptr && jeOknaHry(ciel) &&
+          okno_->isActiveWindow()) {
+        return spracuj(static_cast<const QKeyEvent&>(*udalost));
+      }
+      break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+      if (ciel == okno_) aktivne(udalost->type() == QEvent::WindowActivate);
+      break;
+    case QEvent::ApplicationDeactivate:
+      aktivne(false);
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(ciel, udalost);
+}
