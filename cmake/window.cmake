@@ -39,6 +39,8 @@ set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_
 # Drawing, loading, timing and keyboard tests, on Qt's offscreen platform.
 file(GLOB NAUVIK_WINDOW_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/draw/*.cpp)
 if(NAUVIK_WINDOW_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
   add_executable(nauvik_draw_tests ${NAUVIK_WINDOW_TESTS})
   target_link_libraries(nauvik_draw_tests PRIVATE nauvik_obraz GTest::gtest)
   gtest_discover_tests(nauvik_draw_tests DISCOVERY_TIMEOUT 60

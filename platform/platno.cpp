@@ -1,6 +1,8 @@
 #include "platform/platno.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 #include <QPainter>
 
 #include "platform/plocha.h"
@@ -59,9 +61,21 @@ void Tplatno::ciara(int x1, int y1, int x2, int y2) {
 
 void Tplatno::elipsa(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
-  QPainter& p = plocha_.painter();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(Qt::NoPen);
-  p.setBrush(vypln_);
-  p.drawEllipse(QRect(l, t, r - l, b - t));
+  // Row by row: a pixel is filled when its centre lies inside the ellipse inscribed in the box,
+  // so a circle reaches the middle of every edge of its box.
+  QImage& obraz = plocha_.zadnyBuffer();
+  const double cx = (l + r) / 2.0;
+  const double cy = (t + b) / 2.0;
+  const double rx = (r - l) / 2.0;
+  const double ry = (b - t) / 2.0;
+  const QRgb farba = vypln_.rgb();
+  for (int y = std::max(t, 0); y < std::min(b, obraz.height()); ++y) {
+    const double dy = (y + 0.5 - cy) / ry;
+    const double pol = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    const int od = std::max(static_cast<int>(std::ceil(cx - pol - 0.5)), std::max(l, 0));
+    const int po = std::min(static_cast<int>(std::floor(cx + pol - 0.5)),
+                            std::min(r - 1, obraz.width() - 1));
+    auto* riadok = reinterpret_cast<QRgb*>(obraz.scanLine(y));
+    for (int x = od; x <= po; ++x) riadok[x] = farba;
+  }
 }
