@@ -8,10 +8,17 @@ namespace {
 // The piranha under test sits at (400, 300), deep in the water.
 constexpr double px = 400, py = 300;
 
-using PyranaTest = RybyTest;
-
 struct Bod {
   double x, y;
+};
+
+class PyranaTest : public RybyTest {
+ protected:
+  // Left-facing piranhas at these offsets, met by the walk in this order (the walk meets the
+  // newest entry first, so they are added in reverse).
+  void pridajSusedov(const std::vector<Bod>& body) {
+    for (auto it = body.rbegin(); it != body.rend(); ++it) pyrana(px + it->x, py + it->y, false);
+  }
 };
 
 // Schooling: the piranha swims at 1.1 pixels per tick straight at the target neighbour.
@@ -60,11 +67,13 @@ TEST_F(PyranaTest, DoesNotAttackAnInvisibleDiverButStaysVisibleToHim) {
     uint8_t stavHraca;
     bool utoci;
   } const pripady[] = {
+      // clang-format off
       {0x00, true},
       {0x20, false},  // invisible
       {0x30, false},  // invisible and carrying a treasure
       {0x40, true},   // just threw a harpoon
       {0x60, true},   // only the pattern 001 in bits 5 to 7 means invisible
+      // clang-format on
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(testing::Message() << "diver stav " << int(p.stavHraca));
@@ -182,20 +191,20 @@ TEST_F(PyranaTest, FollowsTheFirstMemberOfTheLargestGroup) {
       {"a later pair beats a single", {{-40, -40}, {-40, 10}, {-40, 25}}, 1},
       {"20 pixels apart is not close", {{-40, -40}, {-40, 10}, {-40, 30}}, 0},
       {"a chain of three beats an earlier pair",
-       {{-30, -60}, {-30, -45}, {-50, 0}, {-50, 15}, {-50, 30}}, 2},
+       {{-30, -60}, {-30, -45}, {-50, 0}, {-50, 15}, {-50, 30}},
+       2},
       {"equal groups: the earlier", {{-30, -60}, {-30, -45}, {-50, 0}, {-50, 15}}, 0},
       // The fourth to seventh chain up only through later pairs, after the fourth group has
       // been merged into another: all four must end in one group.
       {"a group merged into a later label keeps every member",
-       {{-30, -60}, {-30, -48}, {-30, -36}, {-50, 25}, {-50, -5}, {-50, 10}, {-50, 40}}, 3},
+       {{-30, -60}, {-30, -48}, {-30, -36}, {-50, 25}, {-50, -5}, {-50, 10}, {-50, 40}},
+       3},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.co);
     scena->objekty.vyprazdni(true);
     hracDaleko();
-    for (auto it = p.susedia.rbegin(); it != p.susedia.rend(); ++it) {
-      pyrana(px + it->x, py + it->y, false);
-    }
+    pridajSusedov(p.susedia);
     Tryba1* r = pyrana(px, py, false);
     r->pohyb();
     plavaK(*r, p.susedia[p.ciel]);
@@ -206,7 +215,8 @@ TEST_F(PyranaTest, RecordsAtMostTwentyNeighbours) {
   // Recorded in this order. Counting 19 entries, the triple {3, 4, 5} is the largest group;
   // the 20th joins the first pair to tie it (the earlier group wins); a 21st would make the
   // triple larger again.
-  const std::vector<Bod> susedia = {
+  // clang-format off
+  const std::vector<Bod> poradie = {
       {-30, -60}, {-30, -50},                                                 // pair
       {-30, 0},   {-30, 10},  {-30, 20},                                      // triple
       {-60, -60}, {-60, -35}, {-60, -10}, {-60, 15}, {-60, 40}, {-60, 65},    // singles
@@ -215,11 +225,12 @@ TEST_F(PyranaTest, RecordsAtMostTwentyNeighbours) {
       {-30, -40},  // 20th: joins the pair
       {-30, 30},   // 21st: would join the triple
   };
+  // clang-format on
   hracDaleko();
-  for (auto it = susedia.rbegin(); it != susedia.rend(); ++it) pyrana(px + it->x, py + it->y, false);
+  pridajSusedov(poradie);
   Tryba1* r = pyrana(px, py, false);
   r->pohyb();
-  plavaK(*r, susedia[0]);
+  plavaK(*r, poradie[0]);
 }
 
 TEST_F(PyranaTest, HeadsForTheNeighboursRoundedPosition) {

@@ -14,8 +14,7 @@
 class RybyTest : public ScenaTest {
  protected:
   // A fish of any kind facing left, with the given drift.
-  Tobjekt* ryba(uint8_t kind, double x, double y, double vx = 0, double vy = 0,
-                double posun = 0) {
+  Tobjekt* ryba(uint8_t kind, double x, double y, double vx = 0, double vy = 0, double posun = 0) {
     switch (kind) {
       case druh::pyrana: {
         Tryba1* r = pyrana(x, y, false, vx, vy);
@@ -67,10 +66,15 @@ constexpr uint8_t vsetkyRyby[] = {druh::pyrana, druh::malaRyba, druh::velkaRyba}
 
 inline const char* menoDruhu(uint8_t kind) {
   switch (kind) {
-    case druh::pyrana: return "piranha";
-    case druh::malaRyba: return "small fish";
-    case druh::velkaRyba: return "big fish";
-    case druh::prekazka: return "rock";
-    default: return "?";
+    case druh::pyrana:
+      return "piranha";
+    case druh::malaRyba:
+      return "small fish";
+    case druh::velkaRyba:
+      return "big fish";
+    case druh::prekazka:
+      return "rock";
+    default:
+      return "?";
   }
 }

@@ -112,12 +112,17 @@ TEST_F(RybyTest, CruisesAtItsKindsSpeedInTheDirectionItSwims) {
     double vxPotom;  // before the drift is added
     bool smerPotom;
   } const pripady[] = {
-      {druh::pyrana, 0.1, false, 0.7, true},     {druh::pyrana, -0.1, true, -0.7, false},
-      {druh::malaRyba, 0.1, false, 0.35, true},  {druh::malaRyba, -0.1, true, -0.35, false},
-      {druh::velkaRyba, 0.1, false, 0.7, true},  {druh::velkaRyba, -0.1, true, -0.7, false},
+      {druh::pyrana, 0.1, false, 0.7, true},
+      {druh::pyrana, -0.1, true, -0.7, false},
+      {druh::malaRyba, 0.1, false, 0.35, true},
+      {druh::malaRyba, -0.1, true, -0.35, false},
+      {druh::velkaRyba, 0.1, false, 0.7, true},
+      {druh::velkaRyba, -0.1, true, -0.7, false},
       // A fish with no sideways speed stays so; only its drift moves it, facing unchanged.
-      {druh::pyrana, 0, true, 0, true},          {druh::pyrana, 0, false, 0, false},
-      {druh::malaRyba, 0, true, 0, true},        {druh::velkaRyba, 0, false, 0, false},
+      {druh::pyrana, 0, true, 0, true},
+      {druh::pyrana, 0, false, 0, false},
+      {druh::malaRyba, 0, true, 0, true},
+      {druh::velkaRyba, 0, false, 0, false},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(testing::Message() << menoDruhu(p.kind) << " vx " << p.vx << " facing "
