@@ -78,7 +78,8 @@ void Tryba1::pohyb() {
     if (u->druh < 3) {
       if (&o == this) continue;
       const int32_t d = vzdialenost2(x, y, o.x, o.y);
-      // Only a piranha that does not see the diver (yet, in this walk) looks for company.
+      // Company counts only while the diver is out of sight at this point of the walk: a rock
+      // met later can still hide him, and the piranhas met after it are then recorded.
       const bool vpredu = smer ? x < o.x : x > o.x;
       if (n < maxSusedov && !vidi && u->druh == druh::pyrana && d < 10000 && o.smer == smer &&
           vpredu) {
