@@ -2,9 +2,10 @@
 
 #include "draw/kreslic_dx.h"
 
-// The eight drawers, one per kind of object.
+// The eight drawers, one per kind of object. Fish and harpoons the diver cannot see are left
+// out when the setting asks for it; treasures and the boat only when they are not visible; the
+// diver and rocks always.
 
-// Fish and harpoons are hidden where a rock blocks the diver's view, if the setting asks.
 class TRyba1kreslic : public TkreslicDX {
  public:
   using TkreslicDX::TkreslicDX;

@@ -1,0 +1,59 @@
+// One frame at level 1, next to the floor: a plain copy of a 640 x 480 x 32-bit frame.
+// Runs on Qt's offscreen platform over the game's own pictures.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "objects/konstanty.h"
+#include "objects/nahoda.h"
+#include "platform/obrazky.h"
+#include "platform/plocha.h"
+#include "platform/vstup.h"
+#include "scene/scena_dx.h"
+
+namespace {
+
+void BM_kopiaSnimky(benchmark::State& stav) {
+  std::vector<uint32_t> zdroj(640 * 480, 0x123456);
+  std::vector<uint32_t> ciel(640 * 480);
+  for (auto _ : stav) {
+    std::memcpy(ciel.data(), zdroj.data(), zdroj.size() * sizeof(uint32_t));
+    benchmark::DoNotOptimize(ciel.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_kopiaSnimky);
+
+void BM_kresliLevel1(benchmark::State& stav) {
+  std::filesystem::current_path(NAUVIK_KOREN);
+  Tplocha plocha;
+  TzoznamObrazkov obrazky;
+  Tvstup vstup;
+  nastavSemienko(0);
+  nastavPredvolby();
+  auto s = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, &vstup);
+  scena = s.get();
+  s->novyLevel(1);
+  s->ukazFPS = true;
+  for (int i = 0; i < 100; ++i) s->krok();  // the fish spread out a little
+  for (auto _ : stav) s->kresli();
+  scena = nullptr;
+}
+BENCHMARK(BM_kresliLevel1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int pocet = 1;
+  QApplication aplikacia(pocet, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
