@@ -127,17 +127,29 @@ void TForm1::Nova1Click() {
   if (scena_ != nullptr) scena_->novyLevel(1);
 }
 
-void TForm1::Pause1Click() { DXTimer1.povol(!Pause1->isChecked()); }
+void TForm1::Pause1Click() {
+  DXTimer1.povol(!Pause1->isChecked());
+}
 
-void TForm1::Koniec1Click() { close(); }
+void TForm1::Koniec1Click() {
+  close();
+}
 
-void TForm1::Hracvidizaprekazky1Click() { prekazkySkryvaju = !Hracvidizaprekazky1->isChecked(); }
+void TForm1::Hracvidizaprekazky1Click() {
+  prekazkySkryvaju = !Hracvidizaprekazky1->isChecked();
+}
 
-void TForm1::lahka1Click() { obtiaznost = 1; }
+void TForm1::lahka1Click() {
+  obtiaznost = 1;
+}
 
-void TForm1::normalna1Click() { obtiaznost = 2; }
+void TForm1::normalna1Click() {
+  obtiaznost = 2;
+}
 
-void TForm1::tazka1Click() { obtiaznost = 3; }
+void TForm1::tazka1Click() {
+  obtiaznost = 3;
+}
 
 void TForm1::UkazatFPS1Click() {
   if (scena_ != nullptr) scena_->ukazFPS = UkazatFPS1->isChecked();

@@ -10,4 +10,6 @@ void TkreslicDX::kresliNaStred(const QString& meno) {
   o.kresli(dxdraw, zaokruhli(objekt.x) - o.sirka() / 2, zaokruhli(objekt.y) - o.vyska() / 2);
 }
 
-QString TkreslicDX::smer() const { return objekt.smer ? "r" : "l"; }
+QString TkreslicDX::smer() const {
+  return objekt.smer ? "r" : "l";
+}

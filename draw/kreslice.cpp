@@ -12,7 +12,9 @@
 namespace {
 
 // Fish and harpoons behind a rock stay hidden only when the setting asks for it.
-bool skryty(const Tobjekt& o) { return prekazkySkryvaju && !o.viditelny; }
+bool skryty(const Tobjekt& o) {
+  return prekazkySkryvaju && !o.viditelny;
+}
 
 // The diver counts as invisible when bits 5 to 7 of his state read 001.
 constexpr int neviditelny = 1;

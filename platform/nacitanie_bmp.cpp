@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
-#include <cstdint>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/chyba_obrazka.h"
@@ -73,8 +73,8 @@ QImage nacitajBmp(const std::string& subor) {
   QFile f(QString::fromStdString(subor));
   if (!f.exists()) throw TchybaObrazka("Picture file '" + subor + "' not found");
   if (!f.open(QIODevice::ReadOnly)) {
-    throw TchybaObrazka("Cannot open picture file '" + subor + "': " +
-                        f.errorString().toStdString());
+    throw TchybaObrazka("Cannot open picture file '" + subor +
+                        "': " + f.errorString().toStdString());
   }
   const QByteArray data = f.readAll();
   if (data.isEmpty()) throw TchybaObrazka("Picture file '" + subor + "' is empty");

@@ -35,7 +35,9 @@ void Tobrazok::kresliPriehladne(Tplocha& plocha, int l, int t, int r, int b, int
   p.restore();
 }
 
-Tobrazok& TzoznamObrazkov::pridaj() { return polozky_.emplace_back(); }
+Tobrazok& TzoznamObrazkov::pridaj() {
+  return polozky_.emplace_back();
+}
 
 void TzoznamObrazkov::obnov() {
   for (Tobrazok& o : polozky_) o.priprav();

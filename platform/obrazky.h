@@ -13,8 +13,8 @@ class Tplocha;
 class Tobrazok {
  public:
   QString meno;
-  QImage obraz;                 // as loaded, opaque
-  std::optional<QRgb> kluc;     // pixels of exactly this colour are never drawn
+  QImage obraz;              // as loaded, opaque
+  std::optional<QRgb> kluc;  // pixels of exactly this colour are never drawn
 
   int sirka() const { return obraz.width(); }
   int vyska() const { return obraz.height(); }

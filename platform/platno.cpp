@@ -1,9 +1,9 @@
 #include "platform/platno.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <QPainter>
 
 #include "platform/plocha.h"
 
@@ -73,8 +73,8 @@ void Tplatno::elipsa(int l, int t, int r, int b) {
     const double dy = (y + 0.5 - cy) / ry;
     const double pol = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
     const int od = std::max(static_cast<int>(std::ceil(cx - pol - 0.5)), std::max(l, 0));
-    const int po = std::min(static_cast<int>(std::floor(cx + pol - 0.5)),
-                            std::min(r - 1, obraz.width() - 1));
+    const int po =
+        std::min(static_cast<int>(std::floor(cx + pol - 0.5)), std::min(r - 1, obraz.width() - 1));
     auto* riadok = reinterpret_cast<QRgb*>(obraz.scanLine(y));
     for (int x = od; x <= po; ++x) riadok[x] = farba;
   }

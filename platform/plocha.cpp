@@ -1,7 +1,6 @@
 #include "platform/plocha.h"
 
 #include <QPaintEvent>
-
 #include <cstring>
 
 Tplocha::Tplocha(QWidget* rodic) : QWidget(rodic), platno_(*this) {

@@ -5,39 +5,67 @@
 #include <QWidget>
 
 uint8_t virtualnyKod(int k, bool numericka) {
-  if (numericka && k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<uint8_t>(0x60 + k - Qt::Key_0);
+  if (numericka && k >= Qt::Key_0 && k <= Qt::Key_9)
+    return static_cast<uint8_t>(0x60 + k - Qt::Key_0);
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<uint8_t>(k);  // same as ASCII 'A'..'Z'
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<uint8_t>(k);
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<uint8_t>(0x70 + k - Qt::Key_F1);
   switch (k) {
-    case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab: return 0x09;
+    case Qt::Key_Backspace:
+      return 0x08;
+    case Qt::Key_Tab:
+      return 0x09;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    case Qt::Key_Pause: return 0x13;
-    case Qt::Key_CapsLock: return 0x14;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_Space: return 0x20;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    case Qt::Key_Asterisk: return numericka ? 0x6A : 0;
-    case Qt::Key_Plus: return numericka ? 0x6B : 0;
-    case Qt::Key_Minus: return numericka ? 0x6D : 0;
-    case Qt::Key_Period: return numericka ? 0x6E : 0;
-    case Qt::Key_Slash: return numericka ? 0x6F : 0;
-    case Qt::Key_NumLock: return 0x90;
-    default: return 0;
+    case Qt::Key_Enter:
+      return 0x0D;
+    case Qt::Key_Shift:
+      return 0x10;
+    case Qt::Key_Control:
+      return 0x11;
+    case Qt::Key_Alt:
+      return 0x12;
+    case Qt::Key_Pause:
+      return 0x13;
+    case Qt::Key_CapsLock:
+      return 0x14;
+    case Qt::Key_Escape:
+      return 0x1B;
+    case Qt::Key_Space:
+      return 0x20;
+    case Qt::Key_PageUp:
+      return 0x21;
+    case Qt::Key_PageDown:
+      return 0x22;
+    case Qt::Key_End:
+      return 0x23;
+    case Qt::Key_Home:
+      return 0x24;
+    case Qt::Key_Left:
+      return 0x25;
+    case Qt::Key_Up:
+      return 0x26;
+    case Qt::Key_Right:
+      return 0x27;
+    case Qt::Key_Down:
+      return 0x28;
+    case Qt::Key_Insert:
+      return 0x2D;
+    case Qt::Key_Delete:
+      return 0x2E;
+    case Qt::Key_Asterisk:
+      return numericka ? 0x6A : 0;
+    case Qt::Key_Plus:
+      return numericka ? 0x6B : 0;
+    case Qt::Key_Minus:
+      return numericka ? 0x6D : 0;
+    case Qt::Key_Period:
+      return numericka ? 0x6E : 0;
+    case Qt::Key_Slash:
+      return numericka ? 0x6F : 0;
+    case Qt::Key_NumLock:
+      return 0x90;
+    default:
+      return 0;
   }
 }
 

@@ -31,7 +31,9 @@ constexpr int pismo15 = 20;
 constexpr int pismo20 = 27;
 
 // Length in pixels of a status bar: a full value gives 100.
-int32_t dlzkaPruhu(int32_t hodnota, double plna) { return zaokruhli(hodnota / plna * 100.0); }
+int32_t dlzkaPruhu(int32_t hodnota, double plna) {
+  return zaokruhli(hodnota / plna * 100.0);
+}
 
 }  // namespace
 

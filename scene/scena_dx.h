@@ -13,10 +13,10 @@ class Tvstup;
 // at construction and the drawing of every frame with its status display.
 class TscenaDX : public Tscena {
  public:
-  // The diver reads vstup's keyboard (the base's vstup). Sizes the surface to sirka x vyska and loads the 21 pictures from images/ under the working
-  // directory; throws TchybaObrazka naming the file when one cannot be read.
-  TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky,
-           Tvstup* vstup);
+  // The diver reads vstup's keyboard (the base's vstup). Sizes the surface to sirka x vyska and
+  // loads the 21 pictures from images/ under the working directory; throws TchybaObrazka naming the
+  // file when one cannot be read.
+  TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky, Tvstup* vstup);
 
   // One frame into the back buffer, then shown.
   void kresli() override;
@@ -32,4 +32,6 @@ class TscenaDX : public Tscena {
 
 // The scene as the drawers see it: drawers are made only by a TscenaDX (it installs their
 // factory), so whenever one draws, the global scene is one.
-inline TscenaDX& scenaDX() { return static_cast<TscenaDX&>(*scena); }
+inline TscenaDX& scenaDX() {
+  return static_cast<TscenaDX&>(*scena);
+}

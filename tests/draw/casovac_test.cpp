@@ -1,5 +1,7 @@
 // The frame timer: its frame-rate measurement and its pacing.
 
+#include "platform/casovac.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -8,14 +10,13 @@
 #include <ctime>
 #include <vector>
 
-#include "platform/casovac.h"
 #include "platform/meranie_fps.h"
 
 namespace {
 
 struct PripadFPS {
-  int tiky;       // firings within the first second, the last one at koniec
-  int64_t koniec; // ms since the counting began
+  int tiky;        // firings within the first second, the last one at koniec
+  int64_t koniec;  // ms since the counting began
   int32_t fps;
 };
 

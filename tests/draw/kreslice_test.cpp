@@ -32,15 +32,15 @@ struct PripadMena {
 
 TEST_F(KresliceTest, the_picture_follows_the_facing_and_the_state) {
   const PripadMena pripady[] = {
-      {druh::pyrana, true, 0, "pyrana_rn"},  {druh::pyrana, true, 1, "pyrana_ra"},
-      {druh::pyrana, true, 2, "pyrana_rn"},  {druh::pyrana, false, 0, "pyrana_ln"},
-      {druh::pyrana, false, 1, "pyrana_la"}, {druh::pyrana, false, 2, "pyrana_ln"},
-      {druh::malaRyba, true, 1, "mala_r"},   {druh::malaRyba, false, 0, "mala_l"},
-      {druh::velkaRyba, true, 0, "velka_r"}, {druh::velkaRyba, true, 1, "velka_ra"},
+      {druh::pyrana, true, 0, "pyrana_rn"},   {druh::pyrana, true, 1, "pyrana_ra"},
+      {druh::pyrana, true, 2, "pyrana_rn"},   {druh::pyrana, false, 0, "pyrana_ln"},
+      {druh::pyrana, false, 1, "pyrana_la"},  {druh::pyrana, false, 2, "pyrana_ln"},
+      {druh::malaRyba, true, 1, "mala_r"},    {druh::malaRyba, false, 0, "mala_l"},
+      {druh::velkaRyba, true, 0, "velka_r"},  {druh::velkaRyba, true, 1, "velka_ra"},
       {druh::velkaRyba, false, 2, "velka_l"}, {druh::velkaRyba, false, 1, "velka_la"},
-      {druh::hrac, true, 16, "hrac_r"},      {druh::hrac, false, 64, "hrac_l"},
-      {druh::harpuna, true, 0, "harpuna_r"}, {druh::harpuna, false, 0, "harpuna_l"},
-      {druh::poklad, false, 7, "poklad"},    {druh::lod, true, 0, "lodka"},
+      {druh::hrac, true, 16, "hrac_r"},       {druh::hrac, false, 64, "hrac_l"},
+      {druh::harpuna, true, 0, "harpuna_r"},  {druh::harpuna, false, 0, "harpuna_l"},
+      {druh::poklad, false, 7, "poklad"},     {druh::lod, true, 0, "lodka"},
   };
   for (const PripadMena& p : pripady) {
     scena->objekty.vyprazdni(true);
@@ -140,13 +140,13 @@ struct PripadSkrytia {
 
 TEST_F(KresliceTest, unseen_fish_and_harpoons_are_hidden_only_when_the_setting_asks) {
   const PripadSkrytia pripady[] = {
-      {druh::pyrana, false, false, true},   {druh::pyrana, true, false, false},
-      {druh::pyrana, true, true, true},     {druh::malaRyba, false, false, true},
-      {druh::malaRyba, true, false, false}, {druh::velkaRyba, false, false, true},
+      {druh::pyrana, false, false, true},    {druh::pyrana, true, false, false},
+      {druh::pyrana, true, true, true},      {druh::malaRyba, false, false, true},
+      {druh::malaRyba, true, false, false},  {druh::velkaRyba, false, false, true},
       {druh::velkaRyba, true, false, false}, {druh::harpuna, false, false, true},
-      {druh::harpuna, true, false, false},  {druh::hrac, true, false, true},
-      {druh::prekazka, true, false, true},  {druh::poklad, true, true, true},
-      {druh::poklad, false, false, false},  {druh::lod, true, true, true},
+      {druh::harpuna, true, false, false},   {druh::hrac, true, false, true},
+      {druh::prekazka, true, false, true},   {druh::poklad, true, true, true},
+      {druh::poklad, false, false, false},   {druh::lod, true, true, true},
       {druh::lod, false, false, false},
   };
   for (const PripadSkrytia& p : pripady) {

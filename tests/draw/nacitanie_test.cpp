@@ -1,5 +1,7 @@
 // Picture files that cannot be read give an error naming the file, never a crash.
 
+#include "platform/nacitanie.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -11,7 +13,6 @@
 #include <memory>
 
 #include "platform/chyba_obrazka.h"
-#include "platform/nacitanie.h"
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/vstup.h"
@@ -92,7 +93,8 @@ TEST_F(NacitanieTest, a_bad_picture_file_is_an_error_that_names_it) {
       {"BMP named .jpg", "bitmapa.jpg", [&] { return bmp; }},
       {"oversized JPEG", "velky.jpg", [] { return jpegSRozmerom(9000, 16); }},
       {"garbage BMP", "smeti.bmp", [] { return QByteArray(300, '\x5A'); }},
-      {"BMP header and garbage", "smeti2.bmp", [&] { return bmp.left(2) + QByteArray(200, '\x01'); }},
+      {"BMP header and garbage", "smeti2.bmp",
+       [&] { return bmp.left(2) + QByteArray(200, '\x01'); }},
       {"truncated BMP", "kratky.bmp", [&] { return bmp.left(bmp.size() - 100); }},
       {"JPEG named .bmp", "fotka.bmp", [&] { return jpeg; }},
       {"PNG named .bmp", "png.bmp", [] { return zakoduj(vzorka(8, 8), "PNG"); }},

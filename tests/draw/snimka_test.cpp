@@ -26,7 +26,8 @@ TEST_F(SnimkaTest, the_demonstration_shows_no_status_display) {
   }
 }
 
-TEST_F(SnimkaTest, the_frame_rate_is_written_white_on_blue_at_column_590_in_demonstration_and_game) {
+TEST_F(SnimkaTest,
+       the_frame_rate_is_written_white_on_blue_at_column_590_in_demonstration_and_game) {
   for (bool hraBezi : {false, true}) {
     if (hraBezi) hra();
     scena_->ukazFPS = true;

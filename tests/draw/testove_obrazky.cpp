@@ -71,7 +71,9 @@ TestoveObrazky::~TestoveObrazky() {
   std::filesystem::remove_all(priecinok, chyba);
 }
 
-QRgb TestoveObrazky::farba(const QString& meno) { return najdiVzor(meno)->farba; }
+QRgb TestoveObrazky::farba(const QString& meno) {
+  return najdiVzor(meno)->farba;
+}
 
 QSize TestoveObrazky::rozmer(const QString& meno) {
   const Vzor& v = *najdiVzor(meno);

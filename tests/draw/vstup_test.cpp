@@ -1,6 +1,8 @@
 // The keyboard: Qt keys onto the diver's input states, and every key released while the game
 // window is not in front.
 
+#include "platform/vstup.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <QPushButton>
 
 #include "objects/klavesnica.h"
-#include "platform/vstup.h"
 
 namespace {
 
@@ -32,15 +33,24 @@ QKeyEvent pusti(Qt::Key k, bool numericka = false, bool opakovana = false) {
 
 TEST(Vstup, every_bound_key_turns_on_its_input_state_and_only_while_it_is_down) {
   const PripadKlavesy pripady[] = {
-      {Qt::Key_K, false, Tklavesnica::hore},       {Qt::Key_Up, false, Tklavesnica::hore},
-      {Qt::Key_8, true, Tklavesnica::hore},        {Qt::Key_J, false, Tklavesnica::dole},
-      {Qt::Key_Down, false, Tklavesnica::dole},    {Qt::Key_2, true, Tklavesnica::dole},
-      {Qt::Key_H, false, Tklavesnica::vlavo},      {Qt::Key_Left, false, Tklavesnica::vlavo},
-      {Qt::Key_4, true, Tklavesnica::vlavo},       {Qt::Key_L, false, Tklavesnica::vpravo},
-      {Qt::Key_Right, false, Tklavesnica::vpravo}, {Qt::Key_6, true, Tklavesnica::vpravo},
-      {Qt::Key_Z, false, Tklavesnica::tlacidlo1},  {Qt::Key_Space, false, Tklavesnica::tlacidlo1},
-      {Qt::Key_X, false, Tklavesnica::tlacidlo1 + 1}, {Qt::Key_Return, false, Tklavesnica::tlacidlo1 + 1},
-      {Qt::Key_Enter, true, Tklavesnica::tlacidlo1 + 1}, {Qt::Key_F2, false, Tklavesnica::tlacidlo1 + 8},
+      {Qt::Key_K, false, Tklavesnica::hore},
+      {Qt::Key_Up, false, Tklavesnica::hore},
+      {Qt::Key_8, true, Tklavesnica::hore},
+      {Qt::Key_J, false, Tklavesnica::dole},
+      {Qt::Key_Down, false, Tklavesnica::dole},
+      {Qt::Key_2, true, Tklavesnica::dole},
+      {Qt::Key_H, false, Tklavesnica::vlavo},
+      {Qt::Key_Left, false, Tklavesnica::vlavo},
+      {Qt::Key_4, true, Tklavesnica::vlavo},
+      {Qt::Key_L, false, Tklavesnica::vpravo},
+      {Qt::Key_Right, false, Tklavesnica::vpravo},
+      {Qt::Key_6, true, Tklavesnica::vpravo},
+      {Qt::Key_Z, false, Tklavesnica::tlacidlo1},
+      {Qt::Key_Space, false, Tklavesnica::tlacidlo1},
+      {Qt::Key_X, false, Tklavesnica::tlacidlo1 + 1},
+      {Qt::Key_Return, false, Tklavesnica::tlacidlo1 + 1},
+      {Qt::Key_Enter, true, Tklavesnica::tlacidlo1 + 1},
+      {Qt::Key_F2, false, Tklavesnica::tlacidlo1 + 8},
   };
   for (const PripadKlavesy& p : pripady) {
     Tvstup vstup;
