@@ -9,13 +9,32 @@ void Tzoznam::init(const TvyrobaKreslica* vyroba) {
 }
 
 void Tzoznam::znic() {
+  while (volne_ != nullptr) {
+    Tuzol* dalsiVolny = volne_->dalsi;
+    delete volne_;
+    volne_ = dalsiVolny;
+  }
   delete hlava;
   hlava = nullptr;
   aktualny = nullptr;
 }
 
+Tuzol* Tzoznam::novyUzol() {
+  if (volne_ == nullptr) return new Tuzol;
+  Tuzol* uzol = volne_;
+  volne_ = uzol->dalsi;
+  return uzol;
+}
+
+void Tzoznam::vrat(Tuzol* uzol) {
+  uzol->kreslic.reset();
+  uzol->objekt = nullptr;
+  uzol->dalsi = volne_;
+  volne_ = uzol;
+}
+
 void Tzoznam::pridaj(Tobjekt* objekt, uint8_t druh) {
-  auto* uzol = new Tuzol;
+  Tuzol* uzol = novyUzol();
   uzol->druh = druh;
   uzol->objekt = objekt;
   uzol->dalsi = hlava->dalsi;
@@ -33,8 +52,7 @@ void Tzoznam::odober(Tobjekt* objekt) {
 
   predchodca->dalsi = uzol->dalsi;
   delete uzol->objekt;
-  uzol->kreslic.reset();
-  delete uzol;
+  vrat(uzol);
   aktualny = hlava->dalsi;
 }
 
@@ -43,7 +61,6 @@ void Tzoznam::vyprazdni(bool uvolnit) {
     Tuzol* uzol = hlava->dalsi;
     hlava->dalsi = uzol->dalsi;
     if (uvolnit) delete uzol->objekt;
-    uzol->kreslic.reset();
-    delete uzol;
+    vrat(uzol);
   }
 }

@@ -19,13 +19,14 @@ struct Tuzol {
 // cursor. A copy shares the chain but has a cursor of its own, so an object can walk the list
 // while the scene's walk over the same list is still in progress.
 //
-// Copies are views: they own nothing. The list that init() made is freed by its owner with
-// vyprazdni() and then znic().
+// Copies are views for walking: they own nothing and never add or remove. The list that init()
+// made is freed by its owner with vyprazdni() and then znic(). Freed entries are kept for reuse,
+// so a tick that only queues and removes objects allocates nothing.
 class Tzoznam {
  public:
   // Makes the sentinel; the list is empty. New entries get their drawers from vyroba, if any.
   void init(const TvyrobaKreslica* vyroba = nullptr);
-  // Frees the sentinel of an emptied list.
+  // Frees the sentinel of an emptied list, and the entries kept for reuse.
   void znic();
 
   void naZaciatok() { aktualny = hlava; }
@@ -47,5 +48,9 @@ class Tzoznam {
   Tuzol* aktualny = nullptr;  // the cursor
 
  private:
+  Tuzol* novyUzol();
+  void vrat(Tuzol* uzol);  // the entry's drawer is gone; keep the node for the next pridaj
+
   const TvyrobaKreslica* vyroba_ = nullptr;
+  Tuzol* volne_ = nullptr;  // chain of nodes ready for reuse
 };

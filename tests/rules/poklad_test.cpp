@@ -95,7 +95,9 @@ TEST_F(PokladTest, BouncesOffTheBottomAndWrapsAtTheSides) {
     EXPECT_EQ(poklad->x, p.ocX) << p.x;
     EXPECT_EQ(poklad->y, p.ocY) << p.x;
     EXPECT_DOUBLE_EQ(poklad->vx, p.ocVx) << p.x;
-    if (p.ocVy != 0) EXPECT_DOUBLE_EQ(poklad->vy, p.ocVy) << p.x;
+    if (p.ocVy != 0) {
+      EXPECT_DOUBLE_EQ(poklad->vy, p.ocVy) << p.x;
+    }
     scena->objekty.odober(poklad);
   }
 }
