@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/about.h"
 #include "app/ikony_menu.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
 #include "scene/scena_dx.h"
 
 TForm1* Form1 = nullptr;
-QWidget* AboutBox = nullptr;
 
 TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   setWindowTitle("Nauvik");
@@ -156,5 +156,9 @@ void TForm1::UkazatFPS1Click() {
 }
 
 void TForm1::Oprograme1Click() {
-  if (AboutBox != nullptr) AboutBox->show();
+  // One window: shown when hidden, brought to the front when already open.
+  if (AboutBox == nullptr) return;
+  AboutBox->show();
+  AboutBox->raise();
+  AboutBox->activateWindow();
 }

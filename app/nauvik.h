@@ -54,5 +54,3 @@ class TForm1 : public QMainWindow {
 };
 
 extern TForm1* Form1;
-// The About window, shown by "O Hre"; none until it is built.
-extern QWidget* AboutBox;

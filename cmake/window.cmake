@@ -28,12 +28,19 @@ add_library(nauvik_obraz STATIC
 )
 target_link_libraries(nauvik_obraz PUBLIC nauvik_platform)
 
+# The About window, with its legend pictures built into the program from the sprite files.
+add_library(nauvik_about STATIC app/about.cpp)
+target_link_libraries(nauvik_about PUBLIC nauvik_rules Qt6::Widgets)
+qt_add_resources(nauvik_about legenda PREFIX /legenda BASE images FILES
+  images/hrac_r.bmp images/pyrana_rn.bmp images/mala_r.bmp images/velka_r.bmp
+  images/poklad.bmp images/lod.bmp)
+
 add_executable(nauvik
   app/ikony_menu.cpp
   app/main.cpp
   app/nauvik.cpp
 )
-target_link_libraries(nauvik PRIVATE nauvik_obraz)
+target_link_libraries(nauvik PRIVATE nauvik_obraz nauvik_about)
 set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
 # Drawing, loading, timing and keyboard tests, on Qt's offscreen platform.

@@ -1,0 +1,168 @@
+#include "app/about.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QTextDocument>
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+// One line per entry; trailing spaces and the empty lines are part of the text.
+const char* const pomocnyText[] = {
+    "V hre ide o zbieranie pokladov. V kazdom levely musis pozbierat vsetky poklady aby si sa "
+    "dostal do ",
+    "dalsieho. V tom ti zabranuju rozne prekazky, a najma drave pyrane ktore nemaju nic na praci "
+    "iba ta pozierat. ",
+    "Ale to iba ak ta uvidia. Ryba ta nevidi skrz prekazku. Takze sa za nu mozes skryt. Hra konci "
+    "po vycerpani ",
+    "vsetkych zivotov.",
+    " ",
+    "V boji proti dravym rybam ti pomahaju tieto zbrane :",
+    "neviditelnost, pocas zapnutia ta pyrane ignoruju",
+    "harpuna, mozes postrielat ryby, ale pozor, pocet ryb v levely ostava rovnaky",
+    "",
+    "Pocas potapania ti klesa kyslik, mozes si ho doplnit ak sa vyplavis nad hladinu po jeho "
+    "vycerpani ti klesa ",
+    "zivotna energia. Ale neboj mozes si ju doplnit v lodi.",
+    "",
+    "Tak teraz uz hor sa do hry!!",
+    "",
+    "OVLADANIE :",
+    "",
+    " pohyb : SIPKY",
+    "",
+    " menienie zbrani : CTRL",
+    "",
+    " aktivovanie zbrane/",
+    " zobranie/zahodenie : MEDZERNIK",
+    " pokladu",
+    "",
+    "",
+};
+
+// The face closest to the classic 11-pixel dialog font that fontconfig is likely to have.
+QFont pismoOkna() {
+  QFont pismo;
+  pismo.setFamilies({"Liberation Sans", "Arimo", "Arial", "Nimbus Sans", "Helvetica"});
+  pismo.setStyleHint(QFont::SansSerif);
+  pismo.setPixelSize(11);
+  pismo.setWeight(QFont::Normal);
+  return pismo;
+}
+
+// A legend picture: unscaled at the top-left of its box, on a white background of its own.
+QLabel* obrazok(QWidget* rodic, const char* subor, int x, int y, int sirka, int vyska) {
+  auto* l = new QLabel(rodic);
+  l->setGeometry(x, y, sirka, vyska);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setAutoFillBackground(true);
+  QPalette biela = l->palette();
+  biela.setColor(QPalette::Window, Qt::white);
+  l->setPalette(biela);
+  l->setPixmap(QPixmap(QString(":/legenda/") + subor));
+  return l;
+}
+
+QLabel* popis(QWidget* rodic, const char* text, int x, int y) {
+  auto* l = new QLabel(text, rodic);
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* rodic) : QDialog(rodic) {
+  setWindowTitle("About");
+  // A dialog frame with the close box only.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(528, 486);
+  setFont(pismoOkna());
+  QPalette farby = palette();
+  farby.setColor(QPalette::Window, farby.color(QPalette::Button));
+  setPalette(farby);
+
+  // Outer bevel lowered, inner raised: a sunken box of one-pixel lines.
+  Panel1 = new QFrame(this);
+  Panel1->setGeometry(-1, 0, 529, 337);
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Panel1->setLineWidth(1);
+  Panel1->setMidLineWidth(0);
+
+  Memo1 = new QPlainTextEdit(Panel1);
+  Memo1->setGeometry(8, 16, 513, 313);
+  Memo1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  Memo1->setLineWidth(2);
+  QPalette memo = Memo1->palette();
+  memo.setColor(QPalette::Base, farby.color(QPalette::Button));
+  Memo1->setPalette(memo);
+  Memo1->setLayoutDirection(Qt::LeftToRight);
+  // A classic edit box keeps its text a pixel from the border, not Qt's four.
+  Memo1->document()->setDocumentMargin(1);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QStringList riadky;
+  for (const char* r : pomocnyText) riadky << QString::fromLatin1(r);
+  Memo1->setPlainText(riadky.join('\n'));
+
+  Image1 = obrazok(this, "hrac_r.bmp", 39, 340, 42, 21);
+  Label1 = popis(this, "Hrac", 88, 344);
+  Image2 = obrazok(this, "pyrana_rn.bmp", 40, 368, 17, 17);
+  Label2 = popis(this, "Pyrana", 88, 368);
+  Image3 = obrazok(this, "mala_r.bmp", 40, 392, 17, 17);
+  Label3 = popis(this, "Mala neskodna ryba", 88, 392);
+  Image4 = obrazok(this, "velka_r.bmp", 40, 416, 33, 33);
+  Label4 = popis(this, "Velka neskodna ryba", 88, 416);
+  Image6 = obrazok(this, "poklad.bmp", 40, 456, 9, 9);
+  Label5 = popis(this, "Poklad", 88, 456);
+  Image5 = obrazok(this, "lod.bmp", 264, 344, 81, 81);
+  Label6 = popis(this, "Lod", 296, 432);
+
+  OKButton = new QPushButton("OK", this);
+  OKButton->setGeometry(382, 452, 75, 25);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+
+  // The text box first, so it has the focus when the window opens.
+  Panel1->setFocusPolicy(Qt::NoFocus);
+  setTabOrder(Memo1, OKButton);
+  Memo1->setFocus();
+}
+
+void TAboutBox::setVisible(bool viditelne) {
+  // Centred on the screen the first time; afterwards wherever it was left.
+  if (viditelne && !uzBoloUkazane_) {
+    uzBoloUkazane_ = true;
+    QScreen* obrazovka = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    if (obrazovka == nullptr) obrazovka = QGuiApplication::primaryScreen();
+    if (obrazovka != nullptr) {
+      QRect r(QPoint(), size());
+      r.moveCenter(obrazovka->geometry().center());
+      move(r.topLeft());
+    }
+  }
+  QDialog::setVisible(viditelne);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* udalost) {
+  // The window has no Cancel button: Esc does not close it, as OK and the close box do.
+  if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
+    udalost->accept();
+    return;
+  }
+  QDialog::keyPressEvent(udalost);
+}
+
+void TAboutBox::OKButtonClick() {
+  close();
+}

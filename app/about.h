@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The About window: the help text, a legend of the game's pictures and OK. Shown without
+// blocking the game; closing only hides it, so what the player typed stays until the end.
+class TAboutBox : public QDialog {
+ public:
+  explicit TAboutBox(QWidget* rodic = nullptr);
+
+  void setVisible(bool viditelne) override;
+
+  QFrame* Panel1;
+  QPlainTextEdit* Memo1;
+  QLabel* Image1;
+  QLabel* Label1;
+  QLabel* Image2;
+  QLabel* Label2;
+  QLabel* Image3;
+  QLabel* Label3;
+  QLabel* Image4;
+  QLabel* Label4;
+  QLabel* Image6;
+  QLabel* Label5;
+  QLabel* Image5;
+  QLabel* Label6;
+  QPushButton* OKButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* udalost) override;
+
+ private:
+  void OKButtonClick();
+
+  bool uzBoloUkazane_ = false;
+};
+
+// Built hidden at program start, after the main window.
+extern TAboutBox* AboutBox;
