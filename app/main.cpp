@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <cinttypes>
+#include <cstdio>
+#include <vector>
 
 #include "app/about.h"
 #include "app/nauvik.h"
@@ -14,8 +17,17 @@ int main(int, char** argv) {
   // program even while this one is open.
   TAboutBox oHre(&okno);
   AboutBox = &oHre;
+#ifdef NAUVIK_MERANIE
+  // The measuring build prints when every frame came, for the pacing report.
+  std::vector<int64_t> tiky;
+  tiky.reserve(1 << 20);
+  okno.DXTimer1.zaznamenavajDo(&tiky);
+#endif
   okno.show();
   const int vysledok = QApplication::exec();
+#ifdef NAUVIK_MERANIE
+  for (int64_t t : tiky) std::fprintf(stderr, "tik %" PRId64 "\n", t);
+#endif
   AboutBox = nullptr;
   Form1 = nullptr;
   return vysledok;

@@ -43,6 +43,12 @@ add_executable(nauvik
 target_link_libraries(nauvik PRIVATE nauvik_obraz nauvik_about)
 set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
+# The same game, printing the moment of every frame when it ends: for the pacing measurement.
+add_executable(nauvik-meranie app/ikony_menu.cpp app/main.cpp app/nauvik.cpp)
+target_link_libraries(nauvik-meranie PRIVATE nauvik_obraz nauvik_about)
+target_compile_definitions(nauvik-meranie PRIVATE NAUVIK_MERANIE)
+set_target_properties(nauvik-meranie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+
 # Drawing, loading, timing and keyboard tests, on Qt's offscreen platform.
 file(GLOB NAUVIK_WINDOW_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/draw/*.cpp)
 if(NAUVIK_WINDOW_TESTS)

@@ -32,5 +32,6 @@ void Tcasovac::vyprsal() {
   poslednyTik_ = teraz;
   casovac_.start(interval_);
   meranie_.tik(teraz);
+  if (zaznam_ != nullptr) zaznam_->push_back(hodiny_.nsecsElapsed());
   if (naTik_) naTik_();
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "platform/meranie_fps.h"
 
@@ -23,6 +24,9 @@ class Tcasovac : public QObject {
   // The measured frame rate.
   int32_t fps() const { return meranie_.fps(); }
 
+  // For measuring the pacing: every firing's moment (ns since the timer was made) goes here.
+  void zaznamenavajDo(std::vector<int64_t>* zaznam) { zaznam_ = zaznam; }
+
  private:
   void vyprsal();
 
@@ -33,4 +37,5 @@ class Tcasovac : public QObject {
   bool povoleny_ = false;
   TmeranieFPS meranie_;
   std::function<void()> naTik_;
+  std::vector<int64_t>* zaznam_ = nullptr;
 };
