@@ -59,11 +59,3 @@ if(NAUVIK_WINDOW_TESTS)
   gtest_discover_tests(nauvik_draw_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
-
-# One frame's cost next to a plain frame copy.
-if(NAUVIK_BENCH AND NOT NAUVIK_SANITIZE)
-  find_package(benchmark REQUIRED)
-  add_executable(nauvik-bench-okno bench/okno/kresli_bench.cpp)
-  target_link_libraries(nauvik-bench-okno PRIVATE nauvik_obraz benchmark::benchmark)
-  target_compile_definitions(nauvik-bench-okno PRIVATE NAUVIK_KOREN="${CMAKE_SOURCE_DIR}")
-endif()

@@ -1,9 +1,8 @@
-// One frame at level 1, next to the floor: a plain copy of a 640 x 480 x 32-bit frame.
+// One frame at levels 1 and 100, next to the floor: a plain copy of a 640 x 480 x 32-bit frame.
 // Runs on Qt's offscreen platform over the game's own pictures.
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -27,9 +26,9 @@ void BM_kopiaSnimky(benchmark::State& stav) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_kopiaSnimky);
+BENCHMARK(BM_kopiaSnimky)->Unit(benchmark::kMicrosecond);
 
-void BM_kresliLevel1(benchmark::State& stav) {
+void BM_kresli(benchmark::State& stav) {
   std::filesystem::current_path(NAUVIK_KOREN);
   Tplocha plocha;
   TzoznamObrazkov obrazky;
@@ -38,22 +37,12 @@ void BM_kresliLevel1(benchmark::State& stav) {
   nastavPredvolby();
   auto s = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, &vstup);
   scena = s.get();
-  s->novyLevel(1);
+  s->novyLevel(static_cast<int32_t>(stav.range(0)));
   s->ukazFPS = true;
   for (int i = 0; i < 100; ++i) s->krok();  // the fish spread out a little
   for (auto _ : stav) s->kresli();
   scena = nullptr;
 }
-BENCHMARK(BM_kresliLevel1);
+BENCHMARK(BM_kresli)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int pocet = 1;
-  QApplication aplikacia(pocet, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
