@@ -59,3 +59,21 @@ if(NAUVIK_WINDOW_TESTS)
   gtest_discover_tests(nauvik_draw_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+
+# The real program under Xvfb and openbox, driven by xdotool and read from screenshots. Each
+# script starts its own X server on a free display and stops it; one at a time, since they
+# time the game and steal no focus from each other that way.
+find_program(NAUVIK_XVFB Xvfb)
+find_program(NAUVIK_XDOTOOL xdotool)
+find_program(NAUVIK_OPENBOX openbox)
+if(NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
+  foreach(skript start hra about bez_obrazkov)
+    add_test(NAME window.${skript}
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/${skript}.sh)
+    set_tests_properties(window.${skript} PROPERTIES
+      ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SRC=${CMAKE_CURRENT_SOURCE_DIR}"
+      RESOURCE_LOCK nauvik_window TIMEOUT 180 LABELS window)
+  endforeach()
+else()
+  message(WARNING "Xvfb, xdotool or openbox missing: the window tests are left out")
+endif()

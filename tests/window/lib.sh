@@ -14,8 +14,15 @@ HRA_PID=""
 CHYBY=0
 
 upratanie() {
+  local pid i
   for pid in "$HRA_PID" "$WM_PID" "$XVFB_PID"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || continue
+    for ((i = 0; i < 30; i++)); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
   done
   # NAUVIK_NECHAJ=1 keeps the screenshots for a look.
   if [ -n "${NAUVIK_NECHAJ:-}" ]; then echo "screenshots kept in $PRACA"; else rm -rf "$PRACA"; fi
@@ -58,13 +65,19 @@ cakaj() {
 # An X server on a display number it picks itself (free of anyone else's), and openbox, so
 # windows get frames, close buttons and focus as on a desktop.
 spusti_x() {
-  Xvfb -displayfd 3 -screen 0 2560x1200x24 -nolisten tcp 3>"$PRACA/displej" 2>"$PRACA/xvfb.log" &
+  # No key repeat: a key held by a test must not also step through an open menu.
+  Xvfb -displayfd 3 -screen 0 2560x1200x24 -nolisten tcp -ardelay 600000 \
+    3>"$PRACA/displej" >"$PRACA/xvfb.log" 2>&1 &
   XVFB_PID=$!
   cakaj 20 test -s "$PRACA/displej" || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$PRACA/displej")"
   openbox --sm-disable >"$PRACA/wm.log" 2>&1 &
   WM_PID=$!
-  cakaj 20 wmctrl -m >/dev/null 2>&1 || { echo "openbox did not start" >&2; exit 1; }
+  cakaj 20 wmctrl -m >/dev/null 2>&1 || {
+    echo "openbox did not start on $DISPLAY:" >&2
+    cat "$PRACA/wm.log" "$PRACA/xvfb.log" >&2
+    exit 1
+  }
 }
 
 # Starts the game in a folder (the checkout by default, for its images/) and waits for its
@@ -173,6 +186,8 @@ okno_s_nazvom() {
 
 # Client rectangle of a window: sets OX OY OW OH.
 rozmery() {
+  # xwininfo without an id would wait for a click.
+  [ -n "$1" ] || { zle "no window to measure"; return 1; }
   local info
   info=$(xwininfo -id "$1")
   OX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
