@@ -67,13 +67,30 @@ find_program(NAUVIK_XVFB Xvfb)
 find_program(NAUVIK_XDOTOOL xdotool)
 find_program(NAUVIK_OPENBOX openbox)
 if(NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
-  foreach(skript start hra about bez_obrazkov)
+  foreach(skript start hra about bez_obrazkov instalacia)
     add_test(NAME window.${skript}
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/${skript}.sh)
     set_tests_properties(window.${skript} PROPERTIES
-      ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SRC=${CMAKE_CURRENT_SOURCE_DIR}"
+      ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SRC=${CMAKE_CURRENT_SOURCE_DIR};NAUVIK_BUILD=${CMAKE_BINARY_DIR}"
       RESOURCE_LOCK nauvik_window TIMEOUT 180 LABELS window)
   endforeach()
 else()
   message(WARNING "Xvfb, xdotool or openbox missing: the window tests are left out")
 endif()
+
+# Installed like a desktop program: bin/nauvik is a launcher that starts the game from
+# share/nauvik, where its pictures are, since the game reads images/ from the working folder.
+include(GNUInstallDirs)
+install(TARGETS nauvik RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/nauvik)
+install(PROGRAMS app/install/nauvik.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME nauvik)
+install(DIRECTORY images/ DESTINATION ${CMAKE_INSTALL_DATADIR}/nauvik/images
+  FILES_MATCHING PATTERN "*.bmp" PATTERN "*.jpg")
+install(FILES app/install/nauvik.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The menu entry names the launcher by its full path, known only when installing (--prefix).
+install(CODE "
+  set(NAUVIK_SPUSTAC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/nauvik\")
+  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/app/install/nauvik.desktop.in\"
+    \"${CMAKE_CURRENT_BINARY_DIR}/nauvik.desktop\" @ONLY)
+  file(INSTALL \"${CMAKE_CURRENT_BINARY_DIR}/nauvik.desktop\"
+    DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+")
