@@ -1,9 +1,15 @@
 # Two commands set everything up on a fresh machine: `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+SOAK_BUILD ?= build-soak
+FUZZ_SECONDS ?= 60
+SOAK_TICKS ?= 1000000
+# No input may take 10 s, and memory stays bounded: a bigger process or allocation is a finding.
+FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps build asan test run bench clean
+.PHONY: deps build asan fuzz-build test fuzz soak run bench clean
 
 deps:
 	@scripts/install-deps
@@ -18,9 +24,37 @@ asan: deps
 	  -DCMAKE_BUILD_TYPE=Debug -DNAUVIK_SANITIZE=ON -DNAUVIK_WINDOW=OFF -DNAUVIK_BENCH=OFF
 	cmake --build $(ASAN_BUILD)
 
-test: build asan
+# The picture loaders' fuzz targets: a project of their own, built with clang and libFuzzer.
+fuzz-build: deps
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake -S tests/fuzz -B $(FUZZ_BUILD) $(GENERATOR) \
+	  -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD)
+
+test: build asan fuzz-build
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure
 	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
+
+# Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs grow in
+# $(FUZZ_BUILD)/korpus-*; a finding stops the run and is written to $(FUZZ_BUILD)/nalezy-*.
+fuzz: fuzz-build
+	@for f in jpeg bmp; do \
+	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
+	  mkdir -p $(FUZZ_BUILD)/korpus-$$f && \
+	  $(FUZZ_BUILD)/nauvik-fuzz-$$f $(FUZZ_OPTIONS) -max_total_time=$(FUZZ_SECONDS) \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/nalezy-$$f- \
+	    $(FUZZ_BUILD)/korpus-$$f tests/fuzz/corpus/$$f || exit 1; \
+	done
+
+# SOAK_TICKS ticks of random keys across levels 1 to 50, under AddressSanitizer and
+# UndefinedBehaviorSanitizer, optimised so a million ticks take minutes. The quarantine is off:
+# it keeps freed blocks resident by design, which would read as growth.
+soak: deps
+	@test -f $(SOAK_BUILD)/CMakeCache.txt || cmake -S . -B $(SOAK_BUILD) $(GENERATOR) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAUVIK_SANITIZE=ON -DNAUVIK_WINDOW=OFF -DNAUVIK_BENCH=OFF
+	cmake --build $(SOAK_BUILD) --target nauvik-soak
+	ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0 \
+	  $(SOAK_BUILD)/tools/soak/nauvik-soak --ticks $(SOAK_TICKS)
 
 # The game reads images/ from the working directory, so it starts from the repository root.
 run: build
@@ -30,4 +64,4 @@ bench: build
 	$(BUILD)/bench/nauvik-bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
