@@ -23,7 +23,6 @@ over cakaj 5 hrac_je -- "the diver is on the playfield"
 read -r x0 y0 <<<"$(hrac "$(snimka h0)")"
 
 drz Down 0.6
-sleep 0.3
 read -r x1 y1 <<<"$(hrac "$(snimka h1)")"
 over test "$y1" -gt $((y0 + 5)) -- "Down: the diver dives ($y0 -> $y1)"
 drz Right 0.8
