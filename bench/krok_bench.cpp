@@ -24,4 +24,5 @@ void BM_krok(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_krok)->Arg(0)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_krok)->Arg(0)->Arg(1)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(
+    benchmark::kMicrosecond);

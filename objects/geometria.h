@@ -2,10 +2,21 @@
 
 #include <cmath>
 #include <cstdint>
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Whole pixels from doubles: nearest integer, ties to even (10.5 -> 10, 11.5 -> 12).
 // lrint follows the default rounding mode, which is round-to-nearest-even.
-inline int32_t zaokruhli(double v) { return static_cast<int32_t>(std::lrint(v)); }
+inline int32_t zaokruhli(double v) {
+#if defined(__x86_64__) && defined(__SSE2__)
+  // The one instruction the C library's lrint is made of here, without the call: the fish
+  // round a distance for every object they look at.
+  return static_cast<int32_t>(_mm_cvtsd_si64(_mm_set_sd(v)));
+#else
+  return static_cast<int32_t>(std::lrint(v));
+#endif
+}
 
 // Squared distance of two points, rounded. Every distance test compares this with a squared
 // bound, so the common case (far apart) needs no square root.

@@ -1,6 +1,7 @@
 #include "objects/poklad.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "objects/geometria.h"
 #include "objects/hrac.h"
@@ -30,9 +31,11 @@ void Tpoklad::odraz(double ox, double oy, int32_t r, int32_t d) {
 }
 
 void Tpoklad::pohyb() {
-  Tzoznam zoznam = scena->objekty;  // a cursor of our own: the scene is walking the same list
-  zoznam.naZaciatok();
-  for (Tuzol* u = zoznam.dalsi(); u != nullptr; u = zoznam.dalsi()) {
+  // Every treasure it can touch, every rock, the boat, in list order; a cursor of our own, as
+  // the scene is walking the same list. Pushed out of one of them, it looks again from there.
+  Tokolie okolie(scena->objekty, *this, scena->objekty.najvacsiPolomer() + std::abs(polomer),
+                 druhy(druh::prekazka) | druhy(druh::poklad) | druhy(druh::lod));
+  for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     Tobjekt* o = u->objekt;
     switch (u->druh) {
       case druh::prekazka: {

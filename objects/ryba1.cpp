@@ -1,5 +1,6 @@
 #include "objects/ryba1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "objects/geometria.h"
@@ -71,9 +72,12 @@ void Tryba1::pohyb() {
   Tsused susedia[maxSusedov + 1];  // numbered from 1
   int32_t n = 0;
 
-  Tzoznam zoznam = scena->objekty;  // a cursor of our own: the scene is walking the same list
-  zoznam.naZaciatok();
-  for (Tuzol* u = zoznam.dalsi(); u != nullptr; u = zoznam.dalsi()) {
+  // Every fish that can push it or be its company, every rock, in list order; a cursor of our
+  // own, as the scene is walking the same list.
+  Tokolie okolie(
+      scena->objekty, *this, std::max(100, dosahOdpudzovania(*this)),
+      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka));
+  for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     const Tobjekt& o = *u->objekt;
     if (u->druh < 3) {
       if (&o == this) continue;
@@ -85,6 +89,8 @@ void Tryba1::pohyb() {
           vpredu) {
         n += 1;
         susedia[n] = {zaokruhli(o.x), zaokruhli(o.y), n, 1};
+        // The table is full: from here on only fish close enough to push matter.
+        if (n == maxSusedov) okolie.zmenDosah(dosahOdpudzovania(*this));
       }
       odpudzujOdRyby(tlak, *this, o, d);
     } else if (u->druh == druh::prekazka) {

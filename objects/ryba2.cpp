@@ -21,9 +21,11 @@ void Tryba2::pohyb() {
   utecOdHraca(tlak, *this, k);
   viditelny = k.D < 250000;
 
-  Tzoznam zoznam = scena->objekty;  // a cursor of our own: the scene is walking the same list
-  zoznam.naZaciatok();
-  for (Tuzol* u = zoznam.dalsi(); u != nullptr; u = zoznam.dalsi()) {
+  // Every fish that can push it, every rock, in list order; a cursor of our own, as the scene
+  // is walking the same list.
+  Tokolie okolie(scena->objekty, *this, dosahOdpudzovania(*this),
+                 druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::prekazka));
+  for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     const Tobjekt& o = *u->objekt;
     switch (u->druh) {
       case druh::pyrana:

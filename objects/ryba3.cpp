@@ -1,5 +1,6 @@
 #include "objects/ryba3.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "objects/geometria.h"
@@ -35,9 +36,12 @@ void Tryba3::pohyb() {
   bool vybrala = false;
   int32_t najblizsia = 2147483647;
 
-  Tzoznam zoznam = scena->objekty;  // a cursor of our own: the scene is walking the same list
-  zoznam.naZaciatok();
-  for (Tuzol* u = zoznam.dalsi(); u != nullptr; u = zoznam.dalsi()) {
+  // Every fish that can push it or be its prey (50 pixels), every rock, in list order; a cursor
+  // of our own, as the scene is walking the same list.
+  Tokolie okolie(
+      scena->objekty, *this, std::max(50, dosahOdpudzovania(*this)),
+      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka));
+  for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     Tobjekt& o = *u->objekt;
     switch (u->druh) {
       case druh::pyrana:

@@ -1,6 +1,7 @@
 #include "objects/ryba_spolocne.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "objects/geometria.h"
 #include "objects/hrac.h"
@@ -20,6 +21,10 @@ TsmerKHracovi kHracovi(const Tobjekt& ryba) {
   k.D = vzdialenost2(h.x, h.y, ryba.x, ryba.y);
   if (k.D < 1) k.D = 1;
   return k;
+}
+
+int32_t dosahOdpudzovania(const Tobjekt& ryba) {
+  return 2 * (scena->objekty.najvacsiPolomer() + std::abs(ryba.polomer));
 }
 
 void odpudzujOdRyby(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d) {

@@ -23,6 +23,10 @@ struct Ttlak {
   double y = 0;
 };
 
+// How far apart the centres of this fish and another one can be with a push between them:
+// twice the sum of their radii, for the largest radius in the list.
+int32_t dosahOdpudzovania(const Tobjekt& ryba);
+
 // Another fish o, at rounded squared distance d, pushes the fish away when close.
 void odpudzujOdRyby(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d);
 // A rock o, at rounded squared distance d, pushes harder the bigger both are.

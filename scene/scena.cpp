@@ -14,8 +14,8 @@
 Tscena* scena = nullptr;
 
 Tscena::Tscena(int32_t sirka_, int32_t vyska_, Tklavesnica* vstup_)
-    : sirka(sirka_), vyska(vyska_), vstup(vstup_) {
-  objekty.init(&vyrobaKreslica);
+    : sirka(sirka_), vyska(vyska_), vstup(vstup_), mriezka(sirka_, vyska_) {
+  objekty.init(&vyrobaKreslica, &mriezka);
   naZmazanie.init();
 }
 
@@ -37,6 +37,14 @@ Ryba* novaRyba(int32_t sirka, int32_t vyska) {
   const int32_t a = nahoda(10);
   const int32_t b = nahoda(10);
   return new Ryba(x, y, a / 20.0, b / 20.0);
+}
+
+// Kinds whose move changes no other object's position. The diver carries his treasure, a big
+// fish sends its prey back, a harpoon the fish it hits; after their moves (or those of a kind
+// not listed) every entry is put back in its cell.
+bool hybeLenSebou(uint8_t d) {
+  return d == druh::pyrana || d == druh::malaRyba || d == druh::poklad || d == druh::prekazka ||
+         d == druh::lod;
 }
 
 }  // namespace
@@ -98,11 +106,22 @@ void Tscena::krok() {
     hrac->y = -100;
   }
 
+  // The grid must hold every position whenever an object asks it, from the first move on:
+  // positions may also have been set between ticks.
+  mriezka.zapnuta = pouziMriezku;
+  if (pouziMriezku) mriezka.obnovVsetky(objekty.hlava);
   objekty.naZaciatok();
   for (Tuzol* u = objekty.dalsi(); u != nullptr; u = objekty.dalsi()) {
     if (u->druh == druh::hrac && !hraBezi) continue;
     u->objekt->pohyb();
+    if (!pouziMriezku) continue;
+    if (hybeLenSebou(u->druh)) {
+      mriezka.obnov(u);
+    } else {
+      mriezka.obnovVsetky(objekty.hlava);
+    }
   }
+  mriezka.zapnuta = false;
 
   naZmazanie.naZaciatok();
   for (Tuzol* u = naZmazanie.dalsi(); u != nullptr; u = naZmazanie.dalsi()) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "scene/kreslic.h"
+#include "scene/mriezka.h"
 #include "scene/zoznam.h"
 
 class Thrac;
@@ -40,6 +41,11 @@ class Tscena {
   bool ukazFPS = false;
   int32_t zostavaPokladov = 0;
   int32_t skore = 0;
+
+  // The objects that look at the others ask the grid for those near them. Switched off, every
+  // one walks the whole list: the same results, slower (tests compare the two).
+  bool pouziMriezku = true;
+  Tmriezka mriezka;  // over objekty
 
  protected:
   // The drawing side installs this before the first level so every entry gets its drawer.

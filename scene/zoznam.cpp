@@ -1,11 +1,17 @@
 #include "scene/zoznam.h"
 
 #include "objects/objekt.h"
+#include "scene/mriezka.h"
 
-void Tzoznam::init(const TvyrobaKreslica* vyroba) {
+void Tzoznam::init(const TvyrobaKreslica* vyroba, Tmriezka* mriezka) {
   hlava = new Tuzol;
   aktualny = nullptr;
   vyroba_ = vyroba;
+  mriezka_ = mriezka;
+}
+
+int32_t Tzoznam::najvacsiPolomer() const {
+  return mriezka_ != nullptr ? mriezka_->najvacsiPolomer() : 0;
 }
 
 void Tzoznam::znic() {
@@ -40,6 +46,7 @@ void Tzoznam::pridaj(Tobjekt* objekt, uint8_t druh) {
   uzol->dalsi = hlava->dalsi;
   if (vyroba_ != nullptr && *vyroba_) uzol->kreslic = (*vyroba_)(druh, *objekt);
   hlava->dalsi = uzol;
+  if (mriezka_ != nullptr) mriezka_->pridaj(uzol, hlava);
 }
 
 void Tzoznam::odober(Tobjekt* objekt) {
@@ -51,6 +58,7 @@ void Tzoznam::odober(Tobjekt* objekt) {
   if (uzol == nullptr) return;
 
   predchodca->dalsi = uzol->dalsi;
+  if (mriezka_ != nullptr) mriezka_->odober(uzol);
   delete uzol->objekt;
   vrat(uzol);
   aktualny = hlava->dalsi;
@@ -60,6 +68,7 @@ void Tzoznam::vyprazdni(bool uvolnit) {
   while (hlava->dalsi != nullptr) {
     Tuzol* uzol = hlava->dalsi;
     hlava->dalsi = uzol->dalsi;
+    if (mriezka_ != nullptr) mriezka_->odober(uzol);
     if (uvolnit) delete uzol->objekt;
     vrat(uzol);
   }

@@ -5,6 +5,7 @@
 
 #include "scene/kreslic.h"
 
+class Tmriezka;
 class Tobjekt;
 
 // One entry of the object list.
@@ -13,6 +14,11 @@ struct Tuzol {
   Tobjekt* objekt = nullptr;
   std::unique_ptr<Tkreslic> kreslic;
   Tuzol* dalsi = nullptr;
+
+  // Kept by the grid of the scene's list (scene/mriezka.h).
+  uint32_t cislo = 0;   // a newer entry has a higher number
+  int32_t bunka = -1;   // bucket of the grid
+  uint32_t miesto = 0;  // place in the bucket
 };
 
 // The object list: a singly linked chain behind a sentinel, newest entry first, with its own
@@ -24,8 +30,9 @@ struct Tuzol {
 // so a tick that only queues and removes objects allocates nothing.
 class Tzoznam {
  public:
-  // Makes the sentinel; the list is empty. New entries get their drawers from vyroba, if any.
-  void init(const TvyrobaKreslica* vyroba = nullptr);
+  // Makes the sentinel; the list is empty. New entries get their drawers from vyroba, if any,
+  // and are kept in the grid mriezka, if any, until they are removed.
+  void init(const TvyrobaKreslica* vyroba = nullptr, Tmriezka* mriezka = nullptr);
   // Frees the sentinel of an emptied list, and the entries kept for reuse.
   void znic();
 
@@ -44,6 +51,10 @@ class Tzoznam {
   // Removes every entry, newest first; with uvolnit also frees their objects.
   void vyprazdni(bool uvolnit);
 
+  Tmriezka* mriezka() const { return mriezka_; }
+  // The largest radius among the entries the grid places by position (0 without a grid).
+  int32_t najvacsiPolomer() const;
+
   Tuzol* hlava = nullptr;     // the sentinel; the first entry is hlava->dalsi
   Tuzol* aktualny = nullptr;  // the cursor
 
@@ -52,5 +63,6 @@ class Tzoznam {
   void vrat(Tuzol* uzol);  // the entry's drawer is gone; keep the node for the next pridaj
 
   const TvyrobaKreslica* vyroba_ = nullptr;
+  Tmriezka* mriezka_ = nullptr;
   Tuzol* volne_ = nullptr;  // chain of nodes ready for reuse
 };

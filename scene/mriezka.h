@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Tobjekt;
+class Tzoznam;
+struct Tuzol;
+
+// A uniform grid over the entries of the scene's object list, so that an object that looks at
+// the others need not walk all of them. It only proposes: the object still tests every entry
+// it is given, exactly as in a walk of the whole list, and is given them in list order.
+//
+// Each entry gets a number when it is added (a newer entry a higher one, so list order is
+// descending number) and sits in one bucket: the cell of its centre, or the bucket of entries
+// proposed to everyone. That bucket holds the rocks and the boat (few, and sight past rocks
+// needs every rock), and any entry so far out, or so broken (not a number), that the rounded
+// squared distances of the rules could no longer be trusted to grow with the distance.
+//
+// The grid must hold current positions whenever someone asks: the scene puts an entry back in
+// its cell after its move, and everyone after the move of an object that also moves others.
+// It proposes only while the scene moves its objects (zapnuta); at any other time, and for a
+// walker outside the trusted area, a neighbourhood is the walk of the whole list.
+class Tmriezka {
+ public:
+  static constexpr int32_t velkostBunky = 32;  // pixels
+  // How far outside the playfield the grid still trusts positions; beyond that the squared
+  // distances of two points could pass 2^31.
+  static constexpr double okraj = 10000;
+
+  Tmriezka(int32_t sirka, int32_t vyska);
+
+  // Bookkeeping of the list: a new entry (already linked in behind hlava), a removed one.
+  // May allocate only while the list grows beyond half of the numbers it has room for.
+  void pridaj(Tuzol* uzol, const Tuzol* hlava);
+  void odober(Tuzol* uzol);
+
+  // Puts an entry into the bucket of its current position.
+  void obnov(Tuzol* uzol);
+  // The same for every entry of the list behind hlava.
+  void obnovVsetky(const Tuzol* hlava);
+
+  // True when every entry behind hlava sits in the bucket of its position (for tests).
+  bool sedi(const Tuzol* hlava) const;
+
+  // The largest radius (as a size) among the entries in cells; reaches of pushes grow with it.
+  int32_t najvacsiPolomer() const { return najvacsiPolomer_; }
+
+  bool zapnuta = false;  // proposes only while the scene moves its objects
+
+ private:
+  friend class Tokolie;
+
+  // An entry as its bucket keeps it: where it was put last, by its number.
+  struct Tzaznam {
+    double x;
+    double y;
+    uint32_t cislo;
+    uint32_t druh;  // its bit, as in a set of kinds
+  };
+
+  bool dovera(double x, double y) const;  // inside the area where positions are trusted
+  int32_t stlpec(double x) const;
+  int32_t riadok(double y) const;
+  int32_t bunkaPre(const Tuzol* uzol) const;
+  void vloz(Tuzol* uzol, int32_t bunka);
+  void vyber(Tuzol* uzol);
+  void precisluj(const Tuzol* hlava);
+
+  // Each bucket starts with room for this many entries; a crowd beyond it grows the bucket once.
+  static constexpr size_t miestoVBunke = 256;
+
+  int32_t sirka_;
+  int32_t vyska_;
+  int32_t stlpce_;
+  int32_t riadky_;
+  int32_t vsade_;  // the bucket proposed to everyone: the last one
+  std::vector<std::vector<Tzaznam>> bunky_;
+  std::vector<Tuzol*> podlaCisla_;  // entry by its number
+  std::vector<uint64_t> znacky_;    // one bit per number: the proposals of the current walk
+  uint32_t dalsieCislo_ = 0;
+  uint32_t pocet_ = 0;
+  int32_t najvacsiPolomer_ = 0;
+  bool obsadena_ = false;  // a walk is using znacky_
+};
+
+// Bit of a kind code in a set of kinds.
+constexpr uint32_t druhy(uint8_t druh) {
+  return druh < 32 ? 1u << druh : 0;
+}
+
+// The entries of the list that can matter to the object ja, one after another in list order,
+// as a walk of the whole list would meet them: every entry of the kinds ktore within dosah
+// pixels of ja (centre to centre; one more pixel covers the rounding of squared distances),
+// every rock and boat of those kinds, and whatever the grid cannot place. Entries that are
+// neither may come too. If ja moves during the walk (a treasure pushed out of a rock), what is
+// still ahead is looked up again around its new place. Without the grid: the whole list.
+// Nothing may be added to the list during such a walk.
+class Tokolie {
+ public:
+  Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore);
+  ~Tokolie();
+  Tokolie(const Tokolie&) = delete;
+  Tokolie& operator=(const Tokolie&) = delete;
+
+  // The next entry, or none at the end.
+  Tuzol* dalsi();
+  // From here on, entries within this reach suffice (or are needed): a walker whose interest
+  // has narrowed says so, and what is still ahead is looked up anew.
+  void zmenDosah(int32_t dosah);
+
+ private:
+  void oznac(uint32_t pod);  // marks the proposals numbered below pod
+  void zmazZnacky();
+  void uvolni();  // on to the walk of the whole list, from the entry last given
+
+  Tmriezka* mriezka_ = nullptr;  // none: walking the whole list
+  Tuzol* kurzor_;                // the whole-list walk: the entry last given
+  const Tobjekt& ja_;
+  double x_;
+  double y_;
+  int32_t dosah_;
+  uint32_t druhy_;
+  Tuzol* posledny_ = nullptr;  // the entry last given by the grid
+  int32_t slovo_ = -1;         // znacky_ words 0 .. slovo_ may still hold marks
+};
