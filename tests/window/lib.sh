@@ -71,13 +71,19 @@ spusti_x() {
   XVFB_PID=$!
   cakaj 20 test -s "$PRACA/displej" || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$PRACA/displej")"
-  openbox --sm-disable >"$PRACA/wm.log" 2>&1 &
-  WM_PID=$!
-  cakaj 20 wmctrl -m >/dev/null 2>&1 || {
-    echo "openbox did not start on $DISPLAY:" >&2
+  # On a busy machine openbox has once been seen not to come up: give it a second chance.
+  local pokus
+  for pokus in 1 2 3; do
+    openbox --sm-disable >"$PRACA/wm.log" 2>&1 &
+    WM_PID=$!
+    cakaj 20 wmctrl -m >/dev/null 2>&1 && return 0
+    echo "openbox did not start on $DISPLAY (try $pokus):" >&2
     cat "$PRACA/wm.log" "$PRACA/xvfb.log" >&2
-    exit 1
-  }
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+  done
+  WM_PID=""
+  exit 1
 }
 
 # Starts the game in a folder (the checkout by default, for its images/) and waits for its
