@@ -1,7 +1,6 @@
 #include "platform/plocha.h"
 
 #include <QPaintEvent>
-#include <cstring>
 
 Tplocha::Tplocha(QWidget* rodic) : QWidget(rodic), platno_(*this) {
   // The frame covers the whole control: Qt need not clear it before painting.
@@ -18,7 +17,6 @@ void Tplocha::nastavVelkost(int sirka, int vyska) {
   setFixedSize(sirka, vyska);
   zadny_ = QImage(sirka, vyska, QImage::Format_RGB32);
   zadny_.fill(Qt::black);
-  predny_ = zadny_.copy();
 }
 
 QPainter& Tplocha::painter() {
@@ -32,13 +30,12 @@ void Tplocha::uvolniPlatno() {
 
 void Tplocha::ukaz() {
   uvolniPlatno();
-  // The copy shares nothing with the back buffer, so the next frame draws without detaching.
-  if (predny_.size() != zadny_.size()) predny_ = QImage(zadny_.size(), zadny_.format());
-  std::memcpy(predny_.bits(), zadny_.constBits(), static_cast<size_t>(zadny_.sizeInBytes()));
   update();
 }
 
+// A frame is drawn whole within one timer firing and painting happens between firings, so the
+// back buffer always holds a finished frame here: no separate front copy is needed.
 void Tplocha::paintEvent(QPaintEvent* udalost) {
   QPainter p(this);
-  p.drawImage(udalost->rect(), predny_, udalost->rect());
+  p.drawImage(udalost->rect(), zadny_, udalost->rect());
 }

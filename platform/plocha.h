@@ -32,15 +32,11 @@ class Tplocha : public QWidget {
   // Shows the finished back buffer on the window.
   void ukaz();
 
-  // The last frame shown.
-  const QImage& prednyBuffer() const { return predny_; }
-
  protected:
   void paintEvent(QPaintEvent* udalost) override;
 
  private:
   QImage zadny_;
-  QImage predny_;
   QPainter painter_;
   Tplatno platno_;
 };
