@@ -9,7 +9,7 @@ SOAK_TICKS ?= 1000000
 FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps build asan fuzz-build test fuzz soak run bench clean
+.PHONY: deps build asan fuzz-build test fuzz soak run bench pacing window-load clean
 
 deps:
 	@scripts/install-deps
@@ -62,6 +62,14 @@ run: build
 
 bench: build
 	$(BUILD)/bench/nauvik-bench
+
+# The real window under Xvfb: CPU used, frame rate and frame spacing over 20 s at level 1.
+pacing: build
+	scripts/meraj-okno tempo $(BUILD)
+
+# Ten minutes of random keys in the real window, its resident size sampled every 10 s.
+window-load: build
+	scripts/meraj-okno zataz $(BUILD) 600
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
