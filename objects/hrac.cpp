@@ -9,11 +9,7 @@
 #include "objects/poklad.h"
 #include "scene/scena.h"
 
-Thrac::Thrac(double x_, double y_, double vx_, double vy_) {
-  x = x_;
-  y = y_;
-  vx = vx_;
-  vy = vy_;
+Thrac::Thrac(double x_, double y_, double vx_, double vy_) : Tobjekt(x_, y_, vx_, vy_) {
   polomer = 10;
   stav = 0;
 }

@@ -17,6 +17,9 @@ constexpr uint8_t harpuna = 8;
 // The common record of everything that moves or stands in the sea.
 class Tobjekt {
  public:
+  Tobjekt() = default;
+  // Most kinds start from a position and a velocity; everything else starts zero.
+  Tobjekt(double x_, double y_, double vx_, double vy_) : x(x_), y(y_), vx(vx_), vy(vy_) {}
   virtual ~Tobjekt() = default;
 
   // One tick of this object.

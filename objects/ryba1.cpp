@@ -49,11 +49,7 @@ int32_t najdiCiel(Tsused* s, int32_t n) {
 
 }  // namespace
 
-Tryba1::Tryba1(double x_, double y_, double vx_, double vy_) {
-  x = x_;
-  y = y_;
-  vx = vx_;
-  vy = vy_;
+Tryba1::Tryba1(double x_, double y_, double vx_, double vy_) : Tobjekt(x_, y_, vx_, vy_) {
   polomer = 5;
   stav = 0;
   posun = nahoda(10) / 100.0;

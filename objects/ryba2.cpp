@@ -5,11 +5,7 @@
 #include "objects/ryba_spolocne.h"
 #include "scene/scena.h"
 
-Tryba2::Tryba2(double x_, double y_, double vx_, double vy_) {
-  x = x_;
-  y = y_;
-  vx = vx_;
-  vy = vy_;
+Tryba2::Tryba2(double x_, double y_, double vx_, double vy_) : Tobjekt(x_, y_, vx_, vy_) {
   polomer = 5;
   stav = 0;
   posun = nahoda(10) / 100.0;
@@ -33,8 +29,7 @@ void Tryba2::pohyb() {
         if (&o != this) odpudzujOdRyby(tlak, *this, o, vzdialenost2(x, y, o.x, o.y));
         break;
       case druh::prekazka:
-        odpudzujOdSkaly(tlak, *this, o, vzdialenost2(x, y, o.x, o.y));
-        if (viditelny && skalaZakryva(*this, k, o)) viditelny = false;
+        obplavajSkalu(tlak, *this, k, o);
         break;
       default:
         break;  // big fish ignore small ones and are ignored by them

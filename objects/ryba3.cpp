@@ -10,11 +10,7 @@
 #include "objects/ryba_spolocne.h"
 #include "scene/scena.h"
 
-Tryba3::Tryba3(double x_, double y_, double vx_, double vy_) {
-  x = x_;
-  y = y_;
-  vx = vx_;
-  vy = vy_;
+Tryba3::Tryba3(double x_, double y_, double vx_, double vy_) : Tobjekt(x_, y_, vx_, vy_) {
   polomer = 5;
   stav = 0;
   posun = nahoda(10) / 100.0;
@@ -60,8 +56,7 @@ void Tryba3::pohyb() {
         break;
       }
       case druh::prekazka:
-        odpudzujOdSkaly(tlak, *this, o, vzdialenost2(x, y, o.x, o.y));
-        if (viditelny && skalaZakryva(*this, k, o)) viditelny = false;
+        obplavajSkalu(tlak, *this, k, o);
         break;
       default:
         break;

@@ -66,6 +66,11 @@ bool skalaZakryva(const Tobjekt& ryba, const TsmerKHracovi& k, const Tobjekt& sk
   return e < skala.polomer * skala.polomer;
 }
 
+void obplavajSkalu(Ttlak& tlak, Tobjekt& ryba, const TsmerKHracovi& k, const Tobjekt& skala) {
+  odpudzujOdSkaly(tlak, ryba, skala, vzdialenost2(ryba.x, ryba.y, skala.x, skala.y));
+  if (ryba.viditelny && skalaZakryva(ryba, k, skala)) ryba.viditelny = false;
+}
+
 void plavaj(Tobjekt& ryba, double s) {
   if (ryba.vx > 0) ryba.vx = s;
   if (ryba.vx < 0) ryba.vx = -s;

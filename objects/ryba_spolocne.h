@@ -38,6 +38,9 @@ void utecOdHraca(Ttlak& tlak, const Tobjekt& ryba, const TsmerKHracovi& k);
 // between them than its radius: each is then hidden from the other.
 bool skalaZakryva(const Tobjekt& ryba, const TsmerKHracovi& k, const Tobjekt& skala);
 
+// A rock pushes a harmless fish away and, standing between it and the diver, hides it.
+void obplavajSkalu(Ttlak& tlak, Tobjekt& ryba, const TsmerKHracovi& k, const Tobjekt& skala);
+
 // Cruise at speed s in the current horizontal direction (a vx of exactly 0 stays 0); below
 // the surface the fish stops rising or sinking.
 void plavaj(Tobjekt& ryba, double s);
