@@ -16,35 +16,64 @@ namespace {
 
 // One line per entry; trailing spaces and the empty lines are part of the text.
 const char* const pomocnyText[] = {
-    "V hre ide o zbieranie pokladov. V kazdom levely musis pozbierat vsetky poklady aby si sa "
-    "dostal do ",
-    "dalsieho. V tom ti zabranuju rozne prekazky, a najma drave pyrane ktore nemaju nic na praci "
-    "iba ta pozierat. ",
-    "Ale to iba ak ta uvidia. Ryba ta nevidi skrz prekazku. Takze sa za nu mozes skryt. Hra konci "
-    "po vycerpani ",
-    "vsetkych zivotov.",
-    " ",
-    "V boji proti dravym rybam ti pomahaju tieto zbrane :",
-    "neviditelnost, pocas zapnutia ta pyrane ignoruju",
-    "harpuna, mozes postrielat ryby, ale pozor, pocet ryb v levely ostava rovnaky",
-    "",
-    "Pocas potapania ti klesa kyslik, mozes si ho doplnit ak sa vyplavis nad hladinu po jeho "
-    "vycerpani ti klesa ",
-    "zivotna energia. Ale neboj mozes si ju doplnit v lodi.",
-    "",
-    "Tak teraz uz hor sa do hry!!",
-    "",
-    "OVLADANIE :",
-    "",
-    " pohyb : SIPKY",
-    "",
-    " menienie zbrani : CTRL",
-    "",
-    " aktivovanie zbrane/",
-    " zobranie/zahodenie : MEDZERNIK",
-    " pokladu",
-    "",
-    "",
+    QT_TRANSLATE_NOOP(
+        "TAboutBox",
+        "V hre ide o zbieranie pokladov. V kazdom levely musis pozbierat vsetky poklady aby si sa "
+        "dostal do "),
+    QT_TRANSLATE_NOOP("TAboutBox",
+                      "dalsieho. V tom ti zabranuju rozne prekazky, a najma drave pyrane ktore "
+                      "nemaju nic na praci "
+                      "iba ta pozierat. "),
+    QT_TRANSLATE_NOOP("TAboutBox",
+                      "Ale to iba ak ta uvidia. Ryba ta nevidi skrz prekazku. Takze sa za nu mozes "
+                      "skryt. Hra konci "
+                      "po vycerpani "),
+    QT_TRANSLATE_NOOP("TAboutBox", "vsetkych zivotov."),
+    QT_TRANSLATE_NOOP("TAboutBox", " "),
+    QT_TRANSLATE_NOOP("TAboutBox", "V boji proti dravym rybam ti pomahaju tieto zbrane :"),
+    QT_TRANSLATE_NOOP("TAboutBox", "neviditelnost, pocas zapnutia ta pyrane ignoruju"),
+    QT_TRANSLATE_NOOP(
+        "TAboutBox",
+        "harpuna, mozes postrielat ryby, ale pozor, pocet ryb v levely ostava rovnaky"),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP(
+        "TAboutBox",
+        "Pocas potapania ti klesa kyslik, mozes si ho doplnit ak sa vyplavis nad hladinu po jeho "
+        "vycerpani ti klesa "),
+    QT_TRANSLATE_NOOP("TAboutBox", "zivotna energia. Ale neboj mozes si ju doplnit v lodi."),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP("TAboutBox", "Tak teraz uz hor sa do hry!!"),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP("TAboutBox", "OVLADANIE :"),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP("TAboutBox", " pohyb : SIPKY"),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP("TAboutBox", " menienie zbrani : CTRL"),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP("TAboutBox", " aktivovanie zbrane/"),
+    QT_TRANSLATE_NOOP("TAboutBox", " zobranie/zahodenie : MEDZERNIK"),
+    QT_TRANSLATE_NOOP("TAboutBox", " pokladu"),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP("TAboutBox", " pohyb aj : H J K L, numericka klavesnica 8 2 4 6"),
+    QT_TRANSLATE_NOOP("TAboutBox", " aktivovanie zbrane aj : Z"),
+    QT_TRANSLATE_NOOP("TAboutBox", " nova hra : F2"),
+    QT_TRANSLATE_NOOP("TAboutBox", " pauza : ESC"),
+    QT_TRANSLATE_NOOP("TAboutBox", " hrac vidi za prekazky : F5"),
+    QT_TRANSLATE_NOOP("TAboutBox", " ukazat FPS : F"),
+    QT_TRANSLATE_NOOP("TAboutBox", " cela obrazovka : F11 alebo ALT+ENTER"),
+    QT_TRANSLATE_NOOP("TAboutBox", " zvuk zapnut/vypnut : M"),
+    QT_TRANSLATE_NOOP("TAboutBox", " obtiaznost lahka/normalna/tazka : ALT+1/ALT+2/ALT+3"),
+    QT_TRANSLATE_NOOP("TAboutBox", " koniec : CTRL+X"),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP("TAboutBox", "GAMEPAD :"),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP("TAboutBox", " pohyb : lava packa alebo smerovy kriz"),
+    QT_TRANSLATE_NOOP("TAboutBox", " aktivovanie zbrane : A"),
+    QT_TRANSLATE_NOOP("TAboutBox", " menienie zbrani : B alebo X"),
+    QT_TRANSLATE_NOOP("TAboutBox", " pauza : START"),
+    QT_TRANSLATE_NOOP("TAboutBox", " nova hra : BACK"),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
+    QT_TRANSLATE_NOOP("TAboutBox", ""),
 };
 
 // The face closest to the classic 11-pixel dialog font that fontconfig is likely to have.
@@ -110,23 +139,21 @@ TAboutBox::TAboutBox(QWidget* rodic) : QDialog(rodic) {
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QStringList riadky;
-  for (const char* r : pomocnyText) riadky << QString::fromLatin1(r);
-  Memo1->setPlainText(riadky.join('\n'));
+  // The whole text can be read: a scroll bar comes when it does not fit.
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   Image1 = obrazok(this, "hrac_r.bmp", 39, 340, 42, 21);
-  Label1 = popis(this, "Hrac", 88, 344);
+  Label1 = popis(this, "", 88, 344);
   Image2 = obrazok(this, "pyrana_rn.bmp", 40, 368, 17, 17);
-  Label2 = popis(this, "Pyrana", 88, 368);
+  Label2 = popis(this, "", 88, 368);
   Image3 = obrazok(this, "mala_r.bmp", 40, 392, 17, 17);
-  Label3 = popis(this, "Mala neskodna ryba", 88, 392);
+  Label3 = popis(this, "", 88, 392);
   Image4 = obrazok(this, "velka_r.bmp", 40, 416, 33, 33);
-  Label4 = popis(this, "Velka neskodna ryba", 88, 416);
+  Label4 = popis(this, "", 88, 416);
   Image6 = obrazok(this, "poklad.bmp", 40, 456, 9, 9);
-  Label5 = popis(this, "Poklad", 88, 456);
+  Label5 = popis(this, "", 88, 456);
   Image5 = obrazok(this, "lod.bmp", 264, 344, 81, 81);
-  Label6 = popis(this, "Lod", 296, 432);
+  Label6 = popis(this, "", 296, 432);
 
   OKButton = new QPushButton("OK", this);
   OKButton->setGeometry(382, 452, 75, 25);
@@ -137,6 +164,28 @@ TAboutBox::TAboutBox(QWidget* rodic) : QDialog(rodic) {
   Panel1->setFocusPolicy(Qt::NoFocus);
   setTabOrder(Memo1, OKButton);
   Memo1->setFocus();
+  prelozTexty();
+}
+
+void TAboutBox::prelozTexty() {
+  QStringList riadky;
+  for (const char* r : pomocnyText) riadky << tr(r);
+  Memo1->setPlainText(riadky.join('\n'));
+  const std::pair<QLabel*, const char*> popisy[] = {{Label1, QT_TR_NOOP("Hrac")},
+                                                    {Label2, QT_TR_NOOP("Pyrana")},
+                                                    {Label3, QT_TR_NOOP("Mala neskodna ryba")},
+                                                    {Label4, QT_TR_NOOP("Velka neskodna ryba")},
+                                                    {Label5, QT_TR_NOOP("Poklad")},
+                                                    {Label6, QT_TR_NOOP("Lod")}};
+  for (const auto& [l, text] : popisy) {
+    l->setText(tr(text));
+    l->adjustSize();
+  }
+}
+
+void TAboutBox::changeEvent(QEvent* udalost) {
+  QDialog::changeEvent(udalost);
+  if (udalost->type() == QEvent::LanguageChange) prelozTexty();
 }
 
 void TAboutBox::setVisible(bool viditelne) {
@@ -152,15 +201,9 @@ void TAboutBox::setVisible(bool viditelne) {
     }
   }
   QDialog::setVisible(viditelne);
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* udalost) {
-  // The window has no Cancel button: Esc does not close it, as OK and the close box do.
-  if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
-    udalost->accept();
-    return;
-  }
-  QDialog::keyPressEvent(udalost);
+  // Each time it opens the focus is in the text, so Space (the game's action key) cannot press
+  // OK by accident.
+  if (viditelne) Memo1->setFocus();
 }
 
 void TAboutBox::OKButtonClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QFrame;
@@ -8,8 +9,11 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The About window: the help text, a legend of the game's pictures and OK. Shown without
-// blocking the game; closing only hides it, so what the player typed stays until the end.
+// blocking the game; closing (OK, Esc, the close box) only hides it, so what the player typed
+// stays until the end or a change of language.
 class TAboutBox : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TAboutBox)
+
  public:
   explicit TAboutBox(QWidget* rodic = nullptr);
 
@@ -32,10 +36,12 @@ class TAboutBox : public QDialog {
   QPushButton* OKButton;
 
  protected:
-  void keyPressEvent(QKeyEvent* udalost) override;
+  void changeEvent(QEvent* udalost) override;
 
  private:
   void OKButtonClick();
+  // The help text and the legend in the current language (what was typed is replaced).
+  void prelozTexty();
 
   bool uzBoloUkazane_ = false;
 };

@@ -23,15 +23,13 @@ TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   DXDraw1->setFocusPolicy(Qt::StrongFocus);
   DXDraw1->setFocus();
   vytvorMenu();
-  // The window is exactly as large as the menu and the surface, and stays so.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(311, 265);
 
   DXTimer1.nastavInterval(15);
   DXTimer1.nastavNaTik([this] { DXTimer1Timer(); });
   DXInput1.pripoj(this);
 
   FormCreate();
+  obnovNastavenia();
   DXTimer1.povol(true);
 }
 
@@ -76,6 +74,7 @@ void TForm1::vytvorMenu() {
   UkazatFPS1 = nastavenia->addAction("Ukazat FPS");
   UkazatFPS1->setShortcut(Qt::Key_F);
   UkazatFPS1->setCheckable(true);
+  vytvorMenuOkna(nastavenia);
 
   QMenu* pomoc = menu->addMenu("pomoc");
   Oprograme1 = pomoc->addAction(ikonyMenu::oHre(), "O Hre");

@@ -1,20 +1,27 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
+#include <QTranslator>
 #include <memory>
 
+#include "app/nastavenia.h"
 #include "platform/casovac.h"
+#include "platform/gamepad.h"
 #include "platform/obrazky.h"
 #include "platform/vstup.h"
 
 class QAction;
 class QActionGroup;
+class QMenu;
 class Tplocha;
 class TscenaDX;
 
 // The main window: the drawing surface, the menu, the frame timer that drives the scene, the
 // image list and the keyboard.
 class TForm1 : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(TForm1)
+
  public:
   TForm1();
   ~TForm1() override;
@@ -23,6 +30,7 @@ class TForm1 : public QMainWindow {
   TzoznamObrazkov DXImageList1;
   Tcasovac DXTimer1;
   Tvstup DXInput1;
+  Tgamepad gamepad;
 
   QAction* Nova1;
   QAction* Pause1;
@@ -34,8 +42,34 @@ class TForm1 : public QMainWindow {
   QAction* UkazatFPS1;
   QAction* Oprograme1;
 
+  // The window's own settings (app/nauvik_okno.cpp): size, fullscreen, notices, pause when
+  // away, language.
+  QMenu* Velkost1;
+  QActionGroup* mierky_;  // 1x .. 4x, the action's data is the scale
+  QAction* CelaObrazovka1;
+  QAction* Oznamy1;
+  QAction* PauzaNeaktivne1;
+  QMenu* Jazyk1;
+  QAction* Slovensky1;
+  QAction* English1;
+
+ protected:
+  void changeEvent(QEvent* udalost) override;
+  void closeEvent(QCloseEvent* udalost) override;
+  void resizeEvent(QResizeEvent* udalost) override;
+
  private:
   void vytvorMenu();
+  void vytvorMenuOkna(QMenu* nastavenia);
+  void obnovNastavenia();
+  void umiestni();
+  void nastavMierku(int s);
+  void prepniCeluObrazovku();
+  void nastavJazyk(const QString& jazyk);
+  void prelozTexty();
+  void ukazOznamy();
+  void pauzaKedPrec();
+  void drzNaObrazovke();
   void FormCreate();
   void DXTimer1Timer();
 
@@ -48,6 +82,10 @@ class TForm1 : public QMainWindow {
   void tazka1Click();
   void UkazatFPS1Click();
   void Oprograme1Click();
+
+  Tnastavenia nastavenia_;
+  QTranslator preklad_;
+  QPoint nacitanaPoloha_;
 
   // Destroyed first: the scene's drawers refer to the surface.
   std::unique_ptr<TscenaDX> scena_;

@@ -3,11 +3,13 @@
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 find_package(JPEG REQUIRED)
+find_package(SDL2 REQUIRED)
 set(CMAKE_AUTOMOC OFF)
 
-# Drawing surface, canvas, image list, picture loading, frame timer, keyboard input.
+# Drawing surface, canvas, image list, picture loading, frame timer, keyboard and gamepad input.
 add_library(nauvik_platform STATIC
   platform/casovac.cpp
+  platform/gamepad.cpp
   platform/meranie_fps.cpp
   platform/nacitanie_bmp.cpp
   platform/nacitanie_jpeg.cpp
@@ -15,8 +17,10 @@ add_library(nauvik_platform STATIC
   platform/platno.cpp
   platform/plocha.cpp
   platform/vstup.cpp
+  platform/zobrazenie.cpp
 )
-target_link_libraries(nauvik_platform PUBLIC nauvik_rules Qt6::Widgets JPEG::JPEG)
+target_link_libraries(nauvik_platform PUBLIC nauvik_rules nauvik_okno_vypocty Qt6::Widgets JPEG::JPEG
+  SDL2::SDL2)
 
 # The drawers and the scene that draws frames. The drawers read the scene's image list through
 # the global scene, and the scene installs the drawers' factory: one library.
@@ -35,17 +39,30 @@ qt_add_resources(nauvik_about legenda PREFIX /legenda BASE images FILES
   images/hrac_r.bmp images/pyrana_rn.bmp images/mala_r.bmp images/velka_r.bmp
   images/poklad.bmp images/lod.bmp)
 
-add_executable(nauvik
+# The main window with its menus and settings, and the English translation built in.
+add_library(nauvik_okno STATIC
   app/ikony_menu.cpp
-  app/main.cpp
+  app/nastavenia.cpp
   app/nauvik.cpp
+  app/nauvik_okno.cpp
 )
-target_link_libraries(nauvik PRIVATE nauvik_obraz nauvik_about)
+target_link_libraries(nauvik_okno PUBLIC nauvik_obraz nauvik_about)
+find_package(Qt6 COMPONENTS LinguistTools)
+if(Qt6LinguistTools_FOUND)
+  # `cmake --build build --target update_translations` refreshes the .ts files from the code.
+  qt_add_translations(nauvik_okno TS_FILES app/preklady/nauvik_en.ts RESOURCE_PREFIX /i18n
+    SOURCES app/nauvik.cpp app/nauvik_okno.cpp app/about.cpp)
+else()
+  message(WARNING "Qt's linguist tools missing: the game is built without its English")
+endif()
+
+add_executable(nauvik app/main.cpp)
+target_link_libraries(nauvik PRIVATE nauvik_okno)
 set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
 # The same game, printing the moment of every frame when it ends: for the pacing measurement.
-add_executable(nauvik-meranie app/ikony_menu.cpp app/main.cpp app/nauvik.cpp)
-target_link_libraries(nauvik-meranie PRIVATE nauvik_obraz nauvik_about)
+add_executable(nauvik-meranie app/main.cpp)
+target_link_libraries(nauvik-meranie PRIVATE nauvik_okno)
 target_compile_definitions(nauvik-meranie PRIVATE NAUVIK_MERANIE)
 set_target_properties(nauvik-meranie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 

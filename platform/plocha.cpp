@@ -1,6 +1,9 @@
 #include "platform/plocha.h"
 
 #include <QPaintEvent>
+#include <cmath>
+
+#include "platform/zvacsenie.h"
 
 Tplocha::Tplocha(QWidget* rodic) : QWidget(rodic), platno_(*this) {
   // The frame covers the whole control: Qt need not clear it before painting.
@@ -14,7 +17,10 @@ Tplocha::~Tplocha() {
 
 void Tplocha::nastavVelkost(int sirka, int vyska) {
   uvolniPlatno();
-  setFixedSize(sirka, vyska);
+  // Never smaller than the frame at scale 1 in physical pixels.
+  const qreal pomer = devicePixelRatioF();
+  setMinimumSize(static_cast<int>(std::ceil(sirka / pomer)),
+                 static_cast<int>(std::ceil(vyska / pomer)));
   zadny_ = QImage(sirka, vyska, QImage::Format_RGB32);
   zadny_.fill(Qt::black);
 }
@@ -33,9 +39,40 @@ void Tplocha::ukaz() {
   update();
 }
 
+void Tplocha::nastavOznam(const QString& oznam) {
+  if (oznam == oznam_) return;
+  oznam_ = oznam;
+  update();
+}
+
+int Tplocha::mierka() const {
+  const qreal pomer = devicePixelRatioF();
+  const QSize snimka = zadny_.isNull() ? QSize(640, 480) : zadny_.size();
+  return najvacsiaMierka(static_cast<int>(std::lround(width() * pomer)),
+                         static_cast<int>(std::lround(height() * pomer)), snimka.width(),
+                         snimka.height());
+}
+
+QSize Tplocha::velkostPreMierku(int s) const {
+  const qreal pomer = devicePixelRatioF();
+  // Without a frame yet (no pictures), the game's usual one.
+  const QSize snimka = zadny_.isNull() ? QSize(640, 480) : zadny_.size();
+  return QSize(static_cast<int>(std::ceil(snimka.width() * s / pomer)),
+               static_cast<int>(std::ceil(snimka.height() * s / pomer)));
+}
+
+QSize Tplocha::sizeHint() const {
+  return zadny_.isNull() ? QWidget::sizeHint() : velkostPreMierku(1);
+}
+
 // A frame is drawn whole within one timer firing and painting happens between firings, so the
-// back buffer always holds a finished frame here: no separate front copy is needed.
-void Tplocha::paintEvent(QPaintEvent* udalost) {
+// back buffer always holds a finished frame here: no separate front copy is needed. The painter
+// works in physical pixels, so every block is whole pixels on any screen.
+void Tplocha::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(udalost->rect(), zadny_, udalost->rect());
+  const qreal pomer = devicePixelRatioF();
+  p.setWorldTransform(QTransform::fromScale(1 / pomer, 1 / pomer));
+  const QSize plocha(static_cast<int>(std::lround(width() * pomer)),
+                     static_cast<int>(std::lround(height() * pomer)));
+  zobrazenie_.ukaz(p, zadny_, plocha, oznam_);
 }

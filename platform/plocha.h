@@ -5,10 +5,12 @@
 #include <QWidget>
 
 #include "platform/platno.h"
+#include "platform/zobrazenie.h"
 
 // The drawing surface: a control on the window that owns a back buffer. A frame is drawn into
 // the back buffer (pictures and the canvas), then ukaz() puts it on screen. The back buffer is
-// never cleared, so whatever a frame leaves uncovered keeps the previous frame's pixels.
+// never cleared, so whatever a frame leaves uncovered keeps the previous frame's pixels. The
+// control may be larger than the frame: it is shown in whole-number blocks, centred.
 class Tplocha : public QWidget {
  public:
   explicit Tplocha(QWidget* rodic = nullptr);
@@ -32,6 +34,15 @@ class Tplocha : public QWidget {
   // Shows the finished back buffer on the window.
   void ukaz();
 
+  // A notice shown over the frame until changed ("" for none); it never enters the back buffer.
+  void nastavOznam(const QString& oznam);
+  // The whole-number scale the frame is shown at, from the control's size in physical pixels.
+  int mierka() const;
+  // The control's size, in logical pixels, that shows the frame at scale s with no border.
+  QSize velkostPreMierku(int s) const;
+
+  QSize sizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* udalost) override;
 
@@ -39,4 +50,6 @@ class Tplocha : public QWidget {
   QImage zadny_;
   QPainter painter_;
   Tplatno platno_;
+  Tzobrazenie zobrazenie_;
+  QString oznam_;
 };

@@ -85,13 +85,32 @@ bool Tvstup::jeOknaHry(QObject* ciel) const {
 
 void Tvstup::aktivne(bool aktivne) {
   klavesnica_.nastavAktivna(aktivne);
-  if (!aktivne) klavesnica_.uvolniVsetky();
+  if (!aktivne) {
+    klavesnica_.uvolniVsetky();
+    klavesnicaDrzi_.reset();
+  } else {
+    // What a gamepad still holds counts again.
+    for (int kod = 1; kod < 256; ++kod)
+      if (gamepadDrzi_.test(kod)) oznam(static_cast<uint8_t>(kod));
+  }
+}
+
+void Tvstup::oznam(uint8_t kod) {
+  if (kod != 0) klavesnica_.klavesa(kod, klavesnicaDrzi_.test(kod) || gamepadDrzi_.test(kod));
+}
+
+void Tvstup::klavesaGamepadu(uint8_t kod, bool dole) {
+  gamepadDrzi_.set(kod, dole);
+  oznam(kod);
 }
 
 bool Tvstup::spracuj(const QKeyEvent& u) {
   const bool stlacena = u.type() == QEvent::KeyPress;
   const uint8_t kod = virtualnyKod(u.key(), u.modifiers().testFlag(Qt::KeypadModifier));
-  if (!u.isAutoRepeat()) klavesnica_.klavesa(kod, stlacena);
+  if (!u.isAutoRepeat()) {
+    klavesnicaDrzi_.set(kod, stlacena);
+    oznam(kod);
+  }
   switch (u.key()) {
     case Qt::Key_Space:
     case Qt::Key_Left:

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <bitset>
 #include <cstdint>
 
 #include "objects/klavesnica.h"
@@ -30,6 +31,9 @@ class Tvstup : public QObject {
   bool spracuj(const QKeyEvent& udalost);
   // The window became active or stopped being active.
   void aktivne(bool aktivne);
+  // A gamepad holds a key's code down or lets it go; the diver reads a key as down while the
+  // keyboard or a gamepad holds it.
+  void klavesaGamepadu(uint8_t kod, bool dole);
 
  protected:
   bool eventFilter(QObject* ciel, QEvent* udalost) override;
@@ -37,6 +41,10 @@ class Tvstup : public QObject {
  private:
   bool jeOknaHry(QObject* ciel) const;
 
+  void oznam(uint8_t kod);
+
   QPointer<QWidget> okno_;
   Tklavesnica klavesnica_;
+  std::bitset<256> klavesnicaDrzi_;
+  std::bitset<256> gamepadDrzi_;
 };

@@ -64,9 +64,9 @@ over test "$(pocet_farby "$a" black 505x300+12+20)" -gt 500 -- "the help box sho
 over test "$(pocet_farby "$a" white 42x21+39+340)" -gt 100 -- "the diver's picture on white"
 over test "$(pocet_farby "$a" white 81x81+264+344)" -gt 1000 -- "the boat's picture on white"
 schranka "$PRACA/text.txt"
-# The file ends each of the 25 lines with a newline; the box has none after the last.
+# The file ends each line with a newline; the box has none after the last.
 head -c -1 "$(dirname "$0")/pomocny_text.txt" >"$PRACA/ocakavany.txt"
-over cmp -s "$PRACA/text.txt" "$PRACA/ocakavany.txt" -- "the help box holds the 25 lines exactly"
+over cmp -s "$PRACA/text.txt" "$PRACA/ocakavany.txt" -- "the help box holds the help text exactly"
 
 xdotool type --delay 40 "ahoj more"
 klik $((OX + 382 + 37)) $((OY + 452 + 12))

@@ -8,6 +8,16 @@ set -euo pipefail
 : "${NAUVIK_SRC:?path of the checkout}"
 
 PRACA=$(mktemp -d /tmp/nauvik-okno.XXXXXX)
+# Settings and data of this test only. Unless a test writes settings of its own (nastavenia),
+# the game opens at scale 1, where the playfield is the bottom 640 x 480 of the window, and
+# draws nothing over the frame (no pause label), so frames compare as the rules drew them.
+export XDG_CONFIG_HOME=$PRACA/config XDG_DATA_HOME=$PRACA/data
+NASTAVENIA=$XDG_CONFIG_HOME/nauvik/nauvik.conf
+mkdir -p "$XDG_CONFIG_HOME/nauvik" "$XDG_DATA_HOME"
+printf '[obrazovka]\nmierka=1\noznamy=false\n' >"$NASTAVENIA"
+nastavenia() {  # nastavenia LINE...: the settings file, made of these lines
+  printf '%s\n' "$@" >"$NASTAVENIA"
+}
 XVFB_PID=""
 WM_PID=""
 HRA_PID=""
@@ -64,9 +74,10 @@ cakaj() {
 
 # An X server on a display number it picks itself (free of anyone else's), and openbox, so
 # windows get frames, close buttons and focus as on a desktop.
+# The screen is 2560 x 1200 unless OBRAZOVKA (WxH) says otherwise.
 spusti_x() {
   # No key repeat: a key held by a test must not also step through an open menu.
-  Xvfb -displayfd 3 -screen 0 2560x1200x24 -nolisten tcp -ardelay 600000 \
+  Xvfb -displayfd 3 -screen 0 "${OBRAZOVKA:-2560x1200}x24" -nolisten tcp -ardelay 600000 \
     3>"$PRACA/displej" >"$PRACA/xvfb.log" 2>&1 &
   XVFB_PID=$!
   cakaj 20 test -s "$PRACA/displej" || { echo "Xvfb did not start" >&2; exit 1; }

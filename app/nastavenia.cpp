@@ -1,0 +1,93 @@
+#include "app/nastavenia.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+// Where the desktop keeps a program's settings: on Linux $XDG_CONFIG_HOME/nauvik/nauvik.conf,
+// an INI file (the native format there; the INI format proper would name it .ini).
+QString cestaNastaveni() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, "nauvik", "nauvik").fileName();
+}
+
+void hlas(const QString& sprava) {
+  std::fprintf(stderr, "nauvik: %s\n", qPrintable(sprava));
+}
+
+}  // namespace
+
+Tnastavenia::Tnastavenia() : subor_(cestaNastaveni()) {}
+
+void Tnastavenia::nacitaj() {
+  hodnoty_ = TnastaveniaHry{};
+  poskodeny_ = false;
+  if (!QFileInfo::exists(subor_)) return;
+  QFile f(subor_);
+  if (!f.open(QIODevice::ReadOnly)) {
+    hlas(QString("settings %1 cannot be read (%2); the defaults are used")
+             .arg(subor_, f.errorString()));
+    poskodeny_ = true;
+    return;
+  }
+  const QByteArray obsah = f.readAll();
+  if (const auto chyba = chybaSuboruNastaveni(std::string_view(obsah.constData(), obsah.size()))) {
+    hlas(QString("settings %1 are damaged: %2; the defaults are used")
+             .arg(subor_, QString::fromStdString(*chyba)));
+    poskodeny_ = true;
+    return;
+  }
+  QSettings s(subor_, QSettings::IniFormat);
+  if (s.status() != QSettings::NoError) {
+    hlas(QString("settings %1 are damaged; the defaults are used").arg(subor_));
+    poskodeny_ = true;
+    return;
+  }
+  std::vector<std::string> hlasenia;
+  hodnoty_ = citajNastavenia(
+      [&s](const char* kluc) -> std::optional<std::string> {
+        const QVariant v = s.value(kluc);
+        if (!v.isValid()) return std::nullopt;
+        // A value with commas reads as a list: it is wrong for every key, shown as written.
+        if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(',').toStdString();
+        return v.toString().toStdString();
+      },
+      hlasenia);
+  for (const std::string& h : hlasenia)
+    hlas(QString("settings %1: %2").arg(subor_, QString::fromStdString(h)));
+}
+
+void Tnastavenia::odlozPoskodeny() {
+  if (!poskodeny_) return;
+  poskodeny_ = false;
+  if (!QFileInfo::exists(subor_)) return;
+  QString bokom = subor_ + ".poskodeny";
+  for (int i = 2; QFileInfo::exists(bokom); ++i) bokom = subor_ + ".poskodeny" + QString::number(i);
+  if (QFile::rename(subor_, bokom)) {
+    hlas(QString("damaged settings kept as %1").arg(bokom));
+  } else {
+    // Not movable, so not ours to replace either: the changes live for this run only.
+    hlas(QString("settings %1 cannot be set aside; changes are not remembered").arg(subor_));
+    poskodeny_ = true;
+  }
+}
+
+void Tnastavenia::zapis(const char* kluc, const QVariant& hodnota) {
+  odlozPoskodeny();
+  if (poskodeny_) return;
+  QSettings s(subor_, QSettings::IniFormat);
+  s.setValue(kluc, hodnota);
+  s.sync();
+  if (s.status() != QSettings::NoError) hlas(QString("settings %1 cannot be written").arg(subor_));
+}
+
+void Tnastavenia::zapisPolohu(int x, int y) {
+  if (poskodeny_) return;
+  QSettings s(subor_, QSettings::IniFormat);
+  s.setValue(kluce::polohaX, x);
+  s.setValue(kluce::polohaY, y);
+  s.sync();
+}

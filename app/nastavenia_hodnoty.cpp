@@ -1,0 +1,95 @@
+#include "app/nastavenia_hodnoty.h"
+
+#include <charconv>
+
+std::optional<bool> citajPravdu(std::string_view text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+
+std::optional<int32_t> citajCislo(std::string_view text, int32_t od, int32_t po) {
+  int32_t n = 0;
+  const char* koniec = text.data() + text.size();
+  const auto [kde, chyba] = std::from_chars(text.data(), koniec, n);
+  if (chyba != std::errc() || kde != koniec || text.empty() || n < od || n > po)
+    return std::nullopt;
+  return n;
+}
+
+namespace {
+
+// Reads one key into its field when its text is right; reports it when it is present and wrong.
+template <typename T, typename Citaj>
+void precitaj(const std::function<std::optional<std::string>(const char*)>& hodnota,
+              const char* kluc, const char* ocakavane, Citaj citaj, T& pole,
+              std::vector<std::string>& hlasenia) {
+  const std::optional<std::string> text = hodnota(kluc);
+  if (!text) return;
+  if (const auto v = citaj(*text)) {
+    pole = *v;
+    return;
+  }
+  hlasenia.push_back(std::string(kluc) + " = \"" + *text + "\" is not " + ocakavane +
+                     "; the default is used");
+}
+
+}  // namespace
+
+TnastaveniaHry citajNastavenia(
+    const std::function<std::optional<std::string>(const char*)>& hodnota,
+    std::vector<std::string>& hlasenia) {
+  TnastaveniaHry n;
+  const auto pravda = [](std::string_view t) { return citajPravdu(t); };
+  const auto cislo = [](int32_t od, int32_t po) {
+    return [od, po](std::string_view t) { return citajCislo(t, od, po); };
+  };
+  const char* const pravdaText = "true or false";
+  precitaj(hodnota, kluce::obtiaznost, "1, 2 or 3", cislo(1, 3), n.obtiaznost, hlasenia);
+  precitaj(hodnota, kluce::prekazkySkryvaju, pravdaText, pravda, n.prekazkySkryvaju, hlasenia);
+  precitaj(hodnota, kluce::ukazFPS, pravdaText, pravda, n.ukazFPS, hlasenia);
+  precitaj(hodnota, kluce::mierka, "a whole number from 0 to 8",
+           cislo(0, najvacsiaMierkaNastavenia), n.mierka, hlasenia);
+  precitaj(hodnota, kluce::celaObrazovka, pravdaText, pravda, n.celaObrazovka, hlasenia);
+  precitaj(hodnota, kluce::oznamy, pravdaText, pravda, n.oznamy, hlasenia);
+  precitaj(hodnota, kluce::pauzaKedNeaktivne, pravdaText, pravda, n.pauzaKedNeaktivne, hlasenia);
+  precitaj(
+      hodnota, kluce::jazyk, "sk or en",
+      [](std::string_view t) -> std::optional<std::string> {
+        if (t == "sk" || t == "en") return std::string(t);
+        return std::nullopt;
+      },
+      n.jazyk, hlasenia);
+  // A position is kept only whole; the window checks it still lies on a screen.
+  constexpr int32_t daleko = 1000000;
+  std::optional<int32_t> x, y;
+  precitaj(hodnota, kluce::polohaX, "a whole number", cislo(-daleko, daleko), x, hlasenia);
+  precitaj(hodnota, kluce::polohaY, "a whole number", cislo(-daleko, daleko), y, hlasenia);
+  if (x && y) {
+    n.polohaX = x;
+    n.polohaY = y;
+  }
+  return n;
+}
+
+std::optional<std::string> chybaSuboruNastaveni(std::string_view obsah) {
+  if (obsah.find('\0') != std::string_view::npos) return "it is not text (a NUL byte)";
+  int cislo = 0;
+  while (!obsah.empty()) {
+    ++cislo;
+    const std::size_t koniec = obsah.find('\n');
+    std::string_view riadok = obsah.substr(0, koniec);
+    obsah.remove_prefix(koniec == std::string_view::npos ? obsah.size() : koniec + 1);
+    while (!riadok.empty() &&
+           (riadok.back() == '\r' || riadok.back() == ' ' || riadok.back() == '\t'))
+      riadok.remove_suffix(1);
+    while (!riadok.empty() && (riadok.front() == ' ' || riadok.front() == '\t'))
+      riadok.remove_prefix(1);
+    if (riadok.empty() || riadok.front() == ';' || riadok.front() == '#') continue;
+    if (riadok.front() == '[' && riadok.back() == ']' && riadok.size() > 2) continue;
+    const std::size_t rovnasa = riadok.find('=');
+    if (rovnasa != std::string_view::npos && rovnasa > 0) continue;
+    return "line " + std::to_string(cislo) + " is neither [section] nor key=value";
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the player sets and the game remembers between starts, with the defaults a first start
+// uses. No Qt here: reading a value checks its text, so a wrong one falls back to the default.
+struct TnastaveniaHry {
+  int32_t obtiaznost = 2;          // hra/obtiaznost: 1 easy, 2 normal, 3 hard
+  bool prekazkySkryvaju = false;   // hra/prekazkySkryvaju: rocks hide the fish the diver cannot see
+  bool ukazFPS = false;            // obrazovka/ukazFPS
+  int32_t mierka = 0;              // obrazovka/mierka: 0 chosen by the screen, else 1..8
+  bool celaObrazovka = false;      // obrazovka/celaObrazovka
+  bool oznamy = true;              // obrazovka/oznamy: notices drawn over the frame
+  bool pauzaKedNeaktivne = true;   // obrazovka/pauzaKedNeaktivne
+  std::string jazyk = "sk";        // jazyk: sk or en
+  std::optional<int32_t> polohaX;  // okno/x, okno/y: the window's last place (both or neither)
+  std::optional<int32_t> polohaY;
+  // Sound keeps its keys under zvuk/ (zvuk/zapnuty, zvuk/hlasitost); they are read and
+  // checked here too once the game has sound.
+};
+
+// The keys, as written in the settings file.
+namespace kluce {
+inline constexpr const char* obtiaznost = "hra/obtiaznost";
+inline constexpr const char* prekazkySkryvaju = "hra/prekazkySkryvaju";
+inline constexpr const char* ukazFPS = "obrazovka/ukazFPS";
+inline constexpr const char* mierka = "obrazovka/mierka";
+inline constexpr const char* celaObrazovka = "obrazovka/celaObrazovka";
+inline constexpr const char* oznamy = "obrazovka/oznamy";
+inline constexpr const char* pauzaKedNeaktivne = "obrazovka/pauzaKedNeaktivne";
+inline constexpr const char* jazyk = "jazyk";
+inline constexpr const char* polohaX = "okno/x";
+inline constexpr const char* polohaY = "okno/y";
+}  // namespace kluce
+
+inline constexpr int32_t najvacsiaMierkaNastavenia = 8;
+
+// A value's text as the settings file holds it: "true"/"false", a decimal number.
+std::optional<bool> citajPravdu(std::string_view text);
+std::optional<int32_t> citajCislo(std::string_view text, int32_t od, int32_t po);
+
+// Builds the settings from the file's texts: hodnota(key) gives a key's text or nothing when
+// the key is absent. Every value that is present but wrong is left at its default, and a line
+// naming the key and the value goes to hlasenia.
+TnastaveniaHry citajNastavenia(
+    const std::function<std::optional<std::string>(const char*)>& hodnota,
+    std::vector<std::string>& hlasenia);
+
+// What is wrong with a settings file's text, with the line, or nothing when it reads as a
+// settings file: lines of [section], key=value, ; or # comments, blank; text without NUL.
+std::optional<std::string> chybaSuboruNastaveni(std::string_view obsah);

@@ -1,0 +1,250 @@
+// The main window's own settings: whole-number size and fullscreen, notices over the frame,
+// pause when the player is away, language; all remembered in the settings file.
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/about.h"
+#include "app/nauvik.h"
+#include "app/umiestnenie_okna.h"
+#include "objects/konstanty.h"
+#include "platform/plocha.h"
+#include "scene/scena_dx.h"
+
+namespace {
+
+constexpr int pocetMierokMenu = 4;
+
+// Room for a window manager's frame around the client area, used before the window has one to
+// measure: generous, so a window placed with it always fits.
+constexpr int ramikBok = 8;
+constexpr int ramikHore = 40;
+
+}  // namespace
+
+void TForm1::vytvorMenuOkna(QMenu* nastavenia) {
+  nastavenia->addSeparator();
+  Velkost1 = nastavenia->addMenu("Velkost");
+  mierky_ = new QActionGroup(this);
+  mierky_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (int s = 1; s <= pocetMierokMenu; ++s) {
+    QAction* a = Velkost1->addAction(QString("%1x").arg(s));
+    a->setCheckable(true);
+    a->setData(s);
+    mierky_->addAction(a);
+    connect(a, &QAction::triggered, this, [this, s] {
+      nastavMierku(s);
+      nastavenia_.zapis(kluce::mierka, s);
+    });
+  }
+  CelaObrazovka1 = nastavenia->addAction("Na celu obrazovku");
+  CelaObrazovka1->setCheckable(true);
+  CelaObrazovka1->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
+                                QKeySequence(Qt::ALT | Qt::Key_Enter)});
+  connect(CelaObrazovka1, &QAction::triggered, this, [this] {
+    prepniCeluObrazovku();
+    nastavenia_.zapis(kluce::celaObrazovka, CelaObrazovka1->isChecked());
+  });
+  Oznamy1 = nastavenia->addAction("Oznamy na obrazovke");
+  Oznamy1->setCheckable(true);
+  Oznamy1->setChecked(true);
+  connect(Oznamy1, &QAction::triggered, this, [this] {
+    ukazOznamy();
+    nastavenia_.zapis(kluce::oznamy, Oznamy1->isChecked());
+  });
+  PauzaNeaktivne1 = nastavenia->addAction("Pauza ked je okno neaktivne");
+  PauzaNeaktivne1->setCheckable(true);
+  PauzaNeaktivne1->setChecked(true);
+  connect(PauzaNeaktivne1, &QAction::triggered, this,
+          [this] { nastavenia_.zapis(kluce::pauzaKedNeaktivne, PauzaNeaktivne1->isChecked()); });
+  Jazyk1 = nastavenia->addMenu("Jazyk / Language");
+  auto* jazyky = new QActionGroup(this);
+  Slovensky1 = Jazyk1->addAction("Slovensky");
+  English1 = Jazyk1->addAction("English");
+  for (QAction* a : {Slovensky1, English1}) {
+    a->setCheckable(true);
+    jazyky->addAction(a);
+  }
+  Slovensky1->setChecked(true);
+  connect(Slovensky1, &QAction::triggered, this, [this] {
+    nastavJazyk("sk");
+    nastavenia_.zapis(kluce::jazyk, "sk");
+  });
+  connect(English1, &QAction::triggered, this, [this] {
+    nastavJazyk("en");
+    nastavenia_.zapis(kluce::jazyk, "en");
+  });
+}
+
+void TForm1::obnovNastavenia() {
+  // The menu's own settings are remembered as the player changes them.
+  connect(lahka1, &QAction::triggered, this, [this] { nastavenia_.zapis(kluce::obtiaznost, 1); });
+  connect(normalna1, &QAction::triggered, this,
+          [this] { nastavenia_.zapis(kluce::obtiaznost, 2); });
+  connect(tazka1, &QAction::triggered, this, [this] { nastavenia_.zapis(kluce::obtiaznost, 3); });
+  connect(Hracvidizaprekazky1, &QAction::triggered, this, [this] {
+    nastavenia_.zapis(kluce::prekazkySkryvaju, !Hracvidizaprekazky1->isChecked());
+  });
+  connect(UkazatFPS1, &QAction::triggered, this,
+          [this] { nastavenia_.zapis(kluce::ukazFPS, UkazatFPS1->isChecked()); });
+  // Shortcuts keep working while the menu bar is hidden (fullscreen).
+  for (QMenu* m : menuBar()->findChildren<QMenu*>())
+    for (QAction* a : m->actions())
+      if (!a->shortcuts().isEmpty()) addAction(a);
+  connect(Pause1, &QAction::toggled, this, [this] { ukazOznamy(); });
+  // A gamepad plays through the same keys; Start and Back are the menu's Pause and Nova.
+  gamepad.naKlavesu = [this](uint8_t kod, bool dole) { DXInput1.klavesaGamepadu(kod, dole); };
+  gamepad.naStart = [this] { Pause1->trigger(); };
+  gamepad.naBack = [this] { Nova1->trigger(); };
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    if (s != Qt::ApplicationActive) pauzaKedPrec();
+  });
+
+  nastavenia_.nacitaj();
+  const TnastaveniaHry& n = nastavenia_.hodnoty();
+  // As if the player had chosen each in the menu.
+  QAction* obtiaznosti[] = {lahka1, normalna1, tazka1};
+  obtiaznosti[n.obtiaznost - 1]->setChecked(true);
+  if (n.obtiaznost == 1) lahka1Click();
+  if (n.obtiaznost == 2) normalna1Click();
+  if (n.obtiaznost == 3) tazka1Click();
+  Hracvidizaprekazky1->setChecked(!n.prekazkySkryvaju);
+  Hracvidizaprekazky1Click();
+  UkazatFPS1->setChecked(n.ukazFPS);
+  UkazatFPS1Click();
+  Oznamy1->setChecked(n.oznamy);
+  PauzaNeaktivne1->setChecked(n.pauzaKedNeaktivne);
+  (n.jazyk == "en" ? English1 : Slovensky1)->setChecked(true);
+  nastavJazyk(QString::fromStdString(n.jazyk));
+
+  umiestni();
+  if (n.celaObrazovka) {
+    CelaObrazovka1->setChecked(true);
+    prepniCeluObrazovku();
+  }
+}
+
+// Size and place before the window is first shown: the scale and position the screens allow.
+void TForm1::umiestni() {
+  const TnastaveniaHry& n = nastavenia_.hodnoty();
+  std::vector<Tobdlznik> obrazovky;
+  QScreen* prva = QGuiApplication::primaryScreen();
+  const auto plocha = [](QScreen* o) {
+    const QRect r = o->availableGeometry();
+    return Tobdlznik{r.x(), r.y(), r.width(), r.height()};
+  };
+  if (prva != nullptr) obrazovky.push_back(plocha(prva));
+  for (QScreen* o : QGuiApplication::screens())
+    if (o != prva) obrazovky.push_back(plocha(o));
+  const int menu = menuBar()->sizeHint().height();
+  const auto velkostOkna = [this, menu](int s) {
+    const QSize k = DXDraw1->velkostPreMierku(s);
+    return Tobdlznik{0, 0, k.width() + 2 * ramikBok, k.height() + menu + ramikHore + ramikBok};
+  };
+  std::optional<std::pair<int, int>> zapamatana;
+  if (n.polohaX && n.polohaY) zapamatana = std::make_pair(*n.polohaX, *n.polohaY);
+  const TumiestnenieOkna u = umiestniOkno(obrazovky, velkostOkna, n.mierka, zapamatana);
+  nastavMierku(u.mierka);
+  move(u.x, u.y);
+  nacitanaPoloha_ = zapamatana ? QPoint(zapamatana->first, zapamatana->second) : QPoint(-1, -1);
+}
+
+void TForm1::nastavMierku(int s) {
+  if (isFullScreen()) {
+    CelaObrazovka1->setChecked(false);
+    prepniCeluObrazovku();
+  }
+  if (isMaximized()) showNormal();
+  resize(DXDraw1->velkostPreMierku(s) + QSize(0, menuBar()->sizeHint().height()));
+  if (isVisible()) QTimer::singleShot(0, this, [this] { drzNaObrazovke(); });
+}
+
+// A window that grew past the edge of its screen is moved back onto it.
+void TForm1::drzNaObrazovke() {
+  if (isFullScreen() || isMaximized() || screen() == nullptr) return;
+  const QRect plocha = screen()->availableGeometry();
+  QRect r = frameGeometry();
+  if (plocha.contains(r)) return;
+  if (r.right() > plocha.right()) r.moveRight(plocha.right());
+  if (r.bottom() > plocha.bottom()) r.moveBottom(plocha.bottom());
+  if (r.left() < plocha.left()) r.moveLeft(plocha.left());
+  if (r.top() < plocha.top()) r.moveTop(plocha.top());
+  move(r.topLeft());
+}
+
+void TForm1::prepniCeluObrazovku() {
+  if (CelaObrazovka1->isChecked()) {
+    // The whole screen for the playfield; the shortcuts stay with the window.
+    menuBar()->hide();
+    showFullScreen();
+  } else {
+    menuBar()->show();
+    showNormal();
+  }
+}
+
+void TForm1::resizeEvent(QResizeEvent* udalost) {
+  QMainWindow::resizeEvent(udalost);
+  // The size menu shows the scale the playfield has now, whatever made it so.
+  const int s = DXDraw1->mierka();
+  for (QAction* a : mierky_->actions()) a->setChecked(!isFullScreen() && a->data().toInt() == s);
+}
+
+void TForm1::ukazOznamy() {
+  DXDraw1->nastavOznam(Oznamy1->isChecked() && Pause1->isChecked() ? tr("PAUZA") : QString());
+}
+
+// The player has gone elsewhere: a running game pauses as Esc pauses it. The demonstration runs
+// on, and so does a game behind the game's own windows (the application stays active then).
+void TForm1::pauzaKedPrec() {
+  if (!PauzaNeaktivne1->isChecked() || scena_ == nullptr || !scena_->hraBezi) return;
+  if (!Pause1->isChecked()) Pause1->trigger();
+}
+
+void TForm1::changeEvent(QEvent* udalost) {
+  QMainWindow::changeEvent(udalost);
+  if (udalost->type() == QEvent::WindowStateChange && isMinimized()) pauzaKedPrec();
+  if (udalost->type() == QEvent::LanguageChange) prelozTexty();
+}
+
+void TForm1::closeEvent(QCloseEvent* udalost) {
+  // The place of a normal window is remembered when it moved.
+  if (!isFullScreen() && !isMaximized() && !isMinimized() && pos() != nacitanaPoloha_)
+    nastavenia_.zapisPolohu(pos().x(), pos().y());
+  QMainWindow::closeEvent(udalost);
+}
+
+void TForm1::nastavJazyk(const QString& jazyk) {
+  QCoreApplication::removeTranslator(&preklad_);
+  if (jazyk == "en" && preklad_.load(":/i18n/nauvik_en.qm"))
+    QCoreApplication::installTranslator(&preklad_);
+  prelozTexty();
+}
+
+void TForm1::prelozTexty() {
+  const QList<QAction*> hlavne = menuBar()->actions();
+  const char* const menu[] = {QT_TR_NOOP("Hra"), QT_TR_NOOP("Nastavenia"), QT_TR_NOOP("pomoc")};
+  for (int i = 0; i < hlavne.size() && i < 3; ++i) hlavne[i]->setText(tr(menu[i]));
+  Nova1->setText(tr("Nova"));
+  Pause1->setText(tr("Pause"));
+  Koniec1->setText(tr("Koniec"));
+  Hracvidizaprekazky1->setText(tr("Hrac vidi za prekazky"));
+  if (auto* m = qobject_cast<QMenu*>(lahka1->associatedObjects().value(0)))
+    m->menuAction()->setText(tr("obtiaznost"));
+  lahka1->setText(tr("lahka"));
+  normalna1->setText(tr("normalna"));
+  tazka1->setText(tr("tazka"));
+  UkazatFPS1->setText(tr("Ukazat FPS"));
+  Velkost1->menuAction()->setText(tr("Velkost"));
+  CelaObrazovka1->setText(tr("Na celu obrazovku"));
+  Oznamy1->setText(tr("Oznamy na obrazovke"));
+  PauzaNeaktivne1->setText(tr("Pauza ked je okno neaktivne"));
+  Oprograme1->setText(tr("O Hre"));
+  ukazOznamy();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// The present step: the finished frame put on the drawing surface as whole-number blocks of
+// physical pixels, centred, with black around it, and optionally a notice (such as the pause
+// label) over it. The frame itself is never touched, so the notice leaves no trace in it.
+class Tzobrazenie {
+ public:
+  // Paints snimka onto a surface of plocha physical pixels through p (whose coordinates are
+  // then physical pixels, whatever the screen's pixel ratio).
+  void ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QString& oznam);
+
+  // The scale and the block's rectangle (physical pixels) of the last painting.
+  int mierka() const { return mierka_; }
+  QRect blok() const { return blok_; }
+
+ private:
+  void kresliOznam(QPainter& p, const QString& oznam) const;
+
+  QImage zvacsena_;  // the frame in blocks, kept from frame to frame to save an allocation
+  int mierka_ = 1;
+  QRect blok_;
+};
