@@ -9,7 +9,7 @@ SOAK_TICKS ?= 1000000
 FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps build asan fuzz-build test fuzz soak run bench pacing window-load clean
+.PHONY: deps build asan fuzz-build test fuzz soak run bench pacing window-load window-cpu clean
 
 deps:
 	@scripts/install-deps
@@ -70,6 +70,11 @@ pacing: build
 # Ten minutes of random keys in the real window, its resident size sampled every 10 s.
 window-load: build
 	scripts/meraj-okno zataz $(BUILD) 600
+
+# The window's CPU share at scales 1 and 3, beside a minimal Qt program showing the same frame
+# size unscaled (the floor), taken in turn in one run.
+window-cpu: build
+	scripts/meraj-okno mierky $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)

@@ -4,12 +4,16 @@
 #include <QMainWindow>
 #include <QTranslator>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/nastavenia.h"
 #include "platform/casovac.h"
 #include "platform/gamepad.h"
 #include "platform/obrazky.h"
 #include "platform/vstup.h"
+#include "replay/citac_prikazov.h"
+#include "replay/nahravac.h"
 
 class QAction;
 class QActionGroup;
@@ -33,6 +37,7 @@ class TForm1 : public QMainWindow {
   Tgamepad gamepad;
 
   QAction* Nova1;
+  QAction* Prehrat1;
   QAction* Pause1;
   QAction* Koniec1;
   QAction* Hracvidizaprekazky1;
@@ -72,8 +77,14 @@ class TForm1 : public QMainWindow {
   void drzNaObrazovke();
   void FormCreate();
   void DXTimer1Timer();
+  // This tick's input: the keys (or the replay being watched) and the commands given since.
+  TvstupTiku vstupTiku();
+  // Saves a finished game's replay; a failure is said once, the game goes on.
+  void ulozZaznam(std::optional<Tzaznam> zaznam);
+  void skonciPrehravanie(bool doDemonstracie);
 
   void Nova1Click();
+  void Prehrat1Click();
   void Pause1Click();
   void Koniec1Click();
   void Hracvidizaprekazky1Click();
@@ -86,6 +97,21 @@ class TForm1 : public QMainWindow {
   Tnastavenia nastavenia_;
   QTranslator preklad_;
   QPoint nacitanaPoloha_;
+
+  // Menu commands wait here for the next tick, so they reach the rules, and the replay, as
+  // part of its input.
+  std::vector<Prikaz> frontaPrikazov_;
+  Tnahravac nahravac_;
+  bool chybaUkladaniaOhlasena_ = false;
+
+  // A replay being watched: its input replaces the player's keys until its last tick.
+  struct Prehravanie {
+    TcitacPrikazov citac;
+    int64_t poslednyTik;
+    int obtiaznost;  // the player's settings, given back at the end
+    bool prekazkySkryvaju;
+  };
+  std::optional<Prehravanie> prehravanie_;
 
   // Destroyed first: the scene's drawers refer to the surface.
   std::unique_ptr<TscenaDX> scena_;

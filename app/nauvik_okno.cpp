@@ -232,6 +232,7 @@ void TForm1::prelozTexty() {
   const char* const menu[] = {QT_TR_NOOP("Hra"), QT_TR_NOOP("Nastavenia"), QT_TR_NOOP("pomoc")};
   for (int i = 0; i < hlavne.size() && i < 3; ++i) hlavne[i]->setText(tr(menu[i]));
   Nova1->setText(tr("Nova"));
+  Prehrat1->setText(tr("Prehrat poslednu hru"));
   Pause1->setText(tr("Pause"));
   Koniec1->setText(tr("Koniec"));
   Hracvidizaprekazky1->setText(tr("Hrac vidi za prekazky"));

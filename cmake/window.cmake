@@ -10,6 +10,7 @@ set(CMAKE_AUTOMOC OFF)
 add_library(nauvik_platform STATIC
   platform/casovac.cpp
   platform/gamepad.cpp
+  platform/klavesnica.cpp
   platform/meranie_fps.cpp
   platform/nacitanie_bmp.cpp
   platform/nacitanie_jpeg.cpp
@@ -45,8 +46,9 @@ add_library(nauvik_okno STATIC
   app/nastavenia.cpp
   app/nauvik.cpp
   app/nauvik_okno.cpp
+  app/zaznamy_hier.cpp
 )
-target_link_libraries(nauvik_okno PUBLIC nauvik_obraz nauvik_about)
+target_link_libraries(nauvik_okno PUBLIC nauvik_obraz nauvik_about nauvik_replay)
 find_package(Qt6 COMPONENTS LinguistTools)
 if(Qt6LinguistTools_FOUND)
   # `cmake --build build --target update_translations` refreshes the .ts files from the code.
@@ -71,8 +73,8 @@ file(GLOB NAUVIK_WINDOW_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test
 if(NAUVIK_WINDOW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  add_executable(nauvik_draw_tests ${NAUVIK_WINDOW_TESTS})
-  target_link_libraries(nauvik_draw_tests PRIVATE nauvik_obraz GTest::gtest)
+  add_executable(nauvik_draw_tests ${NAUVIK_WINDOW_TESTS} app/zaznamy_hier.cpp)
+  target_link_libraries(nauvik_draw_tests PRIVATE nauvik_obraz nauvik_replay GTest::gtest)
   gtest_discover_tests(nauvik_draw_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
@@ -84,11 +86,11 @@ find_program(NAUVIK_XVFB Xvfb)
 find_program(NAUVIK_XDOTOOL xdotool)
 find_program(NAUVIK_OPENBOX openbox)
 if(NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
-  foreach(skript start hra about bez_obrazkov instalacia)
+  foreach(skript start hra about bez_obrazkov instalacia zaznam)
     add_test(NAME window.${skript}
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/${skript}.sh)
     set_tests_properties(window.${skript} PROPERTIES
-      ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SRC=${CMAKE_CURRENT_SOURCE_DIR};NAUVIK_BUILD=${CMAKE_BINARY_DIR}"
+      ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SIM=$<TARGET_FILE:nauvik-sim>;NAUVIK_SRC=${CMAKE_CURRENT_SOURCE_DIR};NAUVIK_BUILD=${CMAKE_BINARY_DIR}"
       RESOURCE_LOCK nauvik_window TIMEOUT 180 LABELS window)
   endforeach()
 else()

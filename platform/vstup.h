@@ -5,7 +5,7 @@
 #include <bitset>
 #include <cstdint>
 
-#include "objects/klavesnica.h"
+#include "platform/klavesnica.h"
 
 class QKeyEvent;
 class QWidget;

@@ -8,9 +8,10 @@ set -euo pipefail
 : "${NAUVIK_SRC:?path of the checkout}"
 
 PRACA=$(mktemp -d /tmp/nauvik-okno.XXXXXX)
-# Settings and data of this test only. Unless a test writes settings of its own (nastavenia),
-# the game opens at scale 1, where the playfield is the bottom 640 x 480 of the window, and
-# draws nothing over the frame (no pause label), so frames compare as the rules drew them.
+# The game keeps settings, scores and replays in the desktop's places: a fresh home for each test.
+# Unless a test writes settings of its own (nastavenia), the game opens at scale 1, where the
+# playfield is the bottom 640 x 480 of the window, and draws nothing over the frame (no pause
+# label), so frames compare as the rules drew them.
 export XDG_CONFIG_HOME=$PRACA/config XDG_DATA_HOME=$PRACA/data
 NASTAVENIA=$XDG_CONFIG_HOME/nauvik/nauvik.conf
 mkdir -p "$XDG_CONFIG_HOME/nauvik" "$XDG_DATA_HOME"
