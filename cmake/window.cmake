@@ -86,7 +86,7 @@ find_program(NAUVIK_XVFB Xvfb)
 find_program(NAUVIK_XDOTOOL xdotool)
 find_program(NAUVIK_OPENBOX openbox)
 if(NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
-  foreach(skript start hra about bez_obrazkov instalacia zaznam)
+  foreach(skript start hra about bez_obrazkov instalacia zaznam mierka nastavenia pauza jazyk)
     add_test(NAME window.${skript}
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/${skript}.sh)
     set_tests_properties(window.${skript} PROPERTIES

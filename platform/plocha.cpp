@@ -1,5 +1,6 @@
 #include "platform/plocha.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <cmath>
 
@@ -74,5 +75,12 @@ void Tplocha::paintEvent(QPaintEvent*) {
   p.setWorldTransform(QTransform::fromScale(1 / pomer, 1 / pomer));
   const QSize plocha(static_cast<int>(std::lround(width() * pomer)),
                      static_cast<int>(std::lround(height() * pomer)));
-  zobrazenie_.ukaz(p, zadny_, plocha, oznam_);
+  // The window's backing store is an image on the usual platforms: the blocks go straight in.
+  QImage* pamat = nullptr;
+  if (QBackingStore* zasobnik = backingStore(); zasobnik != nullptr) {
+    QPaintDevice* d = zasobnik->paintDevice();
+    if (d != nullptr && d->devType() == QInternal::Image) pamat = static_cast<QImage*>(d);
+  }
+  const QPoint posun = mapTo(window(), QPoint()) * pomer;
+  zobrazenie_.ukaz(p, zadny_, plocha, oznam_, pamat, posun);
 }

@@ -7,7 +7,8 @@
 
 #include "platform/zvacsenie.h"
 
-void Tzobrazenie::ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QString& oznam) {
+void Tzobrazenie::ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QString& oznam,
+                       QImage* pamat, QPoint posun) {
   mierka_ = najvacsiaMierka(plocha.width(), plocha.height(), snimka.width(), snimka.height());
   const QSize velkost = snimka.size() * mierka_;
   blok_ = QRect(
@@ -20,8 +21,19 @@ void Tzobrazenie::ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QS
   const QRegion okolie = QRegion(QRect(QPoint(), plocha)) - QRegion(blok_);
   for (const QRect& r : okolie) p.fillRect(r, Qt::black);
 
+  const QRect vPamati = blok_.translated(posun);
+  const bool priamo = pamat != nullptr && snimka.format() == QImage::Format_RGB32 &&
+                      (pamat->format() == QImage::Format_RGB32 ||
+                       pamat->format() == QImage::Format_ARGB32_Premultiplied) &&
+                      pamat->rect().contains(vPamati);
   if (mierka_ == 1) {
     p.drawImage(blok_.topLeft(), snimka);
+  } else if (priamo) {
+    // RGB32 keeps 0xff in its unused byte, so its pixels are already opaque ARGB32 ones.
+    auto* ciel = reinterpret_cast<uint32_t*>(pamat->bits() + vPamati.top() * pamat->bytesPerLine()) +
+                 vPamati.left();
+    zvacsi(reinterpret_cast<const uint32_t*>(snimka.constBits()), snimka.width(), snimka.height(),
+           snimka.bytesPerLine() / 4, ciel, pamat->bytesPerLine() / 4, mierka_);
   } else {
     if (zvacsena_.size() != velkost) zvacsena_ = QImage(velkost, QImage::Format_RGB32);
     zvacsi(reinterpret_cast<const uint32_t*>(snimka.constBits()), snimka.width(), snimka.height(),

@@ -12,8 +12,11 @@ class QPainter;
 class Tzobrazenie {
  public:
   // Paints snimka onto a surface of plocha physical pixels through p (whose coordinates are
-  // then physical pixels, whatever the screen's pixel ratio).
-  void ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QString& oznam);
+  // then physical pixels, whatever the screen's pixel ratio). When the image p paints on is
+  // known (pamat, with the surface's top-left at posun in it), the blocks are written straight
+  // into it: one pass over the pixels instead of enlarging into a copy and drawing that.
+  void ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QString& oznam,
+            QImage* pamat = nullptr, QPoint posun = QPoint());
 
   // The scale and the block's rectangle (physical pixels) of the last painting.
   int mierka() const { return mierka_; }

@@ -1,5 +1,6 @@
 // The present step at scales 1 to 4: the finished 640 x 480 frame put on a window-sized image
-// as whole-number blocks (Tzobrazenie), beside Qt's own scaled drawing of the same frame.
+// as whole-number blocks (Tzobrazenie, written straight into the image as into the window's
+// backing store), beside Qt's own scaled drawing of the same frame.
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ void BM_ukaz(benchmark::State& stav) {
   Tzobrazenie zobrazenie;
   for (auto _ : stav) {
     QPainter p(&okno);
-    zobrazenie.ukaz(p, zdroj, okno.size(), QString());
+    zobrazenie.ukaz(p, zdroj, okno.size(), QString(), &okno);
     benchmark::DoNotOptimize(okno.constBits());
   }
 }

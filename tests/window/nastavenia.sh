@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The settings file: changes made from the keyboard survive a restart, keys the game does not
+# know are kept; a damaged file gives the defaults, stays as it was until the player changes a
+# setting, and is then set aside; wrong values fall back to their defaults, one line each.
+source "$(dirname "$0")/lib.sh"
+spusti_x
+
+fps_box() {  # the frame-rate box: pure blue at the top right of the frame
+  [ "$(pocet_farby "$(snimka fps "50x12+$((LX + 588))+$HY")" "#0000FF")" -gt 100 ]
+}
+skonci() {
+  klavesy ctrl+x
+  cakaj_na_koniec 10 || zle "$1: the game did not end"
+}
+
+nastavenia '[obrazovka]' 'mierka=1' 'oznamy=false' '[cudzi]' 'kluc=ponechaj ma'
+spusti_hru
+cakaj 20 hladina_biela || zle "no frame drawn"
+over test -z "$(cat "$PRACA/hra.err" | grep -v XDG_RUNTIME_DIR)" -- "a sound settings file gives no message"
+klavesy f F5 alt+3
+sleep 0.5
+skonci "first run"
+over grep -qx 'obtiaznost=3' "$NASTAVENIA" -- "Alt+3 is remembered as hra/obtiaznost=3"
+over grep -qx 'prekazkySkryvaju=true' "$NASTAVENIA" -- "F5 is remembered as hra/prekazkySkryvaju=true"
+over grep -qx 'ukazFPS=true' "$NASTAVENIA" -- "F is remembered as obrazovka/ukazFPS=true"
+over grep -qx 'kluc=ponechaj ma' "$NASTAVENIA" -- "a key the game does not know is kept"
+over grep -qx 'x=[0-9]*' "$NASTAVENIA" -- "the window's place is remembered"
+
+spusti_hru
+cakaj 20 hladina_biela || zle "no frame drawn after the restart"
+over cakaj 5 fps_box -- "after a restart the frame-rate box is shown"
+skonci "second run"
+
+# A damaged file: the defaults (the scale chosen by the 2560 x 1200 screen is 2), one line.
+{ printf '[obrazovka]\nmierka=1\n'; head -c 200 /dev/urandom; printf '\0zle\n'; } >"$NASTAVENIA"
+cp "$NASTAVENIA" "$PRACA/poskodeny"
+spusti_hru
+cakaj 20 hladina_biela || true
+rozmery "$OKNO"
+over test "$OW" = 1280 -- "a damaged file gives the defaults: scale 2 here (${OW}x$OH)"
+over test "$(grep -c 'damaged' "$PRACA/hra.err")" = 1 -- "and one line on stderr: $(grep damaged "$PRACA/hra.err")"
+skonci "damaged file"
+over cmp -s "$NASTAVENIA" "$PRACA/poskodeny" -- "the damaged file is left as it was"
+spusti_hru
+klavesy f
+sleep 0.5
+skonci "damaged file, then F"
+over cmp -s "$NASTAVENIA.poskodeny" "$PRACA/poskodeny" -- "changing a setting sets the damaged file aside"
+over grep -qx 'ukazFPS=true' "$NASTAVENIA" -- "and starts a new one with the change"
+
+# A wrong value for every key: each falls back to its default, one line each.
+nastavenia '[hra]' 'obtiaznost=5' 'prekazkySkryvaju=snad' '[obrazovka]' 'ukazFPS=1' 'mierka=12' \
+  'celaObrazovka=ano' 'oznamy=nie' 'pauzaKedNeaktivne=2' '[General]' 'jazyk=de'
+spusti_hru
+sleep 2
+rozmery "$OKNO"
+over test "$OW" = 1280 -- "wrong values: the scale chosen by the screen, not fullscreen (${OW}x$OH)"
+over test "$(grep -c 'the default is used' "$PRACA/hra.err")" = 8 -- "one line for each of the 8 wrong values"
+skonci "wrong values"
+
+koniec_testu
