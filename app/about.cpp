@@ -183,6 +183,24 @@ void TAboutBox::prelozTexty() {
   }
 }
 
+bool TAboutBox::event(QEvent* udalost) {
+  // Esc belongs to this window: the main window's Esc (pause) must not take it as a shortcut.
+  if (udalost->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(udalost)->matches(QKeySequence::Cancel)) {
+    udalost->accept();
+    return true;
+  }
+  return QDialog::event(udalost);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* udalost) {
+  if (udalost->matches(QKeySequence::Cancel)) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(udalost);
+}
+
 void TAboutBox::changeEvent(QEvent* udalost) {
   QDialog::changeEvent(udalost);
   if (udalost->type() == QEvent::LanguageChange) prelozTexty();

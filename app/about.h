@@ -36,6 +36,8 @@ class TAboutBox : public QDialog {
   QPushButton* OKButton;
 
  protected:
+  bool event(QEvent* udalost) override;
+  void keyPressEvent(QKeyEvent* udalost) override;
   void changeEvent(QEvent* udalost) override;
 
  private:

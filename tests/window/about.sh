@@ -91,6 +91,12 @@ otvor_about
 over test "$(okno_s_nazvom '^About$' | wc -l)" = 1 -- "O Hre while it is open leaves one window"
 over test "$(xdotool getactivewindow)" = "$ABOUT" -- "and brings it to the front"
 
+# Space goes into the text (the focus is there, not on OK) and Esc closes the window.
+xdotool key --delay 30 ctrl+End space space
+over test -n "$(okno_s_nazvom '^About$')" -- "Space does not close it"
+xdotool key Escape
+over cakaj 5 about_zavrete -- "Esc closes it"
+
 zavri_krizikom "$OKNO"
 if cakaj_na_koniec 10; then
   over test "$KOD" = 0 -- "the main window's close button ends the program with status 0"
