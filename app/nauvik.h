@@ -19,6 +19,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class Tplocha;
+class Tscena;
 class TscenaDX;
 
 // The main window: the drawing surface, the menu, the frame timer that drives the scene, the
@@ -46,6 +47,9 @@ class TForm1 : public QMainWindow {
   QAction* tazka1;
   QAction* UkazatFPS1;
   QAction* Oprograme1;
+
+  // The scene the window plays (nothing when its pictures are missing), for reading only.
+  const Tscena* scenaHry() const;
 
   // The window's own settings (app/nauvik_okno.cpp): size, fullscreen, notices, pause when
   // away, language.

@@ -28,6 +28,10 @@ constexpr int ramikHore = 40;
 
 }  // namespace
 
+const Tscena* TForm1::scenaHry() const {
+  return scena_.get();
+}
+
 void TForm1::vytvorMenuOkna(QMenu* nastavenia) {
   nastavenia->addSeparator();
   Velkost1 = nastavenia->addMenu("Velkost");

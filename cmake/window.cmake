@@ -113,3 +113,10 @@ install(CODE "
   file(INSTALL \"${CMAKE_CURRENT_BINARY_DIR}/nauvik.desktop\"
     DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
 ")
+
+# A gamepad in the real window, through SDL's virtual controller, on Qt's offscreen platform.
+find_package(GTest REQUIRED)
+add_executable(nauvik_gamepad_tests tests/gamepad/gamepad_test.cpp)
+target_link_libraries(nauvik_gamepad_tests PRIVATE nauvik_okno GTest::gtest)
+target_compile_definitions(nauvik_gamepad_tests PRIVATE NAUVIK_KOREN="${CMAKE_SOURCE_DIR}")
+add_test(NAME gamepad.virtualny COMMAND nauvik_gamepad_tests)

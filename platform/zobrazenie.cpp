@@ -30,8 +30,9 @@ void Tzobrazenie::ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QS
     p.drawImage(blok_.topLeft(), snimka);
   } else if (priamo) {
     // RGB32 keeps 0xff in its unused byte, so its pixels are already opaque ARGB32 ones.
-    auto* ciel = reinterpret_cast<uint32_t*>(pamat->bits() + vPamati.top() * pamat->bytesPerLine()) +
-                 vPamati.left();
+    auto* ciel =
+        reinterpret_cast<uint32_t*>(pamat->bits() + vPamati.top() * pamat->bytesPerLine()) +
+        vPamati.left();
     zvacsi(reinterpret_cast<const uint32_t*>(snimka.constBits()), snimka.width(), snimka.height(),
            snimka.bytesPerLine() / 4, ciel, pamat->bytesPerLine() / 4, mierka_);
   } else {

@@ -1,0 +1,122 @@
+// A gamepad in the real window, through SDL's virtual controller (no hardware): plugged in while
+// the game runs, Back starts a game, the d-pad and the stick move the diver, Start pauses, and
+// unplugging it is noticed. On Qt's offscreen platform.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "app/about.h"
+#include "app/nauvik.h"
+#include "objects/hrac.h"
+#include "scene/scena.h"
+
+namespace {
+
+void pockaj(int ms) {
+  QEventLoop slucka;
+  QTimer::singleShot(ms, &slucka, &QEventLoop::quit);
+  slucka.exec();
+}
+
+bool pockajNa(const std::function<bool()>& podmienka, int ms = 3000) {
+  QElapsedTimer hodiny;
+  hodiny.start();
+  while (!podmienka()) {
+    if (hodiny.elapsed() > ms) return false;
+    pockaj(10);
+  }
+  return true;
+}
+
+void stlac(SDL_Joystick* j, SDL_GameControllerButton b) {
+  SDL_JoystickSetVirtualButton(j, b, 1);
+  pockaj(100);
+  SDL_JoystickSetVirtualButton(j, b, 0);
+  pockaj(100);
+}
+
+TEST(Gamepad, a_virtual_controller_starts_a_game_moves_the_diver_and_pauses) {
+  QTemporaryDir domov;
+  ASSERT_TRUE(domov.isValid());
+  qputenv("XDG_CONFIG_HOME", domov.filePath("config").toUtf8());
+  qputenv("XDG_DATA_HOME", domov.filePath("data").toUtf8());
+  QDir().mkpath(domov.filePath("config/nauvik"));
+  {
+    QFile f(domov.filePath("config/nauvik/nauvik.conf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Nothing else competes for the offscreen platform's focus: no pause when away.
+    f.write("[obrazovka]\nmierka=1\npauzaKedNeaktivne=false\n");
+  }
+  QDir::setCurrent(NAUVIK_KOREN);  // the pictures
+
+  TForm1 okno;
+  Form1 = &okno;
+  TAboutBox oHre(&okno);
+  AboutBox = &oHre;
+  okno.show();
+  okno.activateWindow();
+  ASSERT_TRUE(pockajNa([&] { return okno.isActiveWindow(); }));
+  ASSERT_TRUE(okno.gamepad.dostupny());
+  ASSERT_NE(okno.scenaHry(), nullptr);
+  EXPECT_FALSE(okno.scenaHry()->hraBezi) << "the demonstration first";
+
+  // Plugged in while the game runs.
+  const int index = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* j = SDL_JoystickOpen(index);
+  ASSERT_NE(j, nullptr) << SDL_GetError();
+  EXPECT_TRUE(pockajNa([&] { return okno.gamepad.pocetOvladacov() == 1; }))
+      << "the controller was not noticed";
+
+  stlac(j, SDL_CONTROLLER_BUTTON_BACK);
+  ASSERT_TRUE(pockajNa([&] { return okno.scenaHry()->hraBezi; })) << "Back starts a game";
+  ASSERT_NE(okno.scenaHry()->hrac, nullptr);
+  pockaj(300);
+
+  const double x0 = okno.scenaHry()->hrac->x;
+  const double y0 = okno.scenaHry()->hrac->y;
+  SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);
+  pockaj(400);
+  SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0);
+  const double y1 = okno.scenaHry()->hrac->y;
+  EXPECT_GT(y1, y0 + 5) << "the d-pad takes the diver down";
+  SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  pockaj(400);
+  SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  EXPECT_GT(okno.scenaHry()->hrac->x, x0 + 5) << "the left stick moves him right";
+
+  stlac(j, SDL_CONTROLLER_BUTTON_START);
+  EXPECT_TRUE(okno.Pause1->isChecked()) << "Start pauses";
+  const double x1 = okno.scenaHry()->hrac->x;
+  pockaj(200);
+  EXPECT_EQ(okno.scenaHry()->hrac->x, x1) << "nothing moves while paused";
+  stlac(j, SDL_CONTROLLER_BUTTON_START);
+  EXPECT_FALSE(okno.Pause1->isChecked()) << "Start again resumes";
+
+  SDL_JoystickClose(j);
+  SDL_JoystickDetachVirtual(index);
+  EXPECT_TRUE(pockajNa([&] { return okno.gamepad.pocetOvladacov() == 0; }))
+      << "unplugging was not noticed";
+
+  AboutBox = nullptr;
+  Form1 = nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplikacia(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
