@@ -1,8 +1,12 @@
 #include "app/ikony_menu.h"
 
+#include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QSvgRenderer>
 #include <functional>
 
 namespace ikonyMenu {
@@ -93,6 +97,44 @@ QIcon oHre() {
     p.setBrush(QColor(80, 170, 230));
     p.drawRect(QRectF(32, 7.5, 4, 3));
   });
+}
+
+namespace {
+
+// Icons in this menu's items are laid out sirka pixels wide (and as high, at most).
+class TstylMenu : public QProxyStyle {
+ public:
+  explicit TstylMenu(int sirka) : sirka_(sirka) {}
+  int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+    if (m == PM_SmallIconSize) return sirka_;
+    return QProxyStyle::pixelMetric(m, o, w);
+  }
+
+ private:
+  int sirka_;
+};
+
+}  // namespace
+
+void ponechajTvar(QMenu* menu, int sirka) {
+  auto* styl = new TstylMenu(sirka);
+  styl->setParent(menu);
+  menu->setStyle(styl);
+}
+
+QIcon hry() {
+  QIcon ikona;
+  QSvgRenderer svg(QStringLiteral(":/ikona/nauvik.svg"));
+  if (!svg.isValid()) return ikona;
+  for (int velkost : {16, 24, 32, 48, 64, 128, 256}) {
+    QImage obraz(velkost, velkost, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    svg.render(&p);
+    p.end();
+    ikona.addPixmap(QPixmap::fromImage(obraz));
+  }
+  return ikona;
 }
 
 }  // namespace ikonyMenu

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/about.h"
+#include "app/ikony_menu.h"
 #include "app/nauvik.h"
 
 // The game takes no command line: Qt is shown only the program's name.
@@ -11,6 +12,7 @@ int main(int, char** argv) {
   int pocet = 1;
   QApplication aplikacia(pocet, argv);
   QApplication::setApplicationName("nauvik");
+  QApplication::setWindowIcon(ikonyMenu::hry());
   TForm1 okno;
   Form1 = &okno;
   // Built hidden after the main window; a child of it, so closing the main window ends the

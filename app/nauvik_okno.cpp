@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/about.h"
+#include "app/ikony_menu.h"
 #include "app/nauvik.h"
 #include "app/umiestnenie_okna.h"
 #include "objects/konstanty.h"
@@ -97,6 +98,9 @@ void TForm1::obnovNastavenia() {
   });
   connect(UkazatFPS1, &QAction::triggered, this,
           [this] { nastavenia_.zapis(kluce::ukazFPS, UkazatFPS1->isChecked()); });
+  // The diver of "O Hre" keeps his 40 x 20 shape.
+  if (QAction* pomoc = menuBar()->actions().value(2); pomoc != nullptr && pomoc->menu() != nullptr)
+    ikonyMenu::ponechajTvar(pomoc->menu(), 40);
   // Shortcuts keep working while the menu bar is hidden (fullscreen).
   for (QMenu* m : menuBar()->findChildren<QMenu*>())
     for (QAction* a : m->actions())

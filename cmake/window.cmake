@@ -48,7 +48,9 @@ add_library(nauvik_okno STATIC
   app/nauvik_okno.cpp
   app/zaznamy_hier.cpp
 )
-target_link_libraries(nauvik_okno PUBLIC nauvik_obraz nauvik_about nauvik_replay)
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+target_link_libraries(nauvik_okno PUBLIC nauvik_obraz nauvik_about nauvik_replay Qt6::Svg)
+qt_add_resources(nauvik_okno ikona PREFIX /ikona BASE app/install FILES app/install/nauvik.svg)
 find_package(Qt6 COMPONENTS LinguistTools)
 if(Qt6LinguistTools_FOUND)
   # `cmake --build build --target update_translations` refreshes the .ts files from the code.
@@ -100,6 +102,17 @@ if(NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/${skript}.sh)
     set_tests_properties(window.${skript} PROPERTIES
       ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SIM=$<TARGET_FILE:nauvik-sim>;NAUVIK_SRC=${CMAKE_CURRENT_SOURCE_DIR};NAUVIK_BUILD=${CMAKE_BINARY_DIR}"
+      RESOURCE_LOCK nauvik_window TIMEOUT 180 LABELS window)
+  endforeach()
+  # The first start on screens of today: the scale the screen allows, wholly on it.
+  foreach(obrazovka_mierka 1024x600:1 1920x1080:2 3840x2160:4)
+    string(REPLACE ":" ";" casti ${obrazovka_mierka})
+    list(GET casti 0 obrazovka)
+    list(GET casti 1 mierka)
+    add_test(NAME window.prvy_start_${obrazovka}
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/prvy_start.sh)
+    set_tests_properties(window.prvy_start_${obrazovka} PROPERTIES
+      ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SRC=${CMAKE_CURRENT_SOURCE_DIR};OBRAZOVKA=${obrazovka};MIERKA=${mierka}"
       RESOURCE_LOCK nauvik_window TIMEOUT 180 LABELS window)
   endforeach()
 else()

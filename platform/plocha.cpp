@@ -37,7 +37,29 @@ void Tplocha::uvolniPlatno() {
 
 void Tplocha::ukaz() {
   uvolniPlatno();
-  update();
+  // Only what changed since the last frame is shown anew (fish, the diver, the status), so a
+  // large window costs little more than a small one.
+  if (predosly_.size() != zadny_.size() || zadny_.isNull()) {
+    predosly_ = zadny_.copy();
+    update();
+    return;
+  }
+  const std::vector<Tplocha2D> zmenene =
+      zmeny(reinterpret_cast<const uint32_t*>(zadny_.constBits()),
+            reinterpret_cast<uint32_t*>(predosly_.bits()), zadny_.width(), zadny_.height(),
+            zadny_.bytesPerLine() / 4, pasmoZmien);
+  if (zmenene.empty()) return;
+  const qreal pomer = devicePixelRatioF();
+  const QSize plocha(static_cast<int>(std::lround(width() * pomer)),
+                     static_cast<int>(std::lround(height() * pomer)));
+  const int s = Tzobrazenie::mierkaPre(plocha, zadny_.size());
+  const QRect blok = Tzobrazenie::blokPre(plocha, zadny_.size());
+  QRegion oblast;
+  for (const Tplocha2D& z : zmenene) {
+    const QRectF fyzicky(blok.x() + z.x * s, blok.y() + z.y * s, z.sirka * s, z.vyska * s);
+    oblast += QRectF(fyzicky.topLeft() / pomer, fyzicky.size() / pomer).toAlignedRect();
+  }
+  update(oblast);
 }
 
 void Tplocha::nastavOznam(const QString& oznam) {
@@ -49,9 +71,9 @@ void Tplocha::nastavOznam(const QString& oznam) {
 int Tplocha::mierka() const {
   const qreal pomer = devicePixelRatioF();
   const QSize snimka = zadny_.isNull() ? QSize(640, 480) : zadny_.size();
-  return najvacsiaMierka(static_cast<int>(std::lround(width() * pomer)),
-                         static_cast<int>(std::lround(height() * pomer)), snimka.width(),
-                         snimka.height());
+  return Tzobrazenie::mierkaPre(QSize(static_cast<int>(std::lround(width() * pomer)),
+                                      static_cast<int>(std::lround(height() * pomer))),
+                                snimka);
 }
 
 QSize Tplocha::velkostPreMierku(int s) const {
@@ -69,7 +91,7 @@ QSize Tplocha::sizeHint() const {
 // A frame is drawn whole within one timer firing and painting happens between firings, so the
 // back buffer always holds a finished frame here: no separate front copy is needed. The painter
 // works in physical pixels, so every block is whole pixels on any screen.
-void Tplocha::paintEvent(QPaintEvent*) {
+void Tplocha::paintEvent(QPaintEvent* udalost) {
   QPainter p(this);
   const qreal pomer = devicePixelRatioF();
   p.setWorldTransform(QTransform::fromScale(1 / pomer, 1 / pomer));
@@ -82,5 +104,10 @@ void Tplocha::paintEvent(QPaintEvent*) {
     if (d != nullptr && d->devType() == QInternal::Image) pamat = static_cast<QImage*>(d);
   }
   const QPoint posun = mapTo(window(), QPoint()) * pomer;
-  zobrazenie_.ukaz(p, zadny_, plocha, oznam_, pamat, posun);
+  QRegion oblast;
+  for (const QRect& r : udalost->region()) {
+    oblast += QRectF(QPointF(r.topLeft()) * pomer, QSizeF(r.size()) * pomer).toAlignedRect() &
+              QRect(QPoint(), plocha);
+  }
+  zobrazenie_.ukaz(p, zadny_, plocha, oznam_, oblast, pamat, posun);
 }

@@ -50,6 +50,8 @@ class Tplocha : public QWidget {
   QImage zadny_;
   QPainter painter_;
   Tplatno platno_;
+  QImage predosly_;                      // the frame shown last, to find what the next one changes
+  static constexpr int pasmoZmien = 16;  // rows compared as one band
   Tzobrazenie zobrazenie_;
   QString oznam_;
 };

@@ -3,44 +3,53 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegion>
 
 #include "platform/zvacsenie.h"
 
+int Tzobrazenie::mierkaPre(QSize plocha, QSize snimka) {
+  return najvacsiaMierka(plocha.width(), plocha.height(), snimka.width(), snimka.height());
+}
+
+QRect Tzobrazenie::blokPre(QSize plocha, QSize snimka) {
+  const QSize velkost = snimka * mierkaPre(plocha, snimka);
+  // Centred; larger than the surface (a window made smaller than the frame), from its corner.
+  return QRect(QPoint(std::max(0, (plocha.width() - velkost.width()) / 2),
+                      std::max(0, (plocha.height() - velkost.height()) / 2)),
+               velkost);
+}
+
 void Tzobrazenie::ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QString& oznam,
-                       QImage* pamat, QPoint posun) {
-  mierka_ = najvacsiaMierka(plocha.width(), plocha.height(), snimka.width(), snimka.height());
-  const QSize velkost = snimka.size() * mierka_;
-  blok_ = QRect(
-      QPoint((plocha.width() - velkost.width()) / 2, (plocha.height() - velkost.height()) / 2),
-      velkost);
-  if (blok_.left() < 0) blok_.moveLeft(0);
-  if (blok_.top() < 0) blok_.moveTop(0);
+                       const QRegion& oblast, QImage* pamat, QPoint posun) {
+  mierka_ = mierkaPre(plocha, snimka.size());
+  blok_ = blokPre(plocha, snimka.size());
 
   // Black only where the block does not reach: most frames have no border at all.
-  const QRegion okolie = QRegion(QRect(QPoint(), plocha)) - QRegion(blok_);
+  const QRegion okolie = (QRegion(QRect(QPoint(), plocha)) - QRegion(blok_)) & oblast;
   for (const QRect& r : okolie) p.fillRect(r, Qt::black);
 
-  const QRect vPamati = blok_.translated(posun);
   const bool priamo = pamat != nullptr && snimka.format() == QImage::Format_RGB32 &&
                       (pamat->format() == QImage::Format_RGB32 ||
                        pamat->format() == QImage::Format_ARGB32_Premultiplied) &&
-                      pamat->rect().contains(vPamati);
-  if (mierka_ == 1) {
-    p.drawImage(blok_.topLeft(), snimka);
-  } else if (priamo) {
-    // RGB32 keeps 0xff in its unused byte, so its pixels are already opaque ARGB32 ones.
-    auto* ciel =
-        reinterpret_cast<uint32_t*>(pamat->bits() + vPamati.top() * pamat->bytesPerLine()) +
-        vPamati.left();
-    zvacsi(reinterpret_cast<const uint32_t*>(snimka.constBits()), snimka.width(), snimka.height(),
-           snimka.bytesPerLine() / 4, ciel, pamat->bytesPerLine() / 4, mierka_);
-  } else {
-    if (zvacsena_.size() != velkost) zvacsena_ = QImage(velkost, QImage::Format_RGB32);
-    zvacsi(reinterpret_cast<const uint32_t*>(snimka.constBits()), snimka.width(), snimka.height(),
-           snimka.bytesPerLine() / 4, reinterpret_cast<uint32_t*>(zvacsena_.bits()),
-           zvacsena_.bytesPerLine() / 4, mierka_);
-    p.drawImage(blok_.topLeft(), zvacsena_);
+                      pamat->rect().contains(blok_.translated(posun));
+  const auto* zdroj = reinterpret_cast<const uint32_t*>(snimka.constBits());
+  const int riadokZdroja = snimka.bytesPerLine() / 4;
+  for (const QRect& r : oblast& blok_) {
+    const Tplocha2D o{r.x() - blok_.x(), r.y() - blok_.y(), r.width(), r.height()};
+    if (priamo) {
+      // RGB32 keeps 0xff in its unused byte, so its pixels are already opaque ARGB32 ones.
+      const QPoint roh = blok_.topLeft() + posun;
+      auto* ciel =
+          reinterpret_cast<uint32_t*>(pamat->bits() + roh.y() * pamat->bytesPerLine()) + roh.x();
+      zvacsi(zdroj, snimka.width(), snimka.height(), riadokZdroja, mierka_, ciel,
+             pamat->bytesPerLine() / 4, o);
+    } else if (mierka_ == 1) {
+      p.drawImage(r.topLeft(), snimka, r.translated(-blok_.topLeft()));
+    } else {
+      if (zvacsena_.size() != blok_.size()) zvacsena_ = QImage(blok_.size(), QImage::Format_RGB32);
+      zvacsi(zdroj, snimka.width(), snimka.height(), riadokZdroja, mierka_,
+             reinterpret_cast<uint32_t*>(zvacsena_.bits()), zvacsena_.bytesPerLine() / 4, o);
+      p.drawImage(r.topLeft(), zvacsena_, r.translated(-blok_.topLeft()));
+    }
   }
   if (!oznam.isEmpty()) kresliOznam(p, oznam);
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 class QPainter;
@@ -11,12 +12,17 @@ class QPainter;
 // label) over it. The frame itself is never touched, so the notice leaves no trace in it.
 class Tzobrazenie {
  public:
-  // Paints snimka onto a surface of plocha physical pixels through p (whose coordinates are
-  // then physical pixels, whatever the screen's pixel ratio). When the image p paints on is
-  // known (pamat, with the surface's top-left at posun in it), the blocks are written straight
-  // into it: one pass over the pixels instead of enlarging into a copy and drawing that.
+  // Where the frame's block lies on a surface of plocha physical pixels, and at what scale.
+  static int mierkaPre(QSize plocha, QSize snimka);
+  static QRect blokPre(QSize plocha, QSize snimka);
+
+  // Paints the part oblast of a surface of plocha physical pixels through p (whose coordinates
+  // are then physical pixels, whatever the screen's pixel ratio). When the image p paints on
+  // is known (pamat, with the surface's top-left at posun in it), the blocks are written
+  // straight into it: one pass over the pixels instead of enlarging into a copy and drawing
+  // that. Nothing outside oblast is written.
   void ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QString& oznam,
-            QImage* pamat = nullptr, QPoint posun = QPoint());
+            const QRegion& oblast, QImage* pamat = nullptr, QPoint posun = QPoint());
 
   // The scale and the block's rectangle (physical pixels) of the last painting.
   int mierka() const { return mierka_; }
@@ -25,7 +31,7 @@ class Tzobrazenie {
  private:
   void kresliOznam(QPainter& p, const QString& oznam) const;
 
-  QImage zvacsena_;  // the frame in blocks, kept from frame to frame to save an allocation
+  QImage zvacsena_;  // the frame in blocks, where it cannot be written straight to the window
   int mierka_ = 1;
   QRect blok_;
 };

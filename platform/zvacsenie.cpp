@@ -10,7 +10,7 @@ int najvacsiaMierka(int plochaSirka, int plochaVyska, int sirka, int vyska) {
 
 namespace {
 
-// One row widened, with the scale known at compile time so the inner loop unrolls.
+// One whole row widened, with the scale known at compile time so the inner loop unrolls.
 template <int S>
 void rozsirRiadok(const uint32_t* z, int sirka, uint32_t* c) {
   for (int x = 0; x < sirka; ++x) {
@@ -19,32 +19,77 @@ void rozsirRiadok(const uint32_t* z, int sirka, uint32_t* c) {
   }
 }
 
-void rozsirRiadok(const uint32_t* z, int sirka, uint32_t* c, int s) {
-  switch (s) {
-    case 2:
-      return rozsirRiadok<2>(z, sirka, c);
-    case 3:
-      return rozsirRiadok<3>(z, sirka, c);
-    case 4:
-      return rozsirRiadok<4>(z, sirka, c);
-    default:
-      for (int x = 0; x < sirka; ++x) std::fill_n(c + static_cast<std::ptrdiff_t>(x) * s, s, z[x]);
+// Columns od .. po - 1 of the widened row z, written to c[od .. po - 1].
+void rozsirRiadok(const uint32_t* z, int s, int od, int po, uint32_t* c) {
+  if (od == 0 && po % s == 0) {
+    switch (s) {
+      case 1:
+        std::memcpy(c, z, static_cast<std::size_t>(po) * sizeof(uint32_t));
+        return;
+      case 2:
+        return rozsirRiadok<2>(z, po / 2, c);
+      case 3:
+        return rozsirRiadok<3>(z, po / 3, c);
+      case 4:
+        return rozsirRiadok<4>(z, po / 4, c);
+      default:
+        break;
+    }
+  }
+  for (int sx = od / s; sx * s < po; ++sx) {
+    const int a = std::max(od, sx * s);
+    const int b = std::min(po, sx * s + s);
+    std::fill(c + a, c + b, z[sx]);
   }
 }
 
 }  // namespace
 
-void zvacsi(const uint32_t* zdroj, int sirka, int vyska, std::ptrdiff_t riadokZdroja,
-            uint32_t* ciel, std::ptrdiff_t riadokCiela, int s) {
-  const std::size_t bajtovRiadku = static_cast<std::size_t>(sirka) * s * sizeof(uint32_t);
-  for (int y = 0; y < vyska; ++y) {
-    uint32_t* prvy = ciel + static_cast<std::ptrdiff_t>(y) * s * riadokCiela;
-    if (s == 1) {
-      std::memcpy(prvy, zdroj + y * riadokZdroja, bajtovRiadku);
-      continue;
+void zvacsi(const uint32_t* zdroj, int sirka, int vyska, std::ptrdiff_t riadokZdroja, int s,
+            uint32_t* ciel, std::ptrdiff_t riadokCiela, Tplocha2D o) {
+  const int od = std::max(o.x, 0);
+  const int po = std::min(o.x + o.sirka, sirka * s);
+  const int hore = std::max(o.y, 0);
+  const int dole = std::min(o.y + o.vyska, vyska * s);
+  if (od >= po || hore >= dole) return;
+  const std::size_t bajtov = static_cast<std::size_t>(po - od) * sizeof(uint32_t);
+  const uint32_t* vzor = nullptr;  // the row already written for this source row
+  int vzorZdroja = -1;
+  for (int y = hore; y < dole; ++y) {
+    uint32_t* riadok = ciel + y * riadokCiela;
+    if (y / s != vzorZdroja) {
+      vzorZdroja = y / s;
+      rozsirRiadok(zdroj + vzorZdroja * riadokZdroja, s, od, po, riadok);
+      vzor = riadok + od;
+    } else {
+      // The block's other rows are copies of the row above.
+      std::memcpy(riadok + od, vzor, bajtov);
     }
-    rozsirRiadok(zdroj + y * riadokZdroja, sirka, prvy, s);
-    // The block's other rows are copies of its first.
-    for (int k = 1; k < s; ++k) std::memcpy(prvy + k * riadokCiela, prvy, bajtovRiadku);
   }
+}
+
+std::vector<Tplocha2D> zmeny(const uint32_t* nova, uint32_t* stara, int sirka, int vyska,
+                             std::ptrdiff_t riadok, int pasmo) {
+  std::vector<Tplocha2D> vysledok;
+  const std::size_t bajtov = static_cast<std::size_t>(sirka) * sizeof(uint32_t);
+  for (int y0 = 0; y0 < vyska; y0 += pasmo) {
+    const int y1 = std::min(vyska, y0 + pasmo);
+    int od = sirka, po = 0, prvy = -1, posledny = -1;
+    for (int y = y0; y < y1; ++y) {
+      const uint32_t* n = nova + y * riadok;
+      uint32_t* st = stara + y * riadok;
+      if (std::memcmp(n, st, bajtov) == 0) continue;
+      int a = 0;
+      while (n[a] == st[a]) ++a;
+      int b = sirka - 1;
+      while (n[b] == st[b]) --b;
+      od = std::min(od, a);
+      po = std::max(po, b + 1);
+      if (prvy < 0) prvy = y;
+      posledny = y;
+      std::memcpy(st, n, bajtov);
+    }
+    if (prvy >= 0) vysledok.push_back({od, prvy, po - od, posledny - prvy + 1});
+  }
+  return vysledok;
 }

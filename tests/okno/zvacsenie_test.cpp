@@ -39,3 +39,48 @@ TEST(Zvacsenie, every_pixel_becomes_an_exact_block_and_the_rest_of_the_target_is
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Zvacsenie, a_part_of_the_enlarged_frame_is_written_exactly_and_nothing_around_it) {
+  const int sirka = 6, vyska = 4;
+  std::vector<uint32_t> zdroj(sirka * vyska);
+  for (size_t i = 0; i < zdroj.size(); ++i) zdroj[i] = static_cast<uint32_t>(i) + 1;
+  const Tplocha2D casti[] = {{0, 0, 18, 12}, {1, 1, 5, 4}, {4, 2, 7, 9}, {17, 11, 1, 1},
+                             {0, 5, 18, 1},  {16, 0, 9, 9}};  // the last reaches past the edge
+  for (const Tplocha2D& o : casti) {
+    const int s = 3, riadok = sirka * s;
+    std::vector<uint32_t> ciel(riadok * vyska * s, 0);
+    zvacsi(zdroj.data(), sirka, vyska, sirka, s, ciel.data(), riadok, o);
+    for (int y = 0; y < vyska * s; ++y)
+      for (int x = 0; x < riadok; ++x) {
+        const bool dnu = x >= o.x && x < o.x + o.sirka && y >= o.y && y < o.y + o.vyska;
+        ASSERT_EQ(ciel[y * riadok + x], dnu ? zdroj[(y / s) * sirka + x / s] : 0u)
+            << "part " << o.x << "," << o.y << " " << o.sirka << "x" << o.vyska << " at " << x
+            << "," << y;
+      }
+  }
+}
+
+TEST(Zvacsenie, the_changes_are_found_band_by_band_and_the_old_frame_catches_up) {
+  const int sirka = 20, vyska = 40, pasmo = 16;
+  std::vector<uint32_t> stara(sirka * vyska, 5), nova = stara;
+  EXPECT_TRUE(zmeny(nova.data(), stara.data(), sirka, vyska, sirka, pasmo).empty());
+  nova[3 * sirka + 7] = 9;    // band 0
+  nova[10 * sirka + 2] = 9;   // band 0
+  nova[39 * sirka + 19] = 9;  // band 2, the last (short) one
+  const std::vector<Tplocha2D> z = zmeny(nova.data(), stara.data(), sirka, vyska, sirka, pasmo);
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[0].x, 2);
+  EXPECT_EQ(z[0].y, 3);
+  EXPECT_EQ(z[0].sirka, 6);
+  EXPECT_EQ(z[0].vyska, 8);
+  EXPECT_EQ(z[1].x, 19);
+  EXPECT_EQ(z[1].y, 39);
+  EXPECT_EQ(z[1].sirka, 1);
+  EXPECT_EQ(z[1].vyska, 1);
+  EXPECT_EQ(stara, nova);
+  EXPECT_TRUE(zmeny(nova.data(), stara.data(), sirka, vyska, sirka, pasmo).empty());
+}
+
+}  // namespace
