@@ -37,9 +37,15 @@ void Tplocha::uvolniPlatno() {
 
 void Tplocha::ukaz() {
   uvolniPlatno();
-  // Only what changed since the last frame is shown anew (fish, the diver, the status), so a
-  // large window costs little more than a small one.
-  if (predosly_.size() != zadny_.size() || zadny_.isNull()) {
+  // Enlarged, only what changed since the last frame is shown anew (fish, the diver, the
+  // status), so a large window costs little more than a small one. At scale 1 finding the
+  // changes would cost as much as showing the whole frame.
+  if (mierka() == 1 || zadny_.isNull()) {
+    predosly_ = QImage();
+    update();
+    return;
+  }
+  if (predosly_.size() != zadny_.size()) {
     predosly_ = zadny_.copy();
     update();
     return;
