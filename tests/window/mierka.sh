@@ -66,4 +66,20 @@ over test "$BS" = 3 -- "F11 again: the window is back at 3x (${OW}x$OH)"
 over grep -q '^celaObrazovka=false' "$NASTAVENIA" -- "fullscreen off is remembered"
 over grep -q '^mierka=3' "$NASTAVENIA" -- "the scale chosen is remembered"
 
+# A high-density screen (Qt's pixel ratio 2): at scale 2 the window is 640 x 480 logical pixels
+# and every game pixel is a 2 x 2 block of physical pixels, none smoothed.
+klavesy ctrl+x
+cakaj_na_koniec 10 || zle "the game did not end"
+nastavenia '[obrazovka]' 'mierka=2' 'oznamy=false'
+QT_SCALE_FACTOR=2 spusti_hru
+sleep 2
+klavesy Escape
+sleep 0.5
+rozmery "$OKNO"
+over test "$OW" = 1280 -- "pixel ratio 2, scale 2: the window is 1280 physical pixels wide ($OW)"
+snimka hustota "1280x960+$OX+$((OY + OH - 960))" >/dev/null
+convert "$PRACA/hustota.png" -sample 640x480 -sample 1280x960 "$PRACA/hustota_bloky.png"
+over rovnake "$PRACA/hustota.png" "$PRACA/hustota_bloky.png" -- \
+  "pixel ratio 2: every game pixel is a whole 2 x 2 block of physical pixels"
+
 koniec_testu
