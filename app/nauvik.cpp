@@ -12,7 +12,7 @@
 #include "app/ikony_menu.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
-#include "scene/scena_dx.h"
+#include "platform/scena_dx.h"
 
 TForm1* Form1 = nullptr;
 

@@ -15,7 +15,7 @@ Tscena* scena = nullptr;
 
 Tscena::Tscena(int32_t sirka_, int32_t vyska_, Tklavesnica* vstup_)
     : sirka(sirka_), vyska(vyska_), vstup(vstup_), mriezka(sirka_, vyska_) {
-  objekty.init(&vyrobaKreslica, &mriezka);
+  objekty.init(&mriezka);
   naZmazanie.init();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "scene/kreslic.h"
 #include "scene/mriezka.h"
 #include "scene/zoznam.h"
 
@@ -46,10 +45,6 @@ class Tscena {
   // one walks the whole list: the same results, slower (tests compare the two).
   bool pouziMriezku = true;
   Tmriezka mriezka;  // over objekty
-
- protected:
-  // The drawing side installs this before the first level so every entry gets its drawer.
-  TvyrobaKreslica vyrobaKreslica;
 };
 
 // The one scene; every object reaches the world through it. Set it before building a level.

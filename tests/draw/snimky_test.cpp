@@ -22,7 +22,7 @@
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/vstup.h"
-#include "scene/scena_dx.h"
+#include "platform/scena_dx.h"
 #include "tools/sim/skript.h"
 
 namespace {
