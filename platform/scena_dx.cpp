@@ -8,11 +8,11 @@
 #include "platform/nacitanie.h"
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
-#include "platform/vstup.h"
 
 TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObrazkov* obrazky_,
                    Tvstup* vstup_)
-    : Tscena(sirka_, vyska_, &vstup_->klavesnica()), dxdraw(dxdraw_), obrazky(obrazky_) {
+    : Tscena(sirka_, vyska_), dxdraw(dxdraw_), obrazky(obrazky_) {
+  (void)vstup_;  // the window reads the keyboard and hands each tick its keys
   hraBezi = false;
   zivoty = 3;
   obrazky->pripoj(dxdraw);
@@ -31,6 +31,7 @@ TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObra
 
 void TscenaDX::kresli() {
   if (!dxdraw->pripravena()) return;
+  TaktivnaScena aktivna(*this);
   popisSnimku(*this, rozmery_, casovac != nullptr ? casovac->fps() : 0, snimka_);
   namaluj(snimka_, *obrazky, *dxdraw);
   dxdraw->uvolniPlatno();

@@ -21,9 +21,11 @@
 #include "objects/nahoda.h"
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
-#include "platform/vstup.h"
 #include "platform/scena_dx.h"
-#include "tools/sim/skript.h"
+#include "platform/vstup.h"
+#include "replay/citac_prikazov.h"
+#include "replay/skript.h"
+#include "replay/vstup_tiku.h"
 
 namespace {
 
@@ -60,28 +62,19 @@ std::vector<Prikaz> citaj(const std::filesystem::path& cesta) {
   return prikazy;
 }
 
-// The drawn scene played from seed 0 and the default settings, with script commands applied
-// just before their tick as nauvik-sim applies them; the keys go through the window's keyboard.
+// The drawn scene played from seed 0 and the default settings, each tick's input read from the
+// commands as nauvik-sim reads them.
 class Hra {
  public:
-  explicit Hra(std::vector<Prikaz> prikazy) : prikazy_(std::move(prikazy)) {
+  explicit Hra(std::vector<Prikaz> prikazy) : citac_(std::move(prikazy)) {
     nastavSemienko(0);
     nastavPredvolby();
     scena_ = std::make_unique<TscenaDX>(640, 480, &plocha_, &obrazky_, &vstup_);
-    scena = scena_.get();
     scena_->novyLevel(0);
   }
-  ~Hra() {
-    scena_.reset();
-    scena = nullptr;
-    nastavPredvolby();
-  }
+  ~Hra() { nastavPredvolby(); }
 
-  void tik() {
-    ++tiky_;
-    while (dalsi_ < prikazy_.size() && prikazy_[dalsi_].tik <= tiky_) pouzi(prikazy_[dalsi_++]);
-    scena_->krok();
-  }
+  void tik() { odohrajTik(*scena_, citac_.dalsi()); }
   const QImage& snimka() {
     scena_->kresli();
     return plocha_.zadnyBuffer();
@@ -89,36 +82,10 @@ class Hra {
   TscenaDX& scenaDX() { return *scena_; }
 
  private:
-  void pouzi(const Prikaz& p) {
-    static constexpr std::pair<Klavesa, uint8_t> kody[] = {
-        {kHore, 0x26},   {kDole, 0x28}, {kVlavo, 0x25},
-        {kVpravo, 0x27}, {kFire, 0x20}, {kCtrl, Tklavesnica::vkCtrl},
-    };
-    switch (p.druh) {
-      case Prikaz::Druh::klavesy:
-        for (auto [k, kod] : kody) vstup_.klavesnica().klavesa(kod, (p.klavesy & k) != 0);
-        break;
-      case Prikaz::Druh::nova:
-        scena_->novyLevel(1);
-        break;
-      case Prikaz::Druh::level:
-        scena_->novyLevel(p.hodnota);
-        break;
-      case Prikaz::Druh::obtiaznost:
-        obtiaznost = p.hodnota;
-        break;
-      case Prikaz::Druh::skryvaju:
-        prekazkySkryvaju = p.hodnota != 0;
-        break;
-    }
-  }
-
   Tplocha plocha_;
   TzoznamObrazkov obrazky_;
   Tvstup vstup_;
-  std::vector<Prikaz> prikazy_;
-  size_t dalsi_ = 0;
-  int64_t tiky_ = 0;
+  TcitacPrikazov citac_;
   std::unique_ptr<TscenaDX> scena_;
 };
 

@@ -11,7 +11,6 @@
 #include "draw/snimka.h"
 #include "draw/vyroba_kreslica.h"
 #include "objects/hrac.h"
-#include "objects/klavesnica.h"
 #include "objects/konstanty.h"
 #include "objects/nahoda.h"
 #include "objects/objekt.h"
@@ -90,12 +89,9 @@ class SnimkaTest : public ::testing::Test {
   SnimkaTest() {
     nastavSemienko(0);
     nastavPredvolby();
-    scena = &scena_;
   }
-  ~SnimkaTest() override { scena = nullptr; }
 
-  Tklavesnica klavesnica_;
-  Tscena scena_{640, 480, &klavesnica_};
+  Tscena scena_{640, 480};
   TpopisSnimky snimka_;
 };
 
