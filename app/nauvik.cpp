@@ -12,6 +12,7 @@
 #include "app/ikony_menu.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
+#include "platform/priecinok_dat.h"
 #include "scene/scena_dx.h"
 
 TForm1* Form1 = nullptr;
@@ -93,7 +94,8 @@ void TForm1::vytvorMenu() {
 
 void TForm1::FormCreate() {
   try {
-    scena_ = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, &DXInput1);
+    scena_ = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, &DXInput1,
+                                        najdiPriecinokDat("images"));
   } catch (const std::exception& chyba) {
     // Without its pictures there is no scene: the window opens empty and the timer and the
     // menu leave the scene alone.

@@ -14,9 +14,13 @@ add_library(nauvik_platform STATIC
   platform/obrazky.cpp
   platform/platno.cpp
   platform/plocha.cpp
+  platform/priecinok_dat.cpp
   platform/vstup.cpp
 )
 target_link_libraries(nauvik_platform PUBLIC nauvik_rules Qt6::Widgets JPEG::JPEG)
+# The program in this build folder finds its pictures in this checkout, from any folder.
+set_property(SOURCE platform/priecinok_dat.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  NAUVIK_ZDROJ="${CMAKE_SOURCE_DIR}" NAUVIK_ZOSTAVA="${CMAKE_BINARY_DIR}")
 
 # The drawers and the scene that draws frames. The drawers read the scene's image list through
 # the global scene, and the scene installs the drawers' factory: one library.
@@ -77,20 +81,3 @@ if(NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
 else()
   message(WARNING "Xvfb, xdotool or openbox missing: the window tests are left out")
 endif()
-
-# Installed like a desktop program: bin/nauvik is a launcher that starts the game from
-# share/nauvik, where its pictures are, since the game reads images/ from the working folder.
-include(GNUInstallDirs)
-install(TARGETS nauvik RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/nauvik)
-install(PROGRAMS app/install/nauvik.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME nauvik)
-install(DIRECTORY images/ DESTINATION ${CMAKE_INSTALL_DATADIR}/nauvik/images
-  FILES_MATCHING PATTERN "*.bmp" PATTERN "*.jpg")
-install(FILES app/install/nauvik.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# The menu entry names the launcher by its full path, known only when installing (--prefix).
-install(CODE "
-  set(NAUVIK_SPUSTAC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/nauvik\")
-  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/app/install/nauvik.desktop.in\"
-    \"${CMAKE_CURRENT_BINARY_DIR}/nauvik.desktop\" @ONLY)
-  file(INSTALL \"${CMAKE_CURRENT_BINARY_DIR}/nauvik.desktop\"
-    DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
-")

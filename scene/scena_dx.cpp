@@ -38,7 +38,7 @@ int32_t dlzkaPruhu(int32_t hodnota, double plna) {
 }  // namespace
 
 TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObrazkov* obrazky_,
-                   Tvstup* vstup_)
+                   Tvstup* vstup_, const std::filesystem::path& priecinokObrazkov)
     : Tscena(sirka_, vyska_, &vstup_->klavesnica()), dxdraw(dxdraw_), obrazky(obrazky_) {
   hraBezi = false;
   zivoty = 3;
@@ -47,7 +47,8 @@ TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObra
   skore = 0;
   for (const PolozkaKatalogu& p : katalogObrazkov) {
     Tobrazok& o = obrazky->pridaj();
-    o.obraz = nacitajObrazok(p.subor);
+    o.obraz =
+        nacitajObrazok((priecinokObrazkov / std::filesystem::path(p.subor).filename()).string());
     o.meno = QString::fromLatin1(p.meno);
     if (p.priehladny) o.kluc = qRgb(255, 255, 255);
   }

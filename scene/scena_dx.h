@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "scene/scena.h"
 
@@ -14,9 +15,10 @@ class Tvstup;
 class TscenaDX : public Tscena {
  public:
   // The diver reads vstup's keyboard (the base's vstup). Sizes the surface to sirka x vyska and
-  // loads the 21 pictures from images/ under the working directory; throws TchybaObrazka naming the
-  // file when one cannot be read.
-  TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky, Tvstup* vstup);
+  // loads the 21 pictures from the folder priecinokObrazkov (see najdiPriecinokDat); throws
+  // TchybaObrazka naming the file when one cannot be read.
+  TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky, Tvstup* vstup,
+           const std::filesystem::path& priecinokObrazkov);
 
   // One frame into the back buffer, then shown.
   void kresli() override;
