@@ -16,7 +16,7 @@
 #include "app/umiestnenie_okna.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
-#include "scene/scena_dx.h"
+#include "platform/scena_dx.h"
 
 namespace {
 
