@@ -105,7 +105,6 @@ void TForm1::obnovNastavenia() {
   for (QMenu* m : menuBar()->findChildren<QMenu*>())
     for (QAction* a : m->actions())
       if (!a->shortcuts().isEmpty()) addAction(a);
-  connect(Pause1, &QAction::toggled, this, [this] { ukazOznamy(); });
   // A gamepad plays through the same keys; Start and Back are the menu's Pause and Nova.
   gamepad.naKlavesu = [this](uint8_t kod, bool dole) { DXInput1.klavesaGamepadu(kod, dole); };
   gamepad.naStart = [this] { Pause1->trigger(); };
@@ -205,7 +204,8 @@ void TForm1::resizeEvent(QResizeEvent* udalost) {
 }
 
 void TForm1::ukazOznamy() {
-  DXDraw1->nastavOznam(Oznamy1->isChecked() && Pause1->isChecked() ? tr("PAUZA") : QString());
+  // A paused frame is drawn again at once, with its notices or without.
+  if (scena_ != nullptr && Pause1->isChecked()) nakresli();
 }
 
 // The player has gone elsewhere: a running game pauses as Esc pauses it. The demonstration runs
@@ -255,5 +255,8 @@ void TForm1::prelozTexty() {
   Oznamy1->setText(tr("Oznamy na obrazovke"));
   PauzaNeaktivne1->setText(tr("Pauza ked je okno neaktivne"));
   Oprograme1->setText(tr("O Hre"));
+  oznamy_.texty = {tr("LEVEL").toStdString(), tr("STRATA ZIVOTA").toStdString(),
+                   tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
+                   tr("PAUZA").toStdString()};
   ukazOznamy();
 }

@@ -68,12 +68,6 @@ void Tplocha::ukaz() {
   update(oblast);
 }
 
-void Tplocha::nastavOznam(const QString& oznam) {
-  if (oznam == oznam_) return;
-  oznam_ = oznam;
-  update();
-}
-
 int Tplocha::mierka() const {
   const qreal pomer = devicePixelRatioF();
   const QSize snimka = zadny_.isNull() ? QSize(640, 480) : zadny_.size();
@@ -115,5 +109,5 @@ void Tplocha::paintEvent(QPaintEvent* udalost) {
     oblast += QRectF(QPointF(r.topLeft()) * pomer, QSizeF(r.size()) * pomer).toAlignedRect() &
               QRect(QPoint(), plocha);
   }
-  zobrazenie_.ukaz(p, zadny_, plocha, oznam_, oblast, pamat, posun);
+  zobrazenie_.ukaz(p, zadny_, plocha, oblast, pamat, posun);
 }

@@ -34,8 +34,6 @@ class Tplocha : public QWidget {
   // Shows the finished back buffer on the window.
   void ukaz();
 
-  // A notice shown over the frame until changed ("" for none); it never enters the back buffer.
-  void nastavOznam(const QString& oznam);
   // The whole-number scale the frame is shown at, from the control's size in physical pixels.
   int mierka() const;
   // The control's size, in logical pixels, that shows the frame at scale s with no border.
@@ -53,5 +51,4 @@ class Tplocha : public QWidget {
   QImage predosly_;                      // the frame shown last, to find what the next one changes
   static constexpr int pasmoZmien = 16;  // rows compared as one band
   Tzobrazenie zobrazenie_;
-  QString oznam_;
 };

@@ -1,7 +1,5 @@
 #include "platform/zobrazenie.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "platform/zvacsenie.h"
@@ -18,8 +16,8 @@ QRect Tzobrazenie::blokPre(QSize plocha, QSize snimka) {
                velkost);
 }
 
-void Tzobrazenie::ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QString& oznam,
-                       const QRegion& oblast, QImage* pamat, QPoint posun) {
+void Tzobrazenie::ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QRegion& oblast,
+                       QImage* pamat, QPoint posun) {
   mierka_ = mierkaPre(plocha, snimka.size());
   blok_ = blokPre(plocha, snimka.size());
 
@@ -51,21 +49,4 @@ void Tzobrazenie::ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QS
       p.drawImage(r.topLeft(), zvacsena_, r.translated(-blok_.topLeft()));
     }
   }
-  if (!oznam.isEmpty()) kresliOznam(p, oznam);
-}
-
-void Tzobrazenie::kresliOznam(QPainter& p, const QString& oznam) const {
-  // Large white capitals on a dark band across the middle of the playfield, at the frame's
-  // scale so it looks the same at every size.
-  QFont pismo("DejaVu Sans");
-  pismo.setStyleHint(QFont::SansSerif);
-  pismo.setBold(true);
-  pismo.setPixelSize(32 * mierka_);
-  const QFontMetrics m(pismo);
-  const int vyska = m.height() + 16 * mierka_;
-  QRect pas(blok_.left(), blok_.center().y() - vyska / 2, blok_.width(), vyska);
-  p.fillRect(pas, QColor(0, 0, 0, 160));
-  p.setFont(pismo);
-  p.setPen(Qt::white);
-  p.drawText(pas, Qt::AlignCenter, oznam);
 }

@@ -3,13 +3,11 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
-#include <QString>
 
 class QPainter;
 
 // The present step: the finished frame put on the drawing surface as whole-number blocks of
-// physical pixels, centred, with black around it, and optionally a notice (such as the pause
-// label) over it. The frame itself is never touched, so the notice leaves no trace in it.
+// physical pixels, centred, with black around it.
 class Tzobrazenie {
  public:
   // Where the frame's block lies on a surface of plocha physical pixels, and at what scale.
@@ -21,16 +19,14 @@ class Tzobrazenie {
   // is known (pamat, with the surface's top-left at posun in it), the blocks are written
   // straight into it: one pass over the pixels instead of enlarging into a copy and drawing
   // that. Nothing outside oblast is written.
-  void ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QString& oznam,
-            const QRegion& oblast, QImage* pamat = nullptr, QPoint posun = QPoint());
+  void ukaz(QPainter& p, const QImage& snimka, QSize plocha, const QRegion& oblast,
+            QImage* pamat = nullptr, QPoint posun = QPoint());
 
   // The scale and the block's rectangle (physical pixels) of the last painting.
   int mierka() const { return mierka_; }
   QRect blok() const { return blok_; }
 
  private:
-  void kresliOznam(QPainter& p, const QString& oznam) const;
-
   QImage zvacsena_;  // the frame in blocks, where it cannot be written straight to the window
   int mierka_ = 1;
   QRect blok_;

@@ -25,7 +25,7 @@ void BM_ukaz(benchmark::State& stav) {
   Tzobrazenie zobrazenie;
   for (auto _ : stav) {
     QPainter p(&okno);
-    zobrazenie.ukaz(p, zdroj, okno.size(), QString(), QRegion(okno.rect()), &okno);
+    zobrazenie.ukaz(p, zdroj, okno.size(), QRegion(okno.rect()), &okno);
     benchmark::DoNotOptimize(okno.constBits());
   }
 }

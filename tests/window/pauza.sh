@@ -15,8 +15,8 @@ bezi() {  # two frames 0.4 s apart differ
   b=$(snimka "$1b")
   rozne "$a" "$b"
 }
-napis() {  # white pixels of the label's band across the middle of the playfield
-  pocet_farby "$(snimka napis)" white 640x80+0+200
+napis() {  # pixels of the pause label's yellow on its panel under the middle of the playfield
+  pocet_farby "$(snimka napis)" '#FFD800' 120x36+260+300
 }
 prec_a_spat() {
   xdotool windowminimize --sync "$OKNO" 2>/dev/null || xdotool windowminimize "$OKNO"
@@ -32,11 +32,11 @@ klavesy F2
 sleep 1
 prec_a_spat
 over test "$(bezi hra && echo bezi)" = "" -- "minimising the window paused the game"
-over test "$(napis)" -gt 300 -- "PAUZA is drawn over the paused frame ($(napis) white pixels)"
+over test "$(napis)" -gt 50 -- "PAUZA is drawn over the paused frame ($(napis) yellow pixels)"
 klavesy Escape
 sleep 0.5
 over bezi znova -- "Esc resumes the game"
-over test "$(napis)" -lt 100 -- "the label is gone ($(napis))"
+over test "$(napis)" -lt 5 -- "the label is gone ($(napis))"
 
 # Nastavenia > Oznamy na obrazovke (the sixth item) off: Esc pauses with no label.
 klik "$(x_menu 2)" $((HORE + MENU / 2))
@@ -46,7 +46,7 @@ sleep 0.5
 klavesy Escape
 sleep 0.5
 over test "$(bezi bez && echo bezi)" = "" -- "Esc pauses"
-over test "$(napis)" -lt 100 -- "with the notices off nothing is drawn over the paused frame ($(napis))"
+over test "$(napis)" -lt 5 -- "with the notices off nothing is drawn over the paused frame ($(napis))"
 over grep -qx 'oznamy=false' "$NASTAVENIA" -- "the notices' setting is remembered"
 klavesy Escape
 
