@@ -3,6 +3,8 @@
 # a name, the table window lists the game, its replay gives the same score in nauvik-sim, the
 # table is there after a restart, and its entry's replay plays in the window.
 source "$(dirname "$0")/lib.sh"
+# The game-over panel is one of the notices: they are on here.
+nastavenia '[obrazovka]' 'mierka=1' 'oznamy=true'
 : "${NAUVIK_SIM:?path of nauvik-sim}"
 spusti_x
 spusti_hru
