@@ -68,11 +68,13 @@ void Tryba1::pohyb() {
   Tsused susedia[maxSusedov + 1];  // numbered from 1
   int32_t n = 0;
 
-  // Every fish that can push it or be its company, every rock, in list order; a cursor of our
-  // own, as the scene is walking the same list.
+  // Every fish that can push it or be its company, every rock that can push it or hide the
+  // diver, in list order; a cursor of our own, as the scene is walking the same list.
   Tokolie okolie(
       scena->objekty, *this, std::max(100, dosahOdpudzovania(*this)),
-      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka));
+      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka),
+      dosahOdSkal(*this));
+  if (vidi || viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
   for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     const Tobjekt& o = *u->objekt;
     if (u->druh < 3) {

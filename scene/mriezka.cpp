@@ -13,8 +13,8 @@ Tmriezka::Tmriezka(int32_t sirka, int32_t vyska)
       stlpce_(std::max(1, (sirka + velkostBunky - 1) / velkostBunky)),
       riadky_(std::max(1, (vyska + velkostBunky - 1) / velkostBunky)),
       vsade_(stlpce_ * riadky_),
-      bunky_(static_cast<size_t>(vsade_) + 1) {
-  for (auto& bunka : bunky_) bunka.reserve(miestoVBunke);
+      bunky_(2 * static_cast<size_t>(vsade_) + 1) {
+  for (int32_t i = 0; i < vsade_; ++i) bunky_[static_cast<size_t>(i)].reserve(miestoVBunke);
 }
 
 bool Tmriezka::dovera(double x, double y) const {
@@ -33,10 +33,16 @@ int32_t Tmriezka::riadok(double y) const {
 }
 
 int32_t Tmriezka::bunkaPre(const Tuzol* uzol) const {
-  if (uzol->druh == druh::prekazka || uzol->druh == druh::lod) return vsade_;
+  if (uzol->druh == druh::lod) return vsade_;
   const Tobjekt& o = *uzol->objekt;
   if (!dovera(o.x, o.y)) return vsade_;
-  return riadok(o.y) * stlpce_ + stlpec(o.x);
+  const int32_t bunka = riadok(o.y) * stlpce_ + stlpec(o.x);
+  return uzol->druh == druh::prekazka ? vsade_ + 1 + bunka : bunka;
+}
+
+void Tmriezka::zapamatajPolomer(int32_t bunka, int32_t polomer) {
+  if (bunka < vsade_) najvacsiPolomer_ = std::max(najvacsiPolomer_, std::abs(polomer));
+  if (bunka > vsade_) najvacsiPolomerSkaly_ = std::max(najvacsiPolomerSkaly_, std::abs(polomer));
 }
 
 void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
@@ -45,7 +51,7 @@ void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
   uzol->bunka = bunka;
   uzol->miesto = static_cast<uint32_t>(zaznamy.size());
   zaznamy.push_back({o.x, o.y, uzol->cislo, druhy(uzol->druh)});
-  if (bunka != vsade_) najvacsiPolomer_ = std::max(najvacsiPolomer_, std::abs(o.polomer));
+  zapamatajPolomer(bunka, o.polomer);
 }
 
 void Tmriezka::vyber(Tuzol* uzol) {
@@ -94,6 +100,7 @@ void Tmriezka::odober(Tuzol* uzol) {
   if (pocet_ == 0) {
     dalsieCislo_ = 0;
     najvacsiPolomer_ = 0;
+    najvacsiPolomerSkaly_ = 0;
   }
 }
 
@@ -109,7 +116,7 @@ void Tmriezka::obnov(Tuzol* uzol) {
   z.x = o.x;
   z.y = o.y;
   z.druh = druhy(uzol->druh);
-  if (bunka != vsade_) najvacsiPolomer_ = std::max(najvacsiPolomer_, std::abs(o.polomer));
+  zapamatajPolomer(bunka, o.polomer);
 }
 
 void Tmriezka::obnovVsetky(const Tuzol* hlava) {
@@ -125,13 +132,22 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
     if (!(z.x == u->objekt->x || z.x != z.x) || !(z.y == u->objekt->y || z.y != z.y)) return false;
     if (u->cislo >= dalsieCislo_ || podlaCisla_[u->cislo] != u) return false;
     if (u->dalsi != nullptr && u->dalsi->cislo >= u->cislo) return false;
-    if (u->bunka != vsade_ && std::abs(u->objekt->polomer) > najvacsiPolomer_) return false;
+    const int32_t p = std::abs(u->objekt->polomer);
+    if (u->bunka < vsade_ && p > najvacsiPolomer_) return false;
+    if (u->bunka > vsade_ && p > najvacsiPolomerSkaly_) return false;
   }
   return n == pocet_;
 }
 
-Tokolie::Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore)
-    : kurzor_(zoznam.hlava), ja_(ja), x_(ja.x), y_(ja.y), dosah_(dosah), druhy_(ktore) {
+Tokolie::Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore,
+                 int32_t dosahSkal)
+    : kurzor_(zoznam.hlava),
+      ja_(ja),
+      x_(ja.x),
+      y_(ja.y),
+      dosah_(dosah),
+      dosahSkal_(dosahSkal),
+      druhy_(ktore) {
   Tmriezka* m = zoznam.mriezka();
   // A walk inside another walk (never done by the rules) takes the whole list.
   if (m == nullptr || !m->zapnuta || m->obsadena_ || !m->dovera(x_, y_)) return;
@@ -146,41 +162,125 @@ Tokolie::~Tokolie() {
   mriezka_->obsadena_ = false;
 }
 
+void Tokolie::hladajAjNaCeste(double dx, double dy) {
+  naCeste_ = true;
+  cestaX_ = dx;
+  cestaY_ = dy;
+  if (mriezka_ != nullptr) oznacNaCeste(mriezka_->dalsieCislo_);
+}
+
+namespace {
+
+// Marks the entry's number when blizko, it is below pod and of a wanted kind. Without
+// branches: the test of an entry near the border of the reach is a coin toss.
+inline void navrhni(uint64_t* znacky, const Tmriezka::Tzaznam& z, bool blizko, uint32_t pod,
+                    uint32_t ktore) {
+  const uint64_t ano = uint64_t{blizko} & uint64_t{z.cislo < pod} & uint64_t{(ktore & z.druh) != 0};
+  znacky[z.cislo / 64] |= ano << (z.cislo % 64);
+}
+
+}  // namespace
+
+void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, int32_t dosah,
+                         uint32_t pod, uint32_t ktore) const {
+  const double r = dosah + 1.0;
+  const double r2 = r * r;
+  const double k = velkostBunky;
+  const int32_t r0 = riadok(y - r);
+  const int32_t r1 = riadok(y + r);
+  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
+    // Only the cells of this row that the circle of the reach can cross: dy is the nearest
+    // the row comes to y (a border row also holds what lies beyond the playfield).
+    const double hore = riadok == 0 ? y : std::max(y, riadok * k);
+    const double dole = riadok == riadky_ - 1 ? y : std::min(y, (riadok + 1) * k);
+    const double dy = std::max(hore - y, y - dole);
+    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
+    const int32_t c0 = stlpec(x - polsirka);
+    const int32_t c1 = stlpec(x + polsirka);
+    for (int32_t s = c0; s <= c1; ++s) {
+      for (const Tzaznam& z : bunky_[static_cast<size_t>(prve + riadok * stlpce_ + s)]) {
+        // The sum the rules round: below dosah squared after rounding means below r squared.
+        const double a = x - z.x;
+        const double b = y - z.y;
+        navrhni(znacky, z, a * a + b * b < r2, pod, ktore);
+      }
+    }
+  }
+}
+
 void Tokolie::oznac(uint32_t pod) {
   Tmriezka& m = *mriezka_;
   slovo_ = static_cast<int32_t>((pod + 63) / 64) - 1;
   uint64_t* znacky = m.znacky_.data();
-  // Without branches: the test of an entry near the border of the reach is a coin toss.
-  const auto navrhni = [&](const Tmriezka::Tzaznam& z, bool blizko) {
-    const uint64_t ano =
-        uint64_t{blizko} & uint64_t{z.cislo < pod} & uint64_t{(druhy_ & z.druh) != 0};
-    znacky[z.cislo / 64] |= ano << (z.cislo % 64);
+  const uint32_t skaly = druhy(druh::prekazka);
+  m.oznacKruh(znacky, 0, x_, y_, dosah_, pod, druhy_ & ~skaly);
+  if ((druhy_ & skaly) != 0) m.oznacKruh(znacky, m.vsade_ + 1, x_, y_, dosahSkal_, pod, skaly);
+  for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
+    navrhni(znacky, z, true, pod, druhy_);
+  }
+  if (naCeste_) oznacNaCeste(pod);
+}
+
+void Tokolie::oznacNaCeste(uint32_t pod) {
+  Tmriezka& m = *mriezka_;
+  uint64_t* znacky = m.znacky_.data();
+  const uint32_t skaly = druhy(druh::prekazka);
+  const double ax = x_;
+  const double ay = y_;
+  const double dx = cestaX_;
+  const double dy = cestaY_;
+  const double dlzka2 = dx * dx + dy * dy;
+  // A rock that hides one end has its centre within its radius of a point of the segment
+  // (rounding adds less than half a pixel): within this margin of the segment.
+  const double okraj = m.najvacsiPolomerSkaly_ + 1.0;
+  const auto mozeZakryvat = [&](const Tmriezka::Tzaznam& z) {
+    const double ux = z.x - ax;
+    const double uy = z.y - ay;
+    const double t = dlzka2 > 0 ? std::clamp((ux * dx + uy * dy) / dlzka2, 0.0, 1.0) : 0.0;
+    const double ex = ux - t * dx;
+    const double ey = uy - t * dy;
+    const double p = std::abs(m.podlaCisla_[z.cislo]->objekt->polomer) + 1.0;
+    return !(ex * ex + ey * ey >= p * p);  // also true for what is not a number
   };
-  const double r = dosah_ + 1.0;
-  const double r2 = r * r;
+  const size_t prve = static_cast<size_t>(m.vsade_) + 1;
+  if (!m.dovera(ax + dx, ay + dy)) {
+    // The far end is where the grid does not look: every rock.
+    for (size_t b = prve; b < m.bunky_.size(); ++b) {
+      for (const Tmriezka::Tzaznam& z : m.bunky_[b]) navrhni(znacky, z, true, pod, skaly);
+    }
+    return;
+  }
   const double k = Tmriezka::velkostBunky;
-  const int32_t r0 = m.riadok(y_ - r);
-  const int32_t r1 = m.riadok(y_ + r);
+  const int32_t r0 = m.riadok(std::min(ay, ay + dy) - okraj);
+  const int32_t r1 = m.riadok(std::max(ay, ay + dy) + okraj);
   for (int32_t riadok = r0; riadok <= r1; ++riadok) {
-    // Only the cells of this row that the circle of the reach can cross: dy is the nearest
-    // the row comes to y_ (a border row also holds what lies beyond the playfield).
-    const double hore = riadok == 0 ? y_ : std::max(y_, riadok * k);
-    const double dole = riadok == m.riadky_ - 1 ? y_ : std::min(y_, (riadok + 1) * k);
-    const double dy = std::max(hore - y_, y_ - dole);
-    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
-    const int32_t c0 = m.stlpec(x_ - polsirka);
-    const int32_t c1 = m.stlpec(x_ + polsirka);
-    for (int32_t stlpec = c0; stlpec <= c1; ++stlpec) {
-      for (const Tmriezka::Tzaznam& z :
-           m.bunky_[static_cast<size_t>(riadok * m.stlpce_ + stlpec)]) {
-        // The sum the rules round: below dosah squared after rounding means below r squared.
-        const double a = x_ - z.x;
-        const double b = y_ - z.y;
-        navrhni(z, a * a + b * b < r2);
+    // The part of the segment within the margin of this row (a border row also holds what lies
+    // beyond the playfield), then the cells within the margin of that part.
+    double hore = riadok == 0 ? -okraj - Tmriezka::okraj : riadok * k - okraj;
+    double dole = riadok == m.riadky_ - 1 ? m.vyska_ + Tmriezka::okraj + okraj
+                                           : (riadok + 1) * k + okraj;
+    double t0 = 0;
+    double t1 = 1;
+    if (dy != 0) {
+      t0 = (hore - ay) / dy;
+      t1 = (dole - ay) / dy;
+      if (t0 > t1) std::swap(t0, t1);
+      t0 = std::max(t0, 0.0);
+      t1 = std::min(t1, 1.0);
+      if (t0 > t1) continue;
+    } else if (ay < hore || ay > dole) {
+      continue;
+    }
+    const double xa = ax + t0 * dx;
+    const double xb = ax + t1 * dx;
+    const int32_t c0 = m.stlpec(std::min(xa, xb) - okraj);
+    const int32_t c1 = m.stlpec(std::max(xa, xb) + okraj);
+    for (int32_t s = c0; s <= c1; ++s) {
+      for (const Tmriezka::Tzaznam& z : m.bunky_[prve + static_cast<size_t>(riadok * m.stlpce_ + s)]) {
+        navrhni(znacky, z, mozeZakryvat(z), pod, skaly);
       }
     }
   }
-  for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) navrhni(z, true);
 }
 
 void Tokolie::zmazZnacky() {

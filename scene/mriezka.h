@@ -14,9 +14,10 @@ struct Tuzol;
 //
 // Each entry gets a number when it is added (a newer entry a higher one, so list order is
 // descending number) and sits in one bucket: the cell of its centre, or the bucket of entries
-// proposed to everyone. That bucket holds the rocks and the boat (few, and sight past rocks
-// needs every rock), and any entry so far out, or so broken (not a number), that the rounded
-// squared distances of the rules could no longer be trusted to grow with the distance.
+// proposed to everyone. Rocks have cells of their own, so that a walker looking along a line
+// of sight meets only rocks there. The bucket proposed to everyone holds the boat (there is
+// one) and any entry so far out, or so broken (not a number), that the rounded squared
+// distances of the rules could no longer be trusted to grow with the distance.
 //
 // The grid must hold current positions whenever someone asks: the scene puts an entry back in
 // its cell after its move, and everyone after the move of an object that also moves others.
@@ -44,15 +45,14 @@ class Tmriezka {
   // True when every entry behind hlava sits in the bucket of its position (for tests).
   bool sedi(const Tuzol* hlava) const;
 
-  // The largest radius (as a size) among the entries in cells; reaches of pushes grow with it.
+  // The largest radius (as a size) among the entries in cells, rocks aside, and among the rocks
+  // in cells; reaches of pushes grow with them.
   int32_t najvacsiPolomer() const { return najvacsiPolomer_; }
+  int32_t najvacsiPolomerSkaly() const { return najvacsiPolomerSkaly_; }
 
   bool zapnuta = false;  // proposes only while the scene moves its objects
 
- private:
-  friend class Tokolie;
-
-  // An entry as its bucket keeps it: where it was put last, by its number.
+ // An entry as its bucket keeps it: where it was put last, by its number.
   struct Tzaznam {
     double x;
     double y;
@@ -60,13 +60,21 @@ class Tmriezka {
     uint32_t druh;  // its bit, as in a set of kinds
   };
 
+ private:
+  friend class Tokolie;
+
   bool dovera(double x, double y) const;  // inside the area where positions are trusted
   int32_t stlpec(double x) const;
   int32_t riadok(double y) const;
   int32_t bunkaPre(const Tuzol* uzol) const;
+  void zapamatajPolomer(int32_t bunka, int32_t polomer);
   void vloz(Tuzol* uzol, int32_t bunka);
   void vyber(Tuzol* uzol);
   void precisluj(const Tuzol* hlava);
+  // Marks the entries of kinds ktore numbered below pod within dosah of (x, y), looking in the
+  // cells that start at bucket prve (the cells, or the rocks' cells).
+  void oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, int32_t dosah, uint32_t pod,
+                 uint32_t ktore) const;
 
   // Each bucket starts with room for this many entries; a crowd beyond it grows the bucket once.
   static constexpr size_t miestoVBunke = 256;
@@ -75,13 +83,14 @@ class Tmriezka {
   int32_t vyska_;
   int32_t stlpce_;
   int32_t riadky_;
-  int32_t vsade_;  // the bucket proposed to everyone: the last one
+  int32_t vsade_;  // the bucket proposed to everyone, after the cells; the rocks' cells follow
   std::vector<std::vector<Tzaznam>> bunky_;
   std::vector<Tuzol*> podlaCisla_;  // entry by its number
   std::vector<uint64_t> znacky_;    // one bit per number: the proposals of the current walk
   uint32_t dalsieCislo_ = 0;
   uint32_t pocet_ = 0;
   int32_t najvacsiPolomer_ = 0;
+  int32_t najvacsiPolomerSkaly_ = 0;
   bool obsadena_ = false;  // a walk is using znacky_
 };
 
@@ -93,16 +102,25 @@ constexpr uint32_t druhy(uint8_t druh) {
 // The entries of the list that can matter to the object ja, one after another in list order,
 // as a walk of the whole list would meet them: every entry of the kinds ktore within dosah
 // pixels of ja (centre to centre; one more pixel covers the rounding of squared distances),
-// every rock and boat of those kinds, and whatever the grid cannot place. Entries that are
-// neither may come too. If ja moves during the walk (a treasure pushed out of a rock), what is
-// still ahead is looked up again around its new place. Without the grid: the whole list.
-// Nothing may be added to the list during such a walk.
+// rocks (if among ktore) within dosahSkal instead, the boat if among ktore, and whatever the
+// grid cannot place. With hladajAjNaCeste, also every rock that could stand on a line of sight.
+// Entries that are none of these may come too. If ja moves during the walk (a treasure pushed
+// out of a rock), what is still ahead is looked up again around its new place. Without the
+// grid: the whole list. Nothing may be added to the list during such a walk.
 class Tokolie {
  public:
-  Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore);
+  Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore,
+          int32_t dosahSkal);
+  Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore)
+      : Tokolie(zoznam, ja, dosah, ktore, dosah) {}
   ~Tokolie();
   Tokolie(const Tokolie&) = delete;
   Tokolie& operator=(const Tokolie&) = delete;
+
+  // Also every rock whose centre lies within its radius and a pixel of the segment from ja to
+  // (ja.x + dx, ja.y + dy): those are the rocks that can hide one end from the other. Call it
+  // before the first dalsi.
+  void hladajAjNaCeste(double dx, double dy);
 
   // The next entry, or none at the end.
   Tuzol* dalsi();
@@ -112,6 +130,7 @@ class Tokolie {
 
  private:
   void oznac(uint32_t pod);  // marks the proposals numbered below pod
+  void oznacNaCeste(uint32_t pod);
   void zmazZnacky();
   void uvolni();  // on to the walk of the whole list, from the entry last given
 
@@ -121,7 +140,11 @@ class Tokolie {
   double x_;
   double y_;
   int32_t dosah_;
+  int32_t dosahSkal_;
   uint32_t druhy_;
+  bool naCeste_ = false;  // the segment of hladajAjNaCeste, relative to ja
+  double cestaX_ = 0;
+  double cestaY_ = 0;
   Tuzol* posledny_ = nullptr;  // the entry last given by the grid
   int32_t slovo_ = -1;         // znacky_ words 0 .. slovo_ may still hold marks
 };

@@ -375,12 +375,21 @@ class OkolieTest : public ::testing::Test {
   Tzoznam zoznam;
 };
 
-TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockInListOrder) {
+// Distance from (x, y) to the segment from a to a + d, by the rules' own sight test: the point
+// must fall strictly inside, and its rounded squared distance is returned (-1 outside).
+int32_t kCeste(double x, double y, double ax, double ay, double dx, double dy) {
+  const double t = ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy);
+  if (!(0 < t && t < 1)) return -1;
+  return vzdialenost2(x, y, ax + t * dx, ay + t * dy);
+}
+
+TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockWithinItsReachOrOnTheSegment) {
   std::mt19937 g(7);
   std::uniform_real_distribution<double> x(-80, 720), y(-60, 540);
   for (int i = 0; i < 400; ++i) {
     const uint8_t d = i % 10 == 0 ? druh::prekazka : static_cast<uint8_t>(g() % 3);
-    zoznam.pridaj(new Bod(x(g), y(g), d == druh::prekazka ? 19 : 5), d);
+    zoznam.pridaj(new Bod(x(g), y(g), d == druh::prekazka ? static_cast<int32_t>(g() % 20) : 5),
+                  d);
   }
   mriezka.zapnuta = true;
   const int32_t dosahy[] = {0, 4, 20, 31, 32, 50, 100, 400};
@@ -388,17 +397,29 @@ TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockInListOrder) {
   for (int pokus = 0; pokus < 40; ++pokus) {
     for (int32_t dosah : dosahy) {
       const Bod ja(x(g), y(g), 5);
-      Tokolie okolie(zoznam, ja, dosah, ryby | druhy(druh::prekazka));
+      const int32_t dosahSkal = dosahy[g() % 8];
+      // A segment to a random point, up and down a row or a column of cells, or of length 1.
+      double dx = std::round(x(g) - ja.x);
+      double dy = std::round(y(g) - ja.y);
+      if (pokus % 4 == 1) dx = 0;
+      if (pokus % 4 == 2) dy = 0;
+      if (pokus % 4 == 3) dx = dy = 1;
+      Tokolie okolie(zoznam, ja, dosah, ryby | druhy(druh::prekazka), dosahSkal);
+      okolie.hladajAjNaCeste(dx, dy);
       const auto dane = prejdi(okolie);
       EXPECT_TRUE(vPoradiZoznamu(dane)) << "reach " << dosah;
       for (Tuzol* u : vsetky()) {
-        const bool treba = u->druh == druh::prekazka ||
-                           ((ryby & druhy(u->druh)) != 0 &&
-                            vzdialenost2(ja.x, ja.y, u->objekt->x, u->objekt->y) < dosah * dosah);
+        const Tobjekt& o = *u->objekt;
+        const int32_t d = vzdialenost2(ja.x, ja.y, o.x, o.y);
+        const int32_t e = kCeste(o.x, o.y, ja.x, ja.y, dx, dy);
+        const bool treba = u->druh == druh::prekazka
+                               ? d < dosahSkal * dosahSkal || (e >= 0 && e < o.polomer * o.polomer)
+                               : (ryby & druhy(u->druh)) != 0 && d < dosah * dosah;
         if (treba) {
           EXPECT_NE(std::find(dane.begin(), dane.end(), u), dane.end())
-              << "reach " << dosah << " from (" << ja.x << ", " << ja.y << ") misses ("
-              << u->objekt->x << ", " << u->objekt->y << ")";
+              << "reach " << dosah << ", of rocks " << dosahSkal << ", from (" << ja.x << ", "
+              << ja.y << ") by (" << dx << ", " << dy << ") misses (" << o.x << ", " << o.y
+              << ")";
         }
       }
     }
@@ -406,12 +427,12 @@ TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockInListOrder) {
 }
 
 TEST_F(OkolieTest, AWalkerThatMovesOrNarrowsItsReachGetsWhatIsStillAheadOfItsNewPlace) {
-  // Newest first: a near the start, the rock, b near the place the walker jumps to, c far.
+  // Newest first: a near the start, a rock and b near the place the walker jumps to, c far.
   auto* c = new Bod(600, 400, 5);
   zoznam.pridaj(c, druh::pyrana);
   auto* b = new Bod(400, 300, 5);
   zoznam.pridaj(b, druh::pyrana);
-  zoznam.pridaj(new Bod(0, 0, 3), druh::prekazka);
+  zoznam.pridaj(new Bod(395, 303, 3), druh::prekazka);
   auto* a = new Bod(102, 100, 5);
   zoznam.pridaj(a, druh::pyrana);
   mriezka.zapnuta = true;
