@@ -17,6 +17,10 @@ Tmriezka::Tmriezka(int32_t sirka, int32_t vyska)
   for (int32_t i = 0; i < vsade_; ++i) bunky_[static_cast<size_t>(i)].reserve(miestoVBunke);
 }
 
+uint32_t Tmriezka::bityDruhu(const Tuzol* uzol) {
+  return druhy(uzol->druh) | rybySmerom(uzol->druh, uzol->objekt->smer);
+}
+
 bool Tmriezka::dovera(double x, double y) const {
   // Also false for a coordinate that is not a number.
   return x >= -okraj && x <= sirka_ + okraj && y >= -okraj && y <= vyska_ + okraj;
@@ -50,7 +54,7 @@ void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
   const Tobjekt& o = *uzol->objekt;
   uzol->bunka = bunka;
   uzol->miesto = static_cast<uint32_t>(zaznamy.size());
-  zaznamy.push_back({o.x, o.y, uzol->cislo, druhy(uzol->druh)});
+  zaznamy.push_back({o.x, o.y, uzol->cislo, bityDruhu(uzol)});
   zapamatajPolomer(bunka, o.polomer);
 }
 
@@ -71,6 +75,7 @@ void Tmriezka::pridaj(Tuzol* uzol, const Tuzol* hlava) {
     const size_t miesto = (4 * static_cast<size_t>(pocet_) + 63) / 64 * 64;
     podlaCisla_.resize(miesto, nullptr);
     znacky_.resize(miesto / 64, 0);
+    znackyVpredu_.resize(miesto / 64, 0);
   }
   if (dalsieCislo_ == podlaCisla_.size()) {
     precisluj(hlava);  // the numbers are used up (thrown harpoons): number the list anew
@@ -115,7 +120,7 @@ void Tmriezka::obnov(Tuzol* uzol) {
   Tzaznam& z = bunky_[static_cast<size_t>(bunka)][uzol->miesto];
   z.x = o.x;
   z.y = o.y;
-  z.druh = druhy(uzol->druh);
+  z.druh = bityDruhu(uzol);
   zapamatajPolomer(bunka, o.polomer);
 }
 
@@ -128,7 +133,7 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
   for (const Tuzol* u = hlava->dalsi; u != nullptr; u = u->dalsi, ++n) {
     if (u->bunka != bunkaPre(u)) return false;
     const Tzaznam& z = bunky_[static_cast<size_t>(u->bunka)][u->miesto];
-    if (z.cislo != u->cislo || z.druh != druhy(u->druh)) return false;
+    if (z.cislo != u->cislo || z.druh != bityDruhu(u)) return false;
     if (!(z.x == u->objekt->x || z.x != z.x) || !(z.y == u->objekt->y || z.y != z.y)) return false;
     if (u->cislo >= dalsieCislo_ || podlaCisla_[u->cislo] != u) return false;
     if (u->dalsi != nullptr && u->dalsi->cislo >= u->cislo) return false;
@@ -138,6 +143,19 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
   }
   return n == pocet_;
 }
+
+namespace {
+
+// Marks the entry's number when blizko, it is below pod and of a wanted kind. Without
+// branches: the test of an entry near the border of the reach is a coin toss.
+inline void navrhni(uint64_t* znacky, const Tmriezka::Tzaznam& z, bool blizko, uint32_t pod,
+                    uint32_t ktore) {
+  const uint64_t ano =
+      uint64_t{blizko} & uint64_t{z.cislo < pod} & uint64_t{(ktore & z.druh) != 0};
+  znacky[z.cislo / 64] |= ano << (z.cislo % 64);
+}
+
+}  // namespace
 
 Tokolie::Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore,
                  int32_t dosahSkal)
@@ -169,40 +187,74 @@ void Tokolie::hladajAjNaCeste(double dx, double dy) {
   if (mriezka_ != nullptr) oznacNaCeste(mriezka_->dalsieCislo_);
 }
 
-namespace {
-
-// Marks the entry's number when blizko, it is below pod and of a wanted kind. Without
-// branches: the test of an entry near the border of the reach is a coin toss.
-inline void navrhni(uint64_t* znacky, const Tmriezka::Tzaznam& z, bool blizko, uint32_t pod,
-                    uint32_t ktore) {
-  const uint64_t ano = uint64_t{blizko} & uint64_t{z.cislo < pod} & uint64_t{(ktore & z.druh) != 0};
-  znacky[z.cislo / 64] |= ano << (z.cislo % 64);
+void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
+  dosahVpredu_ = dosah;
+  druhyVpredu_ = ktore;
+  vpravo_ = vpravo;
+  if (mriezka_ == nullptr) return;
+  const uint32_t pod = mriezka_->dalsieCislo_;
+  uint64_t* znacky = mriezka_->znackyVpredu_.data();
+  mriezka_->oznacKruh(0, x_, y_, pod, {dosah, ktore, vpravo ? 1 : -1}, znacky);
+  for (const Tmriezka::Tzaznam& z : mriezka_->bunky_[static_cast<size_t>(mriezka_->vsade_)]) {
+    navrhni(znacky, z, true, pod, ktore);
+  }
 }
 
-}  // namespace
+void Tokolie::nehladajVpredu() {
+  dosahVpredu_ = -1;
+  druhyVpredu_ = 0;
+  if (mriezka_ == nullptr) return;
+  for (int32_t i = 0; i <= slovo_; ++i) mriezka_->znackyVpredu_[static_cast<size_t>(i)] = 0;
+}
 
-void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, int32_t dosah,
-                         uint32_t pod, uint32_t ktore) const {
-  const double r = dosah + 1.0;
-  const double r2 = r * r;
+
+void Tmriezka::oznacKruh(int32_t prve, double x, double y, uint32_t pod, TkruhHladania a,
+                         uint64_t* znackyA, TkruhHladania b, uint64_t* znackyB) const {
+  if (znackyB == nullptr) znackyB = znackyA;
+  if (b.dosah > a.dosah) {  // a reaches farthest
+    std::swap(a, b);
+    std::swap(znackyA, znackyB);
+  }
+  if (a.dosah < 0) return;
+  // The sums the rules round: below dosah squared after rounding means below r squared.
+  const double ra = a.dosah + 1.0;
+  const double ra2 = ra * ra;
+  const double rb = b.dosah + 1.0;
+  const double rb2 = b.dosah < 0 ? -1.0 : rb * rb;
+  const double sa = a.strana;
+  const double sb = b.strana;
   const double k = velkostBunky;
-  const int32_t r0 = riadok(y - r);
-  const int32_t r1 = riadok(y + r);
+  const int32_t r0 = riadok(y - ra);
+  const int32_t r1 = riadok(y + ra);
   for (int32_t riadok = r0; riadok <= r1; ++riadok) {
-    // Only the cells of this row that the circle of the reach can cross: dy is the nearest
-    // the row comes to y (a border row also holds what lies beyond the playfield).
+    // Only the cells of this row that either circle can cross: dy is the nearest the row comes
+    // to y (a border row also holds what lies beyond the playfield).
     const double hore = riadok == 0 ? y : std::max(y, riadok * k);
     const double dole = riadok == riadky_ - 1 ? y : std::min(y, (riadok + 1) * k);
     const double dy = std::max(hore - y, y - dole);
-    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
-    const int32_t c0 = stlpec(x - polsirka);
-    const int32_t c1 = stlpec(x + polsirka);
+    const double dy2 = dy * dy;
+    const double pa = std::sqrt(std::max(0.0, ra2 - dy2)) + 1.0;
+    const double pb = dy2 <= rb2 ? std::sqrt(rb2 - dy2) + 1.0 : -1.0;
+    const double vlavo = std::max(a.strana > 0 ? 0.0 : pa, b.strana > 0 ? 0.0 : pb);
+    const double vpravo = std::max(a.strana < 0 ? 0.0 : pa, b.strana < 0 ? 0.0 : pb);
+    const int32_t c0 = stlpec(x - std::max(vlavo, 0.0));
+    const int32_t c1 = stlpec(x + std::max(vpravo, 0.0));
+    const int32_t zaciatok = prve + riadok * stlpce_;
     for (int32_t s = c0; s <= c1; ++s) {
-      for (const Tzaznam& z : bunky_[static_cast<size_t>(prve + riadok * stlpce_ + s)]) {
-        // The sum the rules round: below dosah squared after rounding means below r squared.
-        const double a = x - z.x;
-        const double b = y - z.y;
-        navrhni(znacky, z, a * a + b * b < r2, pod, ktore);
+      const std::vector<Tzaznam>& bunka = bunky_[static_cast<size_t>(zaciatok + s)];
+      const Tzaznam* z = bunka.data();
+      const Tzaznam* const koniec = z + bunka.size();
+      for (; z != koniec; ++z) {
+        // Without branches: the test of an entry near the border of a reach is a coin toss.
+        // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
+        const double u = z->x - x;
+        const double v = z->y - y;
+        const double d = u * u + v * v;
+        const uint64_t pred = z->cislo < pod;
+        const uint64_t vA = pred & (d < ra2) & (u * sa >= 0) & ((a.ktore & z->druh) != 0);
+        const uint64_t vB = pred & (d < rb2) & (u * sb >= 0) & ((b.ktore & z->druh) != 0);
+        znackyA[z->cislo / 64] |= vA << (z->cislo % 64);
+        znackyB[z->cislo / 64] |= vB << (z->cislo % 64);
       }
     }
   }
@@ -213,10 +265,13 @@ void Tokolie::oznac(uint32_t pod) {
   slovo_ = static_cast<int32_t>((pod + 63) / 64) - 1;
   uint64_t* znacky = m.znacky_.data();
   const uint32_t skaly = druhy(druh::prekazka);
-  m.oznacKruh(znacky, 0, x_, y_, dosah_, pod, druhy_ & ~skaly);
-  if ((druhy_ & skaly) != 0) m.oznacKruh(znacky, m.vsade_ + 1, x_, y_, dosahSkal_, pod, skaly);
+  uint64_t* vpredu = m.znackyVpredu_.data();
+  m.oznacKruh(0, x_, y_, pod, {dosah_, druhy_ & ~skaly}, znacky,
+              {dosahVpredu_, druhyVpredu_, vpravo_ ? 1 : -1}, vpredu);
+  if ((druhy_ & skaly) != 0) m.oznacKruh(m.vsade_ + 1, x_, y_, pod, {dosahSkal_, skaly}, znacky);
   for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
     navrhni(znacky, z, true, pod, druhy_);
+    navrhni(vpredu, z, true, pod, druhyVpredu_);
   }
   if (naCeste_) oznacNaCeste(pod);
 }
@@ -284,7 +339,10 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
 }
 
 void Tokolie::zmazZnacky() {
-  for (; slovo_ >= 0; --slovo_) mriezka_->znacky_[static_cast<size_t>(slovo_)] = 0;
+  for (; slovo_ >= 0; --slovo_) {
+    mriezka_->znacky_[static_cast<size_t>(slovo_)] = 0;
+    mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] = 0;
+  }
 }
 
 void Tokolie::uvolni() {
@@ -321,16 +379,17 @@ Tuzol* Tokolie::dalsi() {
     return kurzor_;
   }
 
-  std::vector<uint64_t>& znacky = mriezka_->znacky_;
-  while (slovo_ >= 0 && znacky[static_cast<size_t>(slovo_)] == 0) --slovo_;
+  uint64_t* znacky = mriezka_->znacky_.data();
+  uint64_t* vpredu = mriezka_->znackyVpredu_.data();
+  while (slovo_ >= 0 && (znacky[slovo_] | vpredu[slovo_]) == 0) --slovo_;
   if (slovo_ < 0) {
     uvolni();
     kurzor_ = nullptr;  // the end, also for any later call
     return nullptr;
   }
-  uint64_t& w = znacky[static_cast<size_t>(slovo_)];
-  const int bit = 63 - std::countl_zero(w);
-  w &= ~(uint64_t{1} << bit);
+  const int bit = 63 - std::countl_zero(znacky[slovo_] | vpredu[slovo_]);
+  znacky[slovo_] &= ~(uint64_t{1} << bit);
+  vpredu[slovo_] &= ~(uint64_t{1} << bit);
   posledny_ = mriezka_->podlaCisla_[static_cast<size_t>(slovo_) * 64 + static_cast<size_t>(bit)];
   return posledny_;
 }

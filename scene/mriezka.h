@@ -23,6 +23,14 @@ struct Tuzol;
 // its cell after its move, and everyone after the move of an object that also moves others.
 // It proposes only while the scene moves its objects (zapnuta); at any other time, and for a
 // walker outside the trusted area, a neighbourhood is the walk of the whole list.
+// Entries of kinds ktore within dosah of a point; only those at the point or to its right when
+// strana > 0, at it or to its left when strana < 0. None when dosah < 0.
+struct TkruhHladania {
+  int32_t dosah = -1;
+  uint32_t ktore = 0;
+  int strana = 0;
+};
+
 class Tmriezka {
  public:
   static constexpr int32_t velkostBunky = 32;  // pixels
@@ -57,12 +65,13 @@ class Tmriezka {
     double x;
     double y;
     uint32_t cislo;
-    uint32_t druh;  // its bit, as in a set of kinds
+    uint32_t druh;  // its bits, as in a set of kinds: its kind, and a fish's with its facing
   };
 
  private:
   friend class Tokolie;
 
+  static uint32_t bityDruhu(const Tuzol* uzol);
   bool dovera(double x, double y) const;  // inside the area where positions are trusted
   int32_t stlpec(double x) const;
   int32_t riadok(double y) const;
@@ -71,10 +80,11 @@ class Tmriezka {
   void vloz(Tuzol* uzol, int32_t bunka);
   void vyber(Tuzol* uzol);
   void precisluj(const Tuzol* hlava);
-  // Marks the entries of kinds ktore numbered below pod within dosah of (x, y), looking in the
-  // cells that start at bucket prve (the cells, or the rocks' cells).
-  void oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, int32_t dosah, uint32_t pod,
-                 uint32_t ktore) const;
+  // Marks the entries numbered below pod in the circle a around (x, y) in znackyA, and those in
+  // the circle b in znackyB, looking in the cells that start at bucket prve (the cells, or the
+  // rocks' cells).
+  void oznacKruh(int32_t prve, double x, double y, uint32_t pod, TkruhHladania a,
+                 uint64_t* znackyA, TkruhHladania b = {}, uint64_t* znackyB = nullptr) const;
 
   // Each bucket starts with room for this many entries; a crowd beyond it grows the bucket once.
   static constexpr size_t miestoVBunke = 256;
@@ -87,6 +97,7 @@ class Tmriezka {
   std::vector<std::vector<Tzaznam>> bunky_;
   std::vector<Tuzol*> podlaCisla_;  // entry by its number
   std::vector<uint64_t> znacky_;    // one bit per number: the proposals of the current walk
+  std::vector<uint64_t> znackyVpredu_;  // the same for those ahead (Tokolie::hladajAjVpredu)
   uint32_t dalsieCislo_ = 0;
   uint32_t pocet_ = 0;
   int32_t najvacsiPolomer_ = 0;
@@ -96,7 +107,12 @@ class Tmriezka {
 
 // Bit of a kind code in a set of kinds.
 constexpr uint32_t druhy(uint8_t druh) {
-  return druh < 32 ? 1u << druh : 0;
+  return druh < 16 ? 1u << druh : 0;
+}
+
+// Bit of a fish of this kind facing this way (true: right), in the same sets.
+constexpr uint32_t rybySmerom(uint8_t druh, bool vpravo) {
+  return druh < 3 ? 1u << (16 + 2 * druh + (vpravo ? 1 : 0)) : 0;
 }
 
 // The entries of the list that can matter to the object ja, one after another in list order,
@@ -121,6 +137,11 @@ class Tokolie {
   // (ja.x + dx, ja.y + dy): those are the rocks that can hide one end from the other. Call it
   // before the first dalsi.
   void hladajAjNaCeste(double dx, double dy);
+  // Also the entries of kinds ktore within dosah that lie ahead of ja: to its right when
+  // vpravo, else to its left. Call it before the first dalsi; nehladajVpredu ends it, and what is
+  // still ahead in the walk is looked up anew.
+  void hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo);
+  void nehladajVpredu();
 
   // The next entry, or none at the end.
   Tuzol* dalsi();
@@ -142,9 +163,12 @@ class Tokolie {
   int32_t dosah_;
   int32_t dosahSkal_;
   uint32_t druhy_;
+  int32_t dosahVpredu_ = -1;  // hladajAjVpredu; below 0: none
+  uint32_t druhyVpredu_ = 0;
+  bool vpravo_ = false;
   bool naCeste_ = false;  // the segment of hladajAjNaCeste, relative to ja
   double cestaX_ = 0;
   double cestaY_ = 0;
   Tuzol* posledny_ = nullptr;  // the entry last given by the grid
-  int32_t slovo_ = -1;         // znacky_ words 0 .. slovo_ may still hold marks
+  int32_t slovo_ = -1;         // words 0 .. slovo_ of the marks may still be set
 };
