@@ -12,9 +12,18 @@ Tmriezka::Tmriezka(int32_t sirka, int32_t vyska)
       vyska_(vyska),
       stlpce_(std::max(1, (sirka + velkostBunky - 1) / velkostBunky)),
       riadky_(std::max(1, (vyska + velkostBunky - 1) / velkostBunky)),
-      vsade_(stlpce_ * riadky_),
-      bunky_(2 * static_cast<size_t>(vsade_) + 1) {
-  for (int32_t i = 0; i < vsade_; ++i) bunky_[static_cast<size_t>(i)].reserve(miestoVBunke);
+      buniek_(stlpce_ * riadky_),
+      vsade_(3 * buniek_),
+      bunky_(static_cast<size_t>(vsade_) + 1) {
+  for (int32_t i = 0; i < vsade_; ++i) {
+    bunky_[static_cast<size_t>(i)].reserve(vrstva(i) == skaly ? miestoPreSkaly : miestoVBunke);
+  }
+  bunky_[static_cast<size_t>(vsade_)].reserve(miestoVBunke);
+}
+
+int32_t Tmriezka::vrstvaDruhu(uint8_t d) {
+  if (d < 3) return ryby;
+  return d == druh::prekazka ? skaly : ostatne;
 }
 
 uint32_t Tmriezka::bityDruhu(const Tuzol* uzol) {
@@ -40,13 +49,13 @@ int32_t Tmriezka::bunkaPre(const Tuzol* uzol) const {
   if (uzol->druh == druh::lod) return vsade_;
   const Tobjekt& o = *uzol->objekt;
   if (!dovera(o.x, o.y)) return vsade_;
-  const int32_t bunka = riadok(o.y) * stlpce_ + stlpec(o.x);
-  return uzol->druh == druh::prekazka ? vsade_ + 1 + bunka : bunka;
+  return vrstvaDruhu(uzol->druh) * buniek_ + riadok(o.y) * stlpce_ + stlpec(o.x);
 }
 
 void Tmriezka::zapamatajPolomer(int32_t bunka, int32_t polomer) {
-  if (bunka < vsade_) najvacsiPolomer_ = std::max(najvacsiPolomer_, std::abs(polomer));
-  if (bunka > vsade_) najvacsiPolomerSkaly_ = std::max(najvacsiPolomerSkaly_, std::abs(polomer));
+  if (bunka == vsade_) return;
+  int32_t& najvacsi = vrstva(bunka) == skaly ? najvacsiPolomerSkaly_ : najvacsiPolomer_;
+  najvacsi = std::max(najvacsi, std::abs(polomer));
 }
 
 void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
@@ -138,8 +147,8 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
     if (u->cislo >= dalsieCislo_ || podlaCisla_[u->cislo] != u) return false;
     if (u->dalsi != nullptr && u->dalsi->cislo >= u->cislo) return false;
     const int32_t p = std::abs(u->objekt->polomer);
-    if (u->bunka < vsade_ && p > najvacsiPolomer_) return false;
-    if (u->bunka > vsade_ && p > najvacsiPolomerSkaly_) return false;
+    if (u->bunka != vsade_ && vrstva(u->bunka) == skaly && p > najvacsiPolomerSkaly_) return false;
+    if (u->bunka != vsade_ && vrstva(u->bunka) != skaly && p > najvacsiPolomer_) return false;
   }
   return n == pocet_;
 }
@@ -150,8 +159,7 @@ namespace {
 // branches: the test of an entry near the border of the reach is a coin toss.
 inline void navrhni(uint64_t* znacky, const Tmriezka::Tzaznam& z, bool blizko, uint32_t pod,
                     uint32_t ktore) {
-  const uint64_t ano =
-      uint64_t{blizko} & uint64_t{z.cislo < pod} & uint64_t{(ktore & z.druh) != 0};
+  const uint64_t ano = uint64_t{blizko} & uint64_t{z.cislo < pod} & uint64_t{(ktore & z.druh) != 0};
   znacky[z.cislo / 64] |= ano << (z.cislo % 64);
 }
 
@@ -191,12 +199,21 @@ void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
   dosahVpredu_ = dosah;
   druhyVpredu_ = ktore;
   vpravo_ = vpravo;
-  if (mriezka_ == nullptr) return;
-  const uint32_t pod = mriezka_->dalsieCislo_;
-  uint64_t* znacky = mriezka_->znackyVpredu_.data();
-  mriezka_->oznacKruh(0, x_, y_, pod, {dosah, ktore, vpravo ? 1 : -1}, znacky);
-  for (const Tmriezka::Tzaznam& z : mriezka_->bunky_[static_cast<size_t>(mriezka_->vsade_)]) {
-    navrhni(znacky, z, true, pod, ktore);
+  if (mriezka_ != nullptr) oznacVpredu(mriezka_->dalsieCislo_);
+}
+
+void Tokolie::oznacVpredu(uint32_t pod) {
+  if (dosahVpredu_ < 0) return;
+  Tmriezka& m = *mriezka_;
+  uint64_t* znacky = m.znackyVpredu_.data();
+  const TkruhHladania kruh{dosahVpredu_, druhyVpredu_, vpravo_ ? 1 : -1};
+  for (int32_t v = 0; v < Tmriezka::vrstiev; ++v) {
+    if ((druhyVpredu_ & Tmriezka::druhyVrstvy(v)) == 0) continue;
+    m.oznacKruh(znacky, m.zaciatok(v), x_, y_, pod,
+                {kruh.dosah, kruh.ktore & Tmriezka::druhyVrstvy(v), kruh.strana});
+  }
+  for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
+    navrhni(znacky, z, true, pod, druhyVpredu_);
   }
 }
 
@@ -207,57 +224,44 @@ void Tokolie::nehladajVpredu() {
   for (int32_t i = 0; i <= slovo_; ++i) mriezka_->znackyVpredu_[static_cast<size_t>(i)] = 0;
 }
 
-
-void Tmriezka::oznacKruh(int32_t prve, double x, double y, uint32_t pod, TkruhHladania a,
-                         uint64_t* znackyA, TkruhHladania b, uint64_t* znackyB) const {
-  if (znackyB == nullptr) znackyB = znackyA;
-  if (b.dosah > a.dosah) {  // a reaches farthest
-    std::swap(a, b);
-    std::swap(znackyA, znackyB);
-  }
-  if (a.dosah < 0) return;
-  // The sums the rules round: below dosah squared after rounding means below r squared.
-  const double ra = a.dosah + 1.0;
-  const double ra2 = ra * ra;
-  const double rb = b.dosah + 1.0;
-  const double rb2 = b.dosah < 0 ? -1.0 : rb * rb;
-  const double sa = a.strana;
-  const double sb = b.strana;
+template <typename F>
+void Tmriezka::prejdiBunky(int32_t prve, double x, double y, int32_t dosah, int strana,
+                           F&& f) const {
+  const double r = dosah + 1.0;
+  const double r2 = r * r;
   const double k = velkostBunky;
-  const int32_t r0 = riadok(y - ra);
-  const int32_t r1 = riadok(y + ra);
+  const int32_t r0 = riadok(y - r);
+  const int32_t r1 = riadok(y + r);
   for (int32_t riadok = r0; riadok <= r1; ++riadok) {
-    // Only the cells of this row that either circle can cross: dy is the nearest the row comes
-    // to y (a border row also holds what lies beyond the playfield).
+    // Only the cells of this row that the circle can cross: dy is the nearest the row comes to
+    // y (a border row also holds what lies beyond the playfield).
     const double hore = riadok == 0 ? y : std::max(y, riadok * k);
     const double dole = riadok == riadky_ - 1 ? y : std::min(y, (riadok + 1) * k);
     const double dy = std::max(hore - y, y - dole);
-    const double dy2 = dy * dy;
-    const double pa = std::sqrt(std::max(0.0, ra2 - dy2)) + 1.0;
-    const double pb = dy2 <= rb2 ? std::sqrt(rb2 - dy2) + 1.0 : -1.0;
-    const double vlavo = std::max(a.strana > 0 ? 0.0 : pa, b.strana > 0 ? 0.0 : pb);
-    const double vpravo = std::max(a.strana < 0 ? 0.0 : pa, b.strana < 0 ? 0.0 : pb);
-    const int32_t c0 = stlpec(x - std::max(vlavo, 0.0));
-    const int32_t c1 = stlpec(x + std::max(vpravo, 0.0));
-    const int32_t zaciatok = prve + riadok * stlpce_;
-    for (int32_t s = c0; s <= c1; ++s) {
-      const std::vector<Tzaznam>& bunka = bunky_[static_cast<size_t>(zaciatok + s)];
-      const Tzaznam* z = bunka.data();
-      const Tzaznam* const koniec = z + bunka.size();
-      for (; z != koniec; ++z) {
-        // Without branches: the test of an entry near the border of a reach is a coin toss.
-        // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
-        const double u = z->x - x;
-        const double v = z->y - y;
-        const double d = u * u + v * v;
-        const uint64_t pred = z->cislo < pod;
-        const uint64_t vA = pred & (d < ra2) & (u * sa >= 0) & ((a.ktore & z->druh) != 0);
-        const uint64_t vB = pred & (d < rb2) & (u * sb >= 0) & ((b.ktore & z->druh) != 0);
-        znackyA[z->cislo / 64] |= vA << (z->cislo % 64);
-        znackyB[z->cislo / 64] |= vB << (z->cislo % 64);
-      }
-    }
+    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
+    const int32_t c0 = stlpec(strana > 0 ? x : x - polsirka);
+    const int32_t c1 = stlpec(strana < 0 ? x : x + polsirka);
+    for (int32_t s = c0; s <= c1; ++s) f(bunky_[static_cast<size_t>(prve + riadok * stlpce_ + s)]);
   }
+}
+
+void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
+                         TkruhHladania kruh) const {
+  if (kruh.dosah < 0) return;
+  // The sum the rules round: below dosah squared after rounding means below r squared.
+  const double r = kruh.dosah + 1.0;
+  const double r2 = r * r;
+  const double strana = kruh.strana;
+  prejdiBunky(prve, x, y, kruh.dosah, kruh.strana, [&](const std::vector<Tzaznam>& bunka) {
+    for (const Tzaznam& z : bunka) {
+      // Without branches: the test of an entry near the border of the reach is a coin toss.
+      // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
+      const double u = z.x - x;
+      const double v = z.y - y;
+      const bool ano = (u * u + v * v < r2) & (u * strana >= 0);
+      navrhni(znacky, z, ano, pod, kruh.ktore);
+    }
+  });
 }
 
 void Tokolie::oznac(uint32_t pod) {
@@ -265,14 +269,19 @@ void Tokolie::oznac(uint32_t pod) {
   slovo_ = static_cast<int32_t>((pod + 63) / 64) - 1;
   uint64_t* znacky = m.znacky_.data();
   const uint32_t skaly = druhy(druh::prekazka);
-  uint64_t* vpredu = m.znackyVpredu_.data();
-  m.oznacKruh(0, x_, y_, pod, {dosah_, druhy_ & ~skaly}, znacky,
-              {dosahVpredu_, druhyVpredu_, vpravo_ ? 1 : -1}, vpredu);
-  if ((druhy_ & skaly) != 0) m.oznacKruh(m.vsade_ + 1, x_, y_, pod, {dosahSkal_, skaly}, znacky);
+  const uint32_t ryby = druhy_ & Tmriezka::druhyRyb;
+  const uint32_t ostatne = druhy_ & ~Tmriezka::druhyRyb & ~skaly;
+  if (ryby != 0) m.oznacKruh(znacky, m.zaciatok(Tmriezka::ryby), x_, y_, pod, {dosah_, ryby});
+  if (ostatne != 0) {
+    m.oznacKruh(znacky, m.zaciatok(Tmriezka::ostatne), x_, y_, pod, {dosah_, ostatne});
+  }
+  if ((druhy_ & skaly) != 0) {
+    m.oznacKruh(znacky, m.zaciatok(Tmriezka::skaly), x_, y_, pod, {dosahSkal_, skaly});
+  }
   for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
     navrhni(znacky, z, true, pod, druhy_);
-    navrhni(vpredu, z, true, pod, druhyVpredu_);
   }
+  oznacVpredu(pod);
   if (naCeste_) oznacNaCeste(pod);
 }
 
@@ -297,10 +306,10 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
     const double p = std::abs(m.podlaCisla_[z.cislo]->objekt->polomer) + 1.0;
     return !(ex * ex + ey * ey >= p * p);  // also true for what is not a number
   };
-  const size_t prve = static_cast<size_t>(m.vsade_) + 1;
+  const size_t prve = static_cast<size_t>(m.zaciatok(Tmriezka::skaly));
   if (!m.dovera(ax + dx, ay + dy)) {
     // The far end is where the grid does not look: every rock.
-    for (size_t b = prve; b < m.bunky_.size(); ++b) {
+    for (size_t b = prve; b < prve + static_cast<size_t>(m.buniek_); ++b) {
       for (const Tmriezka::Tzaznam& z : m.bunky_[b]) navrhni(znacky, z, true, pod, skaly);
     }
     return;
@@ -312,8 +321,8 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
     // The part of the segment within the margin of this row (a border row also holds what lies
     // beyond the playfield), then the cells within the margin of that part.
     double hore = riadok == 0 ? -okraj - Tmriezka::okraj : riadok * k - okraj;
-    double dole = riadok == m.riadky_ - 1 ? m.vyska_ + Tmriezka::okraj + okraj
-                                           : (riadok + 1) * k + okraj;
+    double dole =
+        riadok == m.riadky_ - 1 ? m.vyska_ + Tmriezka::okraj + okraj : (riadok + 1) * k + okraj;
     double t0 = 0;
     double t1 = 1;
     if (dy != 0) {
@@ -331,7 +340,8 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
     const int32_t c0 = m.stlpec(std::min(xa, xb) - okraj);
     const int32_t c1 = m.stlpec(std::max(xa, xb) + okraj);
     for (int32_t s = c0; s <= c1; ++s) {
-      for (const Tmriezka::Tzaznam& z : m.bunky_[prve + static_cast<size_t>(riadok * m.stlpce_ + s)]) {
+      for (const Tmriezka::Tzaznam& z :
+           m.bunky_[prve + static_cast<size_t>(riadok * m.stlpce_ + s)]) {
         navrhni(znacky, z, mozeZakryvat(z), pod, skaly);
       }
     }

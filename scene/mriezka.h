@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "objects/objekt.h"
+
 class Tobjekt;
 class Tzoznam;
 struct Tuzol;
@@ -23,6 +25,16 @@ struct Tuzol;
 // its cell after its move, and everyone after the move of an object that also moves others.
 // It proposes only while the scene moves its objects (zapnuta); at any other time, and for a
 // walker outside the trusted area, a neighbourhood is the walk of the whole list.
+// Bit of a kind code in a set of kinds.
+constexpr uint32_t druhy(uint8_t druh) {
+  return druh < 16 ? 1u << druh : 0;
+}
+
+// Bit of a fish of this kind facing this way (true: right), in the same sets.
+constexpr uint32_t rybySmerom(uint8_t druh, bool vpravo) {
+  return druh < 3 ? 1u << (16 + 2 * druh + (vpravo ? 1 : 0)) : 0;
+}
+
 // Entries of kinds ktore within dosah of a point; only those at the point or to its right when
 // strana > 0, at it or to its left when strana < 0. None when dosah < 0.
 struct TkruhHladania {
@@ -60,7 +72,7 @@ class Tmriezka {
 
   bool zapnuta = false;  // proposes only while the scene moves its objects
 
- // An entry as its bucket keeps it: where it was put last, by its number.
+  // An entry as its bucket keeps it: where it was put last, by its number.
   struct Tzaznam {
     double x;
     double y;
@@ -72,6 +84,21 @@ class Tmriezka {
   friend class Tokolie;
 
   static uint32_t bityDruhu(const Tuzol* uzol);
+  // The cells come in layers: a fish looking for fish reads no treasure, nor a treasure fish.
+  static constexpr int32_t ryby = 0;
+  static constexpr int32_t skaly = 1;
+  static constexpr int32_t ostatne = 2;
+  static constexpr int32_t vrstiev = 3;
+  static constexpr uint32_t druhyRyb =  // the fish kinds, also with their facing
+      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | 0x003F0000;
+  static int32_t vrstvaDruhu(uint8_t druh);
+  static constexpr uint32_t druhyVrstvy(int32_t vrstva) {
+    return vrstva == ryby    ? druhyRyb
+           : vrstva == skaly ? druhy(druh::prekazka)
+                             : ~druhyRyb & ~druhy(druh::prekazka);
+  }
+  int32_t vrstva(int32_t bunka) const { return bunka / buniek_; }
+  int32_t zaciatok(int32_t vrstva) const { return vrstva * buniek_; }
   bool dovera(double x, double y) const;  // inside the area where positions are trusted
   int32_t stlpec(double x) const;
   int32_t riadok(double y) const;
@@ -80,23 +107,29 @@ class Tmriezka {
   void vloz(Tuzol* uzol, int32_t bunka);
   void vyber(Tuzol* uzol);
   void precisluj(const Tuzol* hlava);
-  // Marks the entries numbered below pod in the circle a around (x, y) in znackyA, and those in
-  // the circle b in znackyB, looking in the cells that start at bucket prve (the cells, or the
-  // rocks' cells).
-  void oznacKruh(int32_t prve, double x, double y, uint32_t pod, TkruhHladania a,
-                 uint64_t* znackyA, TkruhHladania b = {}, uint64_t* znackyB = nullptr) const;
+  // Calls f with every bucket of the cells that start at bucket prve (the cells, or the rocks'
+  // cells) that can hold an entry within dosah of (x, y), on the side strana (see
+  // TkruhHladania).
+  template <typename F>
+  void prejdiBunky(int32_t prve, double x, double y, int32_t dosah, int strana, F&& f) const;
+  // Marks the entries numbered below pod in the circle around (x, y), looking in the cells that
+  // start at bucket prve.
+  void oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
+                 TkruhHladania kruh) const;
 
   // Each bucket starts with room for this many entries; a crowd beyond it grows the bucket once.
   static constexpr size_t miestoVBunke = 256;
+  static constexpr size_t miestoPreSkaly = 4;
 
   int32_t sirka_;
   int32_t vyska_;
   int32_t stlpce_;
   int32_t riadky_;
-  int32_t vsade_;  // the bucket proposed to everyone, after the cells; the rocks' cells follow
+  int32_t buniek_;  // cells in a layer
+  int32_t vsade_;   // the bucket proposed to everyone, after the layers of cells
   std::vector<std::vector<Tzaznam>> bunky_;
-  std::vector<Tuzol*> podlaCisla_;  // entry by its number
-  std::vector<uint64_t> znacky_;    // one bit per number: the proposals of the current walk
+  std::vector<Tuzol*> podlaCisla_;      // entry by its number
+  std::vector<uint64_t> znacky_;        // one bit per number: the proposals of the current walk
   std::vector<uint64_t> znackyVpredu_;  // the same for those ahead (Tokolie::hladajAjVpredu)
   uint32_t dalsieCislo_ = 0;
   uint32_t pocet_ = 0;
@@ -104,16 +137,6 @@ class Tmriezka {
   int32_t najvacsiPolomerSkaly_ = 0;
   bool obsadena_ = false;  // a walk is using znacky_
 };
-
-// Bit of a kind code in a set of kinds.
-constexpr uint32_t druhy(uint8_t druh) {
-  return druh < 16 ? 1u << druh : 0;
-}
-
-// Bit of a fish of this kind facing this way (true: right), in the same sets.
-constexpr uint32_t rybySmerom(uint8_t druh, bool vpravo) {
-  return druh < 3 ? 1u << (16 + 2 * druh + (vpravo ? 1 : 0)) : 0;
-}
 
 // The entries of the list that can matter to the object ja, one after another in list order,
 // as a walk of the whole list would meet them: every entry of the kinds ktore within dosah
@@ -138,8 +161,8 @@ class Tokolie {
   // before the first dalsi.
   void hladajAjNaCeste(double dx, double dy);
   // Also the entries of kinds ktore within dosah that lie ahead of ja: to its right when
-  // vpravo, else to its left. Call it before the first dalsi; nehladajVpredu ends it, and what is
-  // still ahead in the walk is looked up anew.
+  // vpravo, else to its left. Call it before the first dalsi; nehladajVpredu ends it, and what
+  // ahead of the walk came only from here is dropped.
   void hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo);
   void nehladajVpredu();
 
@@ -152,6 +175,7 @@ class Tokolie {
  private:
   void oznac(uint32_t pod);  // marks the proposals numbered below pod
   void oznacNaCeste(uint32_t pod);
+  void oznacVpredu(uint32_t pod);
   void zmazZnacky();
   void uvolni();  // on to the walk of the whole list, from the entry last given
 

@@ -388,8 +388,7 @@ TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockWithinItsReachOrOnTheSe
   std::uniform_real_distribution<double> x(-80, 720), y(-60, 540);
   for (int i = 0; i < 400; ++i) {
     const uint8_t d = i % 10 == 0 ? druh::prekazka : static_cast<uint8_t>(g() % 3);
-    zoznam.pridaj(new Bod(x(g), y(g), d == druh::prekazka ? static_cast<int32_t>(g() % 20) : 5),
-                  d);
+    zoznam.pridaj(new Bod(x(g), y(g), d == druh::prekazka ? static_cast<int32_t>(g() % 20) : 5), d);
   }
   mriezka.zapnuta = true;
   const int32_t dosahy[] = {0, 4, 20, 31, 32, 50, 100, 400};
@@ -418,8 +417,7 @@ TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockWithinItsReachOrOnTheSe
         if (treba) {
           EXPECT_NE(std::find(dane.begin(), dane.end(), u), dane.end())
               << "reach " << dosah << ", of rocks " << dosahSkal << ", from (" << ja.x << ", "
-              << ja.y << ") by (" << dx << ", " << dy << ") misses (" << o.x << ", " << o.y
-              << ")";
+              << ja.y << ") by (" << dx << ", " << dy << ") misses (" << o.x << ", " << o.y << ")";
         }
       }
     }
