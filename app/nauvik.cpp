@@ -2,6 +2,11 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QTimer>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -10,9 +15,14 @@
 
 #include "app/about.h"
 #include "app/ikony_menu.h"
+#include "app/okno_skore.h"
+#include "app/subor_skore.h"
+#include "app/zaznamy_hier.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
-#include "scene/scena_dx.h"
+#include "platform/priecinok_dat.h"
+#include "platform/scena_dx.h"
+#include "replay/vstup_tiku.h"
 
 TForm1* Form1 = nullptr;
 
@@ -31,13 +41,21 @@ TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   DXTimer1.nastavNaTik([this] { DXTimer1Timer(); });
   DXInput1.pripoj(this);
 
+  oknoSkore_ = new ToknoSkore(this);
+  oknoSkore_->naPrehratie = [this](const QString& subor) { prehrajZaznam(subor); };
+  suborSkore::Nacitanie skore = suborSkore::nacitaj();
+  tabulkaSkore_ = std::move(skore.tabulka);
+  if (!skore.sprava.isEmpty()) {
+    std::fprintf(stderr, "nauvik: the score table was damaged: %s\n", qPrintable(skore.sprava));
+  }
+
   FormCreate();
   DXTimer1.povol(true);
 }
 
 TForm1::~TForm1() {
   DXTimer1.povol(false);
-  if (scena == scena_.get()) scena = nullptr;
+  if (scena_ != nullptr) ulozZaznam(nahravac_.ukonci(*scena_));
 }
 
 void TForm1::vytvorMenu() {
@@ -49,6 +67,8 @@ void TForm1::vytvorMenu() {
   QFont tucne = Nova1->font();
   tucne.setBold(true);  // the menu's default item
   Nova1->setFont(tucne);
+  Prehrat1 = hra->addAction("Prehrat poslednu hru");
+  Najlepsieskore1 = hra->addAction("Najlepsie skore");
   Pause1 = hra->addAction(ikonyMenu::pauza(), "Pause");
   Pause1->setShortcut(Qt::Key_Escape);
   Pause1->setCheckable(true);
@@ -81,6 +101,8 @@ void TForm1::vytvorMenu() {
   Oprograme1 = pomoc->addAction(ikonyMenu::oHre(), "O Hre");
 
   connect(Nova1, &QAction::triggered, this, [this] { Nova1Click(); });
+  connect(Prehrat1, &QAction::triggered, this, [this] { Prehrat1Click(); });
+  connect(Najlepsieskore1, &QAction::triggered, this, [this] { Najlepsieskore1Click(); });
   connect(Pause1, &QAction::triggered, this, [this] { Pause1Click(); });
   connect(Koniec1, &QAction::triggered, this, [this] { Koniec1Click(); });
   connect(Hracvidizaprekazky1, &QAction::triggered, this, [this] { Hracvidizaprekazky1Click(); });
@@ -93,7 +115,8 @@ void TForm1::vytvorMenu() {
 
 void TForm1::FormCreate() {
   try {
-    scena_ = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, &DXInput1);
+    scena_ = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, &DXInput1,
+                                        najdiPriecinokDat("images"));
   } catch (const std::exception& chyba) {
     // Without its pictures there is no scene: the window opens empty and the timer and the
     // menu leave the scene alone.
@@ -105,13 +128,40 @@ void TForm1::FormCreate() {
     return;
   }
   scena_->casovac = &DXTimer1;
-  scena = scena_.get();
-  scena->novyLevel(0);
+  scena_->novyLevel(0);
+}
+
+TvstupTiku TForm1::vstupTiku() {
+  TvstupTiku vstup;
+  if (prehravanie_) {
+    // The recording moves the diver; the menu's commands wait for the replay to end.
+    vstup = prehravanie_->citac.dalsi();
+    return vstup;
+  }
+  Tklavesnica& klavesnica = DXInput1.klavesnica();
+  klavesnica.poll();
+  vstup.klavesy = klavesnica.klavesyTiku();
+  vstup.prikazy.swap(frontaPrikazov_);
+  return vstup;
 }
 
 void TForm1::DXTimer1Timer() {
   if (scena_ == nullptr) return;
-  scena_->krok();
+  const TvstupTiku vstup = vstupTiku();
+  if (!prehravanie_) ulozZaznam(nahravac_.predTikom(*scena_, vstup));
+  odohrajTik(*scena_, vstup);
+  if (!prehravanie_) {
+    std::optional<Tzaznam> hotovy = nahravac_.poTiku(*scena_);
+    if (hotovy && hotovy->ako == Tzaznam::Koniec::koniecHry) {
+      // Asked after the tick, never inside it.
+      const Tzaznam zaznam = *hotovy;
+      const QString subor = ulozZaznam(std::move(hotovy));
+      QTimer::singleShot(0, this, [this, zaznam, subor] { koniecHry(zaznam, subor); });
+    } else {
+      ulozZaznam(std::move(hotovy));
+    }
+  }
+  if (prehravanie_ && prehravanie_->citac.tiky() >= prehravanie_->poslednyTik) skonciPrehravanie(true);
   try {
     scena_->kresli();
   } catch (const std::exception& chyba) {
@@ -123,8 +173,104 @@ void TForm1::DXTimer1Timer() {
   }
 }
 
+QString TForm1::ulozZaznam(std::optional<Tzaznam> zaznam) {
+  if (!zaznam) return {};
+  QString chyba;
+  const QString subor = zaznamyHier::uloz(*zaznam, chyba);
+  if (subor.isEmpty() && !chybaUkladaniaOhlasena_) {
+    std::fprintf(stderr, "nauvik: replays cannot be saved: %s\n", qPrintable(chyba));
+    chybaUkladaniaOhlasena_ = true;
+  }
+  return subor;
+}
+
+void TForm1::koniecHry(const Tzaznam& zaznam, const QString& subor) {
+  if (!tabulkaSkore_.vojde(zaznam.koniec.skore)) return;
+  ZapisSkore zapis;
+  zapis.skore = zaznam.koniec.skore;
+  zapis.level = zaznam.koniec.level;
+  zapis.obtiaznost = obtiaznost;
+  zapis.datum = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+  // The entry keeps a replay of its own, out of reach of the newest-50 rule.
+  const QString kopia = suborSkore::priecinokZaznamov() + "/" + QFileInfo(subor).fileName();
+  if (!subor.isEmpty() && QDir().mkpath(suborSkore::priecinokZaznamov()) &&
+      QFile::copy(subor, kopia)) {
+    zapis.zaznam = QFileInfo(kopia).fileName().toStdString();
+  }
+
+  // The last name used is offered; Esc keeps the entry unnamed.
+  std::string posledne;
+  std::string najnovsie;
+  for (const ZapisSkore& z : tabulkaSkore_.zapisy()) {
+    if (!z.meno.empty() && z.datum > najnovsie) {
+      najnovsie = z.datum;
+      posledne = z.meno;
+    }
+  }
+  bool ok = false;
+  const QString meno = QInputDialog::getText(
+      this, tr("Koniec hry"),
+      tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:").arg(zapis.skore).arg(zapis.level),
+      QLineEdit::Normal, QString::fromStdString(posledne), &ok);
+  if (ok) zapis.meno = meno.trimmed().toStdString();
+
+  QString chyba;
+  int miesto = suborSkore::pridaj(zapis, tabulkaSkore_, chyba);
+  if (!chyba.isEmpty()) {
+    if (!chybaSkoreOhlasena_) std::fprintf(stderr, "nauvik: scores cannot be saved: %s\n", qPrintable(chyba));
+    chybaSkoreOhlasena_ = true;
+    miesto = tabulkaSkore_.pridaj(zapis);  // kept for this run at least
+  }
+  oknoSkore_->ukaz(tabulkaSkore_, miesto);
+}
+
+void TForm1::Najlepsieskore1Click() {
+  oknoSkore_->ukaz(tabulkaSkore_, -1);
+}
+
 void TForm1::Nova1Click() {
-  if (scena_ != nullptr) scena_->novyLevel(1);
+  if (scena_ == nullptr) return;
+  if (prehravanie_) skonciPrehravanie(false);
+  frontaPrikazov_.push_back({.druh = Prikaz::Druh::nova});
+}
+
+void TForm1::Prehrat1Click() {
+  prehrajZaznam(zaznamyHier::najnovsi());
+}
+
+void TForm1::prehrajZaznam(const QString& subor) {
+  if (scena_ == nullptr) return;
+  QString chyba = tr("No game has been recorded yet.");
+  std::optional<Tzaznam> zaznam;
+  if (!subor.isEmpty()) zaznam = zaznamyHier::nacitaj(subor, chyba);
+  if (!zaznam) {
+    QMessageBox::warning(this, "Nauvik", chyba);
+    return;
+  }
+  if (!prehravanie_) {
+    // Watching ends the game being played; its replay is kept as it stands.
+    ulozZaznam(nahravac_.ukonci(*scena_));
+    prehravanie_.emplace(Prehravanie{TcitacPrikazov(), 0, obtiaznost, prekazkySkryvaju});
+  }
+  prehravanie_->citac = TcitacPrikazov(zaznam->prikazy);
+  prehravanie_->poslednyTik = zaznam->koniec.tik;
+  // The rules stand where they stood when the game was recorded.
+  scena_->nastavSemienkoGeneratora(zaznam->semienko);
+  obtiaznost = zaznam->obtiaznost;
+  prekazkySkryvaju = zaznam->skryvaju;
+  scena_->skore = zaznam->skore;
+  scena_->zivoty = zaznam->zivoty;
+  scena_->hracZomrel = zaznam->zomrel;
+}
+
+void TForm1::skonciPrehravanie(bool doDemonstracie) {
+  obtiaznost = prehravanie_->obtiaznost;
+  prekazkySkryvaju = prehravanie_->prekazkySkryvaju;
+  prehravanie_.reset();
+  // A replay that ends before its game is over still hands the sea back to the demonstration.
+  if (doDemonstracie && scena_->hraBezi) {
+    frontaPrikazov_.insert(frontaPrikazov_.begin(), {.druh = Prikaz::Druh::level, .hodnota = 0});
+  }
 }
 
 void TForm1::Pause1Click() {
@@ -136,19 +282,20 @@ void TForm1::Koniec1Click() {
 }
 
 void TForm1::Hracvidizaprekazky1Click() {
-  prekazkySkryvaju = !Hracvidizaprekazky1->isChecked();
+  frontaPrikazov_.push_back(
+      {.druh = Prikaz::Druh::skryvaju, .hodnota = Hracvidizaprekazky1->isChecked() ? 0 : 1});
 }
 
 void TForm1::lahka1Click() {
-  obtiaznost = 1;
+  frontaPrikazov_.push_back({.druh = Prikaz::Druh::obtiaznost, .hodnota = 1});
 }
 
 void TForm1::normalna1Click() {
-  obtiaznost = 2;
+  frontaPrikazov_.push_back({.druh = Prikaz::Druh::obtiaznost, .hodnota = 2});
 }
 
 void TForm1::tazka1Click() {
-  obtiaznost = 3;
+  frontaPrikazov_.push_back({.druh = Prikaz::Druh::obtiaznost, .hodnota = 3});
 }
 
 void TForm1::UkazatFPS1Click() {

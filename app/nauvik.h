@@ -2,15 +2,21 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "app/tabulka_skore.h"
 #include "platform/casovac.h"
 #include "platform/obrazky.h"
 #include "platform/vstup.h"
+#include "replay/citac_prikazov.h"
+#include "replay/nahravac.h"
 
 class QAction;
 class QActionGroup;
 class Tplocha;
 class TscenaDX;
+class ToknoSkore;
 
 // The main window: the drawing surface, the menu, the frame timer that drives the scene, the
 // image list and the keyboard.
@@ -25,6 +31,8 @@ class TForm1 : public QMainWindow {
   Tvstup DXInput1;
 
   QAction* Nova1;
+  QAction* Prehrat1;
+  QAction* Najlepsieskore1;
   QAction* Pause1;
   QAction* Koniec1;
   QAction* Hracvidizaprekazky1;
@@ -38,8 +46,20 @@ class TForm1 : public QMainWindow {
   void vytvorMenu();
   void FormCreate();
   void DXTimer1Timer();
+  // This tick's input: the keys (or the replay being watched) and the commands given since.
+  TvstupTiku vstupTiku();
+  // Saves a finished game's replay and returns its file; a failure is said once, the game
+  // goes on.
+  QString ulozZaznam(std::optional<Tzaznam> zaznam);
+  // Plays a replay file in the window.
+  void prehrajZaznam(const QString& subor);
+  void skonciPrehravanie(bool doDemonstracie);
+  // A game ended by losing the last life: into the table, when good enough, with its replay.
+  void koniecHry(const Tzaznam& zaznam, const QString& subor);
 
   void Nova1Click();
+  void Prehrat1Click();
+  void Najlepsieskore1Click();
   void Pause1Click();
   void Koniec1Click();
   void Hracvidizaprekazky1Click();
@@ -48,6 +68,24 @@ class TForm1 : public QMainWindow {
   void tazka1Click();
   void UkazatFPS1Click();
   void Oprograme1Click();
+
+  // Menu commands wait here for the next tick, so they reach the rules, and the replay, as
+  // part of its input.
+  std::vector<Prikaz> frontaPrikazov_;
+  Tnahravac nahravac_;
+  bool chybaUkladaniaOhlasena_ = false;
+  bool chybaSkoreOhlasena_ = false;
+  TtabulkaSkore tabulkaSkore_;
+  ToknoSkore* oknoSkore_;
+
+  // A replay being watched: its input replaces the player's keys until its last tick.
+  struct Prehravanie {
+    TcitacPrikazov citac;
+    int64_t poslednyTik;
+    int obtiaznost;  // the player's settings, given back at the end
+    bool prekazkySkryvaju;
+  };
+  std::optional<Prehravanie> prehravanie_;
 
   // Destroyed first: the scene's drawers refer to the surface.
   std::unique_ptr<TscenaDX> scena_;

@@ -1,0 +1,163 @@
+#include "replay/skript.h"
+
+#include <charconv>
+#include <sstream>
+
+bool citajCislo(const std::string& text, int64_t& cislo) {
+  const char* zaciatok = text.data();
+  const char* koniec = text.data() + text.size();
+  auto [p, ec] = std::from_chars(zaciatok, koniec, cislo);
+  return ec == std::errc() && p == koniec;
+}
+
+namespace {
+
+constexpr std::pair<Klavesa, const char*> menaKlavesov[] = {
+    {kHore, "up"}, {kDole, "down"}, {kVlavo, "left"}, {kVpravo, "right"}, {kFire, "fire"},
+    {kCtrl, "ctrl"},
+};
+
+bool citajKlavesy(const std::string& zoznam, uint32_t& klavesy, std::string& chyba) {
+  klavesy = 0;
+  if (zoznam == "none") return true;
+  std::stringstream casti(zoznam);
+  std::string meno;
+  while (std::getline(casti, meno, ',')) {
+    bool znama = false;
+    for (auto [klavesa, m] : menaKlavesov) {
+      if (meno == m) {
+        klavesy |= klavesa;
+        znama = true;
+      }
+    }
+    if (!znama) {
+      chyba = "unknown key '" + meno + "' (keys are up, down, left, right, fire, ctrl or none)";
+      return false;
+    }
+  }
+  if (zoznam.empty() || zoznam.back() == ',') {
+    chyba = "empty key name in '" + zoznam + "'";
+    return false;
+  }
+  return true;
+}
+
+// Checks one command with its argument; fills prikaz or chyba.
+bool citajPrikaz(const std::vector<std::string>& slova, Prikaz& prikaz, std::string& chyba) {
+  const std::string& meno = slova[1];
+  const bool maArgument = slova.size() == 3;
+  auto bezArgumentu = [&]() {
+    if (slova.size() != 2) {
+      chyba = "'" + meno + "' takes no argument";
+      return false;
+    }
+    return true;
+  };
+  auto sArgumentom = [&](int64_t od, int64_t po, int64_t& cislo) {
+    if (!maArgument) {
+      chyba = "'" + meno + "' needs one argument";
+      return false;
+    }
+    if (!citajCislo(slova[2], cislo) || cislo < od || cislo > po) {
+      chyba = "'" + meno + "' needs a whole number from " + std::to_string(od) + " to " +
+              std::to_string(po) + ", not '" + slova[2] + "'";
+      return false;
+    }
+    return true;
+  };
+
+  int64_t cislo = 0;
+  if (meno == "keys") {
+    if (!maArgument) {
+      chyba = "'keys' needs a comma-separated list of keys, or none";
+      return false;
+    }
+    prikaz.druh = Prikaz::Druh::klavesy;
+    return citajKlavesy(slova[2], prikaz.klavesy, chyba);
+  }
+  if (meno == "nova") {
+    prikaz.druh = Prikaz::Druh::nova;
+    return bezArgumentu();
+  }
+  if (meno == "level") {
+    prikaz.druh = Prikaz::Druh::level;
+    if (!sArgumentom(0, 100000, cislo)) return false;
+  } else if (meno == "obtiaznost") {
+    prikaz.druh = Prikaz::Druh::obtiaznost;
+    if (!sArgumentom(1, 3, cislo)) return false;
+  } else if (meno == "skryvaju") {
+    prikaz.druh = Prikaz::Druh::skryvaju;
+    if (!sArgumentom(0, 1, cislo)) return false;
+  } else {
+    chyba = "unknown command '" + meno + "'";
+    return false;
+  }
+  prikaz.hodnota = static_cast<int32_t>(cislo);
+  return true;
+}
+
+}  // namespace
+
+std::string menaKlaves(uint32_t klavesy) {
+  std::string mena;
+  for (auto [klavesa, meno] : menaKlavesov) {
+    if ((klavesy & klavesa) == 0) continue;
+    if (!mena.empty()) mena += ',';
+    mena += meno;
+  }
+  return mena.empty() ? "none" : mena;
+}
+
+std::vector<std::string> slovaRiadku(std::string riadok) {
+  const auto komentar = riadok.find('#');
+  if (komentar != std::string::npos) riadok.erase(komentar);
+  std::stringstream text(riadok);
+  std::vector<std::string> slova;
+  for (std::string slovo; text >> slovo;) slova.push_back(slovo);
+  return slova;
+}
+
+bool citajRiadokPrikazu(const std::vector<std::string>& slova, int64_t poslednyTik, Prikaz& prikaz,
+                        std::string& chyba) {
+  if (slova.size() < 2 || slova.size() > 3) {
+    chyba = "expected '<tick> <command> [argument]'";
+    return false;
+  }
+  if (!citajCislo(slova[0], prikaz.tik)) {
+    chyba = "the tick '" + slova[0] + "' is not a whole number";
+    return false;
+  }
+  if (prikaz.tik < 1) {
+    chyba = "ticks count from 1, not " + slova[0];
+    return false;
+  }
+  if (prikaz.tik < poslednyTik) {
+    chyba = "tick " + slova[0] + " comes before tick " + std::to_string(poslednyTik) +
+            " of an earlier line";
+    return false;
+  }
+  return citajPrikaz(slova, prikaz, chyba);
+}
+
+bool citajSkript(std::istream& vstup, std::vector<Prikaz>& prikazy, ChybaSkriptu& chyba) {
+  std::string riadok;
+  int cislo = 0;
+  int64_t poslednyTik = 1;
+  while (std::getline(vstup, riadok)) {
+    ++cislo;
+    const std::vector<std::string> slova = slovaRiadku(riadok);
+    if (slova.empty()) continue;
+    chyba.riadok = cislo;
+    Prikaz prikaz;
+    prikaz.riadok = cislo;
+    if (!citajRiadokPrikazu(slova, poslednyTik, prikaz, chyba.sprava)) return false;
+    poslednyTik = prikaz.tik;
+    prikazy.push_back(prikaz);
+  }
+  if (vstup.bad()) {
+    chyba.riadok = cislo;
+    chyba.sprava = "read error";
+    return false;
+  }
+  return true;
+}
