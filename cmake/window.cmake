@@ -3,9 +3,12 @@
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 find_package(JPEG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 set(CMAKE_AUTOMOC OFF)
 
-# Drawing surface, canvas, image list, picture loading, frame timer, keyboard input.
+# Drawing surface, canvas, image list, picture loading, frame timer, keyboard input, sound.
 add_library(nauvik_platform STATIC
   platform/casovac.cpp
   platform/meranie_fps.cpp
@@ -15,8 +18,11 @@ add_library(nauvik_platform STATIC
   platform/platno.cpp
   platform/plocha.cpp
   platform/vstup.cpp
+  platform/vyber_zvukov.cpp
+  platform/zvuk.cpp
 )
-target_link_libraries(nauvik_platform PUBLIC nauvik_rules Qt6::Widgets JPEG::JPEG)
+target_link_libraries(nauvik_platform PUBLIC nauvik_rules Qt6::Widgets JPEG::JPEG
+  PRIVATE PkgConfig::SDL2_MIXER PkgConfig::ALSA)
 
 # The drawers and the scene that draws frames. The drawers read the scene's image list through
 # the global scene, and the scene installs the drawers' factory: one library.
