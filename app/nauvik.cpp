@@ -11,6 +11,8 @@
 #include "app/about.h"
 #include "app/ikony_menu.h"
 #include "app/zaznamy_hier.h"
+#include "app/zvuk_menu.h"
+#include "objects/hrac.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
 #include "replay/vstup_tiku.h"
@@ -79,6 +81,7 @@ void TForm1::vytvorMenu() {
   UkazatFPS1 = nastavenia->addAction("Ukazat FPS");
   UkazatFPS1->setShortcut(Qt::Key_F);
   UkazatFPS1->setCheckable(true);
+  menuZvuku = new TmenuZvuku(nastavenia, &zvuk);
 
   QMenu* pomoc = menu->addMenu("pomoc");
   Oprograme1 = pomoc->addAction(ikonyMenu::oHre(), "O Hre");
@@ -131,6 +134,8 @@ void TForm1::DXTimer1Timer() {
   const TvstupTiku vstup = vstupTiku();
   if (!prehravanie_) ulozZaznam(nahravac_.predTikom(*scena_, vstup));
   odohrajTik(*scena_, vstup);
+  zvuk.poTiku(scena_->udalosti(), scena_->hraBezi,
+              scena_->hrac != nullptr ? scena_->hrac->kyslik : -1);
   if (!prehravanie_) ulozZaznam(nahravac_.poTiku(*scena_));
   if (prehravanie_ && prehravanie_->citac.tiky() >= prehravanie_->poslednyTik) skonciPrehravanie(true);
   try {
@@ -197,6 +202,7 @@ void TForm1::skonciPrehravanie(bool doDemonstracie) {
 
 void TForm1::Pause1Click() {
   DXTimer1.povol(!Pause1->isChecked());
+  zvuk.pozastav(Pause1->isChecked());
 }
 
 void TForm1::Koniec1Click() {

@@ -98,6 +98,15 @@ void Tzvuk::nastavHlasitost(int percent) {
   if (otvorene_) Mix_MasterVolume(hlasitost_ * MIX_MAX_VOLUME / 100);
 }
 
+void Tzvuk::pozastav(bool pozastavene) {
+  if (!hra()) return;
+  if (pozastavene) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
 void Tzvuk::zapniOkolie(bool zapnute) {
   okolieZapnute_ = zapnute;
   if (!zapnute) okolie(false);
@@ -117,18 +126,19 @@ bool Tzvuk::skontrolujZariadenie() {
 }
 
 void Tzvuk::poTiku(const Udalosti& udalosti, bool hraBezi, int32_t kyslik) {
+  const int64_t cas = zaznam_ ? teraz() : 0;
   // The choice runs even when silent, so the oxygen warning keeps its rhythm.
   const TvyberZvukov::Tik& tik = vyber_.poTiku(udalosti, hraBezi, kyslik);
-  if (!otvorene_ || !zapnuty_ || !skontrolujZariadenie()) return;
-  for (Efekt efekt : tik.spusti) zahraj(efekt);
-  okolie(okolieZapnute_ && tik.podVodou);
-}
-
-void Tzvuk::zahraj(Efekt efekt) {
-  Mix_Chunk* zvuk = zvuky_[static_cast<int>(efekt)];
-  if (zvuk == nullptr) return;
-  Mix_PlayChannel(-1, zvuk, 0);
-  if (zaznam_) std::fprintf(stderr, "zvuk %s %" PRId64 "\n", suborEfektu(efekt), teraz());
+  const bool pocut = otvorene_ && zapnuty_ && skontrolujZariadenie();
+  for (Efekt efekt : tik.spusti) {
+    Mix_Chunk* zvuk = zvuky_[static_cast<int>(efekt)];
+    if (pocut && zvuk != nullptr) Mix_PlayChannel(-1, zvuk, 0);
+    if (zaznam_) {
+      std::fprintf(stderr, "zvuk %s %" PRId64 " %s\n", suborEfektu(efekt), cas,
+                   pocut ? "hra" : "ticho");
+    }
+  }
+  if (pocut) okolie(okolieZapnute_ && tik.podVodou);
 }
 
 void Tzvuk::okolie(bool znie) {

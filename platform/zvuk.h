@@ -33,6 +33,8 @@ class Tzvuk {
   // Percent of full loudness, 0 to 100.
   void nastavHlasitost(int percent);
   int hlasitost() const { return hlasitost_; }
+  // A paused game holds its sounds where they are.
+  void pozastav(bool pozastavene);
   // The quiet loop under water; off unless asked for.
   void zapniOkolie(bool zapnute);
 
@@ -40,7 +42,6 @@ class Tzvuk {
   void poTiku(const Udalosti& udalosti, bool hraBezi, int32_t kyslik);
 
  private:
-  void zahraj(Efekt efekt);
   void okolie(bool znie);
   bool skontrolujZariadenie();
 
@@ -50,7 +51,9 @@ class Tzvuk {
   bool okolieZapnute_ = false;
   bool okolieZnie_ = false;
   int hlasitost_ = 100;
-  bool zaznam_ = false;  // NAUVIK_ZVUK_ZAZNAM: print when each effect starts, for the tests
+  // NAUVIK_ZVUK_ZAZNAM set: every effect chosen is printed on stderr with the moment of its
+  // tick (CLOCK_MONOTONIC ns) and whether it was heard, for the tests.
+  bool zaznam_ = false;
   std::array<Mix_Chunk*, pocetEfektov> zvuky_{};
   TvyberZvukov vyber_{std::array<int32_t, pocetEfektov>{}};
 };
