@@ -7,7 +7,7 @@ predpona=$PRACA/predpona
 cmake --install "$NAUVIK_BUILD" --prefix "$predpona" >"$PRACA/install.log"
 
 for f in bin/nauvik share/applications/nauvik.desktop share/icons/hicolor/scalable/apps/nauvik.svg \
-  share/nauvik/images/pozadie.jpg share/nauvik/images/lod.bmp; do
+  share/nauvik/images/pozadie.jpg share/nauvik/images/lod.bmp share/nauvik/sounds/ponor.wav; do
   over test -e "$predpona/$f" -- "installed: $f"
 done
 over grep -qx "Exec=$predpona/bin/nauvik" "$predpona/share/applications/nauvik.desktop" \
