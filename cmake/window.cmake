@@ -54,13 +54,15 @@ target_link_libraries(nauvik-meranie PRIVATE nauvik_obraz nauvik_about nauvik_re
 target_compile_definitions(nauvik-meranie PRIVATE NAUVIK_MERANIE)
 set_target_properties(nauvik-meranie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
-# Drawing, loading, timing and keyboard tests, on Qt's offscreen platform.
+# Drawing, loading, timing, keyboard and sound-choice tests, on Qt's offscreen platform.
 file(GLOB NAUVIK_WINDOW_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/draw/*.cpp)
 if(NAUVIK_WINDOW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  add_executable(nauvik_draw_tests ${NAUVIK_WINDOW_TESTS})
+  add_executable(nauvik_draw_tests ${NAUVIK_WINDOW_TESTS} app/zvuk_menu.cpp)
   target_link_libraries(nauvik_draw_tests PRIVATE nauvik_obraz GTest::gtest)
+  target_compile_definitions(nauvik_draw_tests PRIVATE
+    NAUVIK_ZVUKY="${CMAKE_CURRENT_SOURCE_DIR}/sounds")
   gtest_discover_tests(nauvik_draw_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

@@ -5,11 +5,24 @@
 namespace {
 
 constexpr std::array<const char*, pocetEfektov> subory = {
-    "ponor.wav",         "vynorenie.wav",      "zdvihnutie.wav",        "pustenie.wav",
-    "dorucenie1.wav",    "dorucenie2.wav",     "dorucenie3.wav",        "hod_harpuny.wav",
-    "zasah_harpuny.wav", "uhryznutie.wav",     "zjedenie_ryby.wav",     "neviditelnost_zap.wav",
-    "neviditelnost_vyp.wav", "kyslik.wav",     "strata_zivota.wav",     "level_hotovy.wav",
-    "koniec_hry.wav",    "okolie.wav",
+    "ponor.wav",
+    "vynorenie.wav",
+    "zdvihnutie.wav",
+    "pustenie.wav",
+    "dorucenie1.wav",
+    "dorucenie2.wav",
+    "dorucenie3.wav",
+    "hod_harpuny.wav",
+    "zasah_harpuny.wav",
+    "uhryznutie.wav",
+    "zjedenie_ryby.wav",
+    "neviditelnost_zap.wav",
+    "neviditelnost_vyp.wav",
+    "kyslik.wav",
+    "strata_zivota.wav",
+    "level_hotovy.wav",
+    "koniec_hry.wav",
+    "okolie.wav",
 };
 
 // A treasure is worth 0 to 9: the richer, the brighter the chime at the boat.
@@ -64,27 +77,52 @@ const TvyberZvukov::Tik& TvyberZvukov::poTiku(const Udalosti& udalosti, bool hra
     // The demonstration plays itself silently; only the end of a game is heard after it.
     if (!hraBezi && u.druh != Udalost::Druh::koniecHry) continue;
     switch (u.druh) {
-      case Udalost::Druh::ponor: spusti(Efekt::ponor); break;
-      case Udalost::Druh::vynorenie: spusti(Efekt::vynorenie); break;
-      case Udalost::Druh::zdvihnutiePokladu: spusti(Efekt::zdvihnutie); break;
-      case Udalost::Druh::pusteniePokladu: spusti(Efekt::pustenie); break;
+      case Udalost::Druh::ponor:
+        spusti(Efekt::ponor);
+        break;
+      case Udalost::Druh::vynorenie:
+        spusti(Efekt::vynorenie);
+        break;
+      case Udalost::Druh::zdvihnutiePokladu:
+        spusti(Efekt::zdvihnutie);
+        break;
+      case Udalost::Druh::pusteniePokladu:
+        spusti(Efekt::pustenie);
+        break;
       case Udalost::Druh::dorucenie:
         if (!hotovo) spusti(dorucenie(u.hodnota));
         break;
-      case Udalost::Druh::hodHarpuny: spusti(Efekt::hodHarpuny); break;
-      case Udalost::Druh::zasahHarpuny: spusti(Efekt::zasahHarpuny); break;
-      case Udalost::Druh::uhryznutie: spusti(Efekt::uhryznutie); break;
-      case Udalost::Druh::zjedenieRyby: spusti(Efekt::zjedenieRyby); break;
-      case Udalost::Druh::neviditelnostZap: spusti(Efekt::neviditelnostZap); break;
-      case Udalost::Druh::neviditelnostVyp: spusti(Efekt::neviditelnostVyp); break;
+      case Udalost::Druh::hodHarpuny:
+        spusti(Efekt::hodHarpuny);
+        break;
+      case Udalost::Druh::zasahHarpuny:
+        spusti(Efekt::zasahHarpuny);
+        break;
+      case Udalost::Druh::uhryznutie:
+        spusti(Efekt::uhryznutie);
+        break;
+      case Udalost::Druh::zjedenieRyby:
+        spusti(Efekt::zjedenieRyby);
+        break;
+      case Udalost::Druh::neviditelnostZap:
+        spusti(Efekt::neviditelnostZap);
+        break;
+      case Udalost::Druh::neviditelnostVyp:
+        spusti(Efekt::neviditelnostVyp);
+        break;
       case Udalost::Druh::strataZivota:
         if (!koniec) spusti(Efekt::strataZivota);
         break;
-      case Udalost::Druh::levelHotovy: spusti(Efekt::levelHotovy); break;
-      case Udalost::Druh::koniecHry: spusti(Efekt::koniecHry); break;
+      case Udalost::Druh::levelHotovy:
+        spusti(Efekt::levelHotovy);
+        break;
+      case Udalost::Druh::koniecHry:
+        spusti(Efekt::koniecHry);
+        break;
       // A game starting makes no sound of its own; the warning follows the oxygen itself.
       case Udalost::Druh::novaHra:
-      case Udalost::Druh::dochadzaKyslik: break;
+      case Udalost::Druh::dochadzaKyslik:
+        break;
     }
   }
 

@@ -2,8 +2,8 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
-#include <alsa/asoundlib.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cinttypes>

@@ -15,7 +15,7 @@ struct Mix_Chunk;
 // audio thread, so the frame timer never waits on the sound.
 //
 // With no sound device or no sound server, or when the device disappears while playing, the
-// game goes on silent and says so once on stderr.
+// game goes on silent and says so once on stderr. One at a time: SDL has one mixer a process.
 class Tzvuk {
  public:
   // priecinok: where the effects' files are (sounds/ under the working folder).

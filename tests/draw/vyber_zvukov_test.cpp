@@ -51,7 +51,8 @@ TEST(VyberZvukov, every_event_of_a_game_starts_its_own_sound) {
   };
   for (const PripadUdalosti& p : pripady) {
     TvyberZvukov vyber(dlzky(10));
-    EXPECT_EQ(vyber.poTiku({p.udalost}, true, plny).spusti, p.zvuky) << "event " << static_cast<int>(p.udalost.druh);
+    EXPECT_EQ(vyber.poTiku({p.udalost}, true, plny).spusti, p.zvuky)
+        << "event " << static_cast<int>(p.udalost.druh);
   }
 }
 
@@ -70,9 +71,9 @@ TEST(VyberZvukov, the_bigger_news_of_a_tick_covers_the_smaller) {
   EXPECT_EQ(vyber.poTiku({{D::dorucenie, 9}, {D::levelHotovy, 2}}, true, plny).spusti,
             std::vector<Efekt>{Efekt::levelHotovy});
   // Different news of one tick all sound, in the order they happened.
-  EXPECT_EQ(vyber.poTiku({{D::uhryznutie}, {D::hodHarpuny}, {D::zasahHarpuny, 0}}, true, plny)
-                .spusti,
-            (std::vector<Efekt>{Efekt::uhryznutie, Efekt::hodHarpuny, Efekt::zasahHarpuny}));
+  EXPECT_EQ(
+      vyber.poTiku({{D::uhryznutie}, {D::hodHarpuny}, {D::zasahHarpuny, 0}}, true, plny).spusti,
+      (std::vector<Efekt>{Efekt::uhryznutie, Efekt::hodHarpuny, Efekt::zasahHarpuny}));
 }
 
 TEST(VyberZvukov, many_copies_of_one_effect_never_stack_up) {
