@@ -152,6 +152,26 @@ def klz(rozsah_, podiel):
     return a * (b / a) ** podiel
 
 
+def vlna(tvar, faza, f):
+    """One sample of a wave summed from its harmonics below half the sampling rate: the sharp
+    edges of a square, saw or triangle computed sample by sample would fold back as whistles."""
+    uhol = 2 * math.pi * faza
+    if tvar == "sinus":
+        return math.sin(uhol)
+    harmonicke = max(1, int(VZORKOVANIE / 2 / f))
+    x = 0.0
+    if tvar == "pila":
+        for k in range(1, harmonicke + 1):
+            x += (-1) ** (k + 1) * math.sin(k * uhol) / k
+        return 2 / math.pi * x
+    for k in range(1, harmonicke + 1, 2):
+        if tvar == "stvorec":
+            x += math.sin(k * uhol) / k
+        else:
+            x += (-1) ** ((k - 1) // 2) * math.sin(k * uhol) / (k * k)
+    return 4 / math.pi * x if tvar == "stvorec" else 8 / math.pi ** 2 * x
+
+
 def syntetizuj_vrstvu(vrstva, n, nahoda):
     zaciatok = int(vrstva["od"] * VZORKOVANIE)
     koniec = n if vrstva["do"] is None else min(n, int(vrstva["do"] * VZORKOVANIE))
@@ -169,16 +189,10 @@ def syntetizuj_vrstvu(vrstva, n, nahoda):
             f *= 2 ** (hlbka * math.sin(2 * math.pi * rychlost * t) / 12)
         faza = (faza + f / VZORKOVANIE) % 1.0
         tvar = vrstva["tvar"]
-        if tvar == "sinus":
-            x = math.sin(2 * math.pi * faza)
-        elif tvar == "stvorec":
-            x = 1.0 if faza < 0.5 else -1.0
-        elif tvar == "pila":
-            x = 2 * faza - 1
-        elif tvar == "trojuholnik":
-            x = 4 * abs(faza - 0.5) - 1
-        else:
+        if tvar == "sum":
             x = nahoda.uniform(-1.0, 1.0)
+        else:
+            x = vlna(tvar, faza, f)
         if vrstva["dolna_priepust"]:
             a = 1 - math.exp(-2 * math.pi * klz(vrstva["dolna_priepust"], podiel) / VZORKOVANIE)
             dolna += a * (x - dolna)
