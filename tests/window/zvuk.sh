@@ -130,18 +130,30 @@ sleep 1.5
 pocut_do_50ms hod_harpuny.wav "$t_zap"
 over test -z "$(hlasenia)" -- "nothing on stderr while the sound works"
 
-# Every effect heard in the game, each measured where nothing else rang before it.
-oneskorenia=()
-while read -r s t; do
-  d=$($NAHRAVKA nastup "$PRACA/nahravka" "$t")
-  [[ $d =~ ^-?[0-9.]+$ ]] && oneskorenia+=("$s:$d")
-done < <(awk '$1 == "zvuk" && $4 == "hra" {print $2, $3}' "$PRACA/hra.err")
-echo "delays from the tick to the sound (ms): ${oneskorenia[*]}"
-
-# The server goes away while the game runs: silent from then on, one line, no stall.
+# The server goes away while the game runs: silent from then on, one line, no stall. First
+# the recording ends, and every effect the game played before is looked up in it: each must be
+# heard, within 50 ms where nothing else rang just before it.
+t_koniec=$(cas)
 kill "$NAHRAVAC_PID"
 wait "$NAHRAVAC_PID" 2>/dev/null || true
 NAHRAVAC_PID=""
+oneskorenia=()
+nepocute=()
+while read -r s t; do
+  d=$($NAHRAVKA nastup "$PRACA/nahravka" "$t")
+  case "$d" in
+    ticho) nepocute+=("$s") ;;
+    rusene) ;;
+    *) oneskorenia+=("$d") ;;
+  esac
+done < <(awk -v az="$((t_koniec - 400000000))" '$1 == "zvuk" && $4 == "hra" && $3 < az {
+  print $2, $3 }' "$PRACA/hra.err")
+echo "delays from the tick to the sound (ms): ${oneskorenia[*]}"
+over test "${#nepocute[@]}" = 0 -- "every effect played was heard (not heard: ${nepocute[*]:-none})"
+over test "${#oneskorenia[@]}" -ge 3 -- "${#oneskorenia[@]} delays measured"
+najdlhsie=$(printf '%s\n' "${oneskorenia[@]}" | sort -g | tail -n1)
+over awk -v d="$najdlhsie" 'BEGIN { exit !(d <= 50) }' -- "the longest delay is $najdlhsie ms"
+
 kill "$PA_PID"
 wait "$PA_PID" 2>/dev/null || true
 PA_PID=""
