@@ -6,10 +6,12 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -62,10 +64,12 @@ Tzvuk::Tzvuk(const std::string& priecinok) {
   std::string chyby;
   for (int i = 0; i < pocetEfektov; ++i) {
     const std::string cesta = priecinok + "/" + suborEfektu(static_cast<Efekt>(i));
-    zvuky_[i] = Mix_LoadWAV(cesta.c_str());
+    SDL_RWops* subor = SDL_RWFromFile(cesta.c_str(), "rb");
+    zvuky_[i] = subor != nullptr ? Mix_LoadWAV_RW(subor, 1) : nullptr;
     if (zvuky_[i] == nullptr) {
       // That one effect stays silent; the message names every file that failed, on one line.
-      chyby += (chyby.empty() ? "" : "; ") + cesta + ": " + Mix_GetError();
+      chyby += (chyby.empty() ? "" : "; ") + cesta + ": " +
+               (subor != nullptr ? Mix_GetError() : std::strerror(errno));
       continue;
     }
     dlzky[i] = static_cast<int32_t>(std::ceil(zvuky_[i]->alen / bajtovZaSekundu / dlzkaTiku));
