@@ -14,6 +14,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/priecinok_dat.h"
+
 namespace {
 
 // 512 frames at 44.1 kHz: a mixing buffer of 11.6 ms, so an effect is heard within about two
@@ -39,8 +41,22 @@ int64_t teraz() {
 
 }  // namespace
 
+Tzvuk::Tzvuk() {
+  std::string priecinok;
+  try {
+    priecinok = najdiPriecinokDat("sounds").string();
+  } catch (const TchybaPriecinkaDat& chyba) {
+    nemy(chyba.what());
+    return;
+  }
+  otvor(priecinok);
+}
+
 Tzvuk::Tzvuk(const std::string& priecinok) {
-  zaznam_ = std::getenv("NAUVIK_ZVUK_ZAZNAM") != nullptr;
+  otvor(priecinok);
+}
+
+void Tzvuk::otvor(const std::string& priecinok) {
   snd_lib_error_set_handler(tichaAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     nemy(SDL_GetError());

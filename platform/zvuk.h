@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "platform/vyber_zvukov.h"
@@ -18,8 +19,10 @@ struct Mix_Chunk;
 // game goes on silent and says so once on stderr. One at a time: SDL has one mixer a process.
 class Tzvuk {
  public:
-  // priecinok: where the effects' files are (sounds/ under the working folder).
-  explicit Tzvuk(const std::string& priecinok = "sounds");
+  // The effects from the game's sounds/ folder, found as the pictures are.
+  Tzvuk();
+  // The effects from this folder.
+  explicit Tzvuk(const std::string& priecinok);
   ~Tzvuk();
   Tzvuk(const Tzvuk&) = delete;
   Tzvuk& operator=(const Tzvuk&) = delete;
@@ -43,6 +46,7 @@ class Tzvuk {
 
  private:
   void okolie(bool znie);
+  void otvor(const std::string& priecinok);
   bool skontrolujZariadenie();
 
   bool otvorene_ = false;
@@ -53,7 +57,7 @@ class Tzvuk {
   int hlasitost_ = 100;
   // NAUVIK_ZVUK_ZAZNAM set: every effect chosen is printed on stderr with the moment of its
   // tick (CLOCK_MONOTONIC ns) and whether it was heard, for the tests.
-  bool zaznam_ = false;
+  bool zaznam_ = std::getenv("NAUVIK_ZVUK_ZAZNAM") != nullptr;
   std::array<Mix_Chunk*, pocetEfektov> zvuky_{};
   TvyberZvukov vyber_{std::array<int32_t, pocetEfektov>{}};
 };

@@ -13,24 +13,23 @@
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/vstup.h"
-#include "scene/scena_dx.h"
+#include "platform/scena_dx.h"
 #include "tests/draw/testove_obrazky.h"
 
 // A drawn 640 x 480 scene over the test pictures with no level built: tests put exactly the
 // objects they need into it, draw one frame and probe the back buffer.
 class ScenaDXTest : public ::testing::Test {
  protected:
-  ScenaDXTest() : povodnyPriecinok_(std::filesystem::current_path()) {
+  ScenaDXTest() {
     nastavPredvolby();
-    std::filesystem::current_path(obrazky_.priecinok);
-    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha, &zoznam, &vstup);
+    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha, &zoznam, &vstup,
+                                        obrazky_.priecinok / "images");
     scena = scena_.get();
   }
 
   ~ScenaDXTest() override {
     scena_.reset();
     scena = nullptr;
-    std::filesystem::current_path(povodnyPriecinok_);
     nastavPredvolby();
   }
 
@@ -63,7 +62,6 @@ class ScenaDXTest : public ::testing::Test {
 
  private:
   TestoveObrazky obrazky_;
-  std::filesystem::path povodnyPriecinok_;
 
  protected:
   std::unique_ptr<TscenaDX> scena_;

@@ -18,7 +18,7 @@ struct ZvukMenuTest : ::testing::Test {
   void SetUp() override {
     // SDL's dummy device: a player that opens and is never heard.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    zvuk = std::make_unique<Tzvuk>(NAUVIK_ZVUKY);
+    zvuk = std::make_unique<Tzvuk>(NAUVIK_KOREN "/sounds");
     menu = std::make_unique<QMenu>("Nastavenia");
     polozky = new TmenuZvuku(menu.get(), zvuk.get());
   }

@@ -21,7 +21,7 @@ TEST(Zvuk, a_missing_or_damaged_file_is_named_and_the_others_still_play) {
   Ovladac dummy("dummy");
   QTemporaryDir priecinok;
   for (const char* s : {"ponor.wav", "vynorenie.wav", "hod_harpuny.wav"}) {
-    ASSERT_TRUE(QFile::copy(QString(NAUVIK_ZVUKY) + "/" + s, priecinok.filePath(s)));
+    ASSERT_TRUE(QFile::copy(QString(NAUVIK_KOREN "/sounds") + "/" + s, priecinok.filePath(s)));
   }
   QFile poskodeny(priecinok.filePath("vynorenie.wav"));
   ASSERT_TRUE(poskodeny.resize(30));  // the header cut short
@@ -41,7 +41,7 @@ TEST(Zvuk, without_a_device_it_says_so_once_and_plays_on_silently) {
   Ovladac ziadny("ziadny");  // a driver SDL does not have: nothing opens
   ::testing::internal::CaptureStderr();
   {
-    Tzvuk zvuk(NAUVIK_ZVUKY);
+    Tzvuk zvuk(NAUVIK_KOREN "/sounds");
     EXPECT_FALSE(zvuk.hra());
     zvuk.zapni(false);
     zvuk.zapni(true);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "draw/katalog_obrazkov.h"
+#include "draw/popis_snimky.h"
+#include "scene/scena.h"
+
+class Tcasovac;
+class Tplocha;
+class TzoznamObrazkov;
+class Tvstup;
+
+// The scene drawn on the game window: the rules of Tscena, plus the picture catalogue loaded
+// at construction and the painting of every frame from its description.
+class TscenaDX : public Tscena {
+ public:
+  // The diver reads vstup's keyboard (the base's vstup). Sizes the surface to sirka x vyska and
+  // loads the 21 pictures from the folder priecinokObrazkov (see najdiPriecinokDat); throws
+  // TchybaObrazka naming the file when one cannot be read.
+  TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky, Tvstup* vstup,
+           const std::filesystem::path& priecinokObrazkov);
+
+  // One frame described, painted into the back buffer, then shown.
+  void kresli() override;
+
+  Tplocha* dxdraw;
+  TzoznamObrazkov* obrazky;
+  // Where the frame-rate text reads the measured rate; the window sets it.
+  const Tcasovac* casovac = nullptr;
+
+  // The last frame's description.
+  const TpopisSnimky& snimka() const { return snimka_; }
+
+ private:
+  RozmeryObrazkov rozmery_{};
+  TpopisSnimky snimka_;
+};
