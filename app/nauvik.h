@@ -10,6 +10,7 @@
 #include "platform/casovac.h"
 #include "platform/obrazky.h"
 #include "platform/vstup.h"
+#include "platform/zvuk.h"
 #include "replay/citac_prikazov.h"
 #include "replay/nahravac.h"
 
@@ -18,6 +19,7 @@ class QActionGroup;
 class Tplocha;
 class TscenaDX;
 class ToknoSkore;
+class TmenuZvuku;
 
 // The main window: the drawing surface, the menu, the frame timer that drives the scene, the
 // image list and the keyboard.
@@ -30,6 +32,8 @@ class TForm1 : public QMainWindow {
   TzoznamObrazkov DXImageList1;
   Tcasovac DXTimer1;
   Tvstup DXInput1;
+  Tzvuk zvuk;
+  TmenuZvuku* menuZvuku;  // owned by the Nastavenia menu
 
   QAction* Nova1;
   QAction* Prehrat1;
