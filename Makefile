@@ -3,13 +3,15 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 SOAK_BUILD ?= build-soak
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8066
 FUZZ_SECONDS ?= 60
 SOAK_TICKS ?= 1000000
 # No input may take 10 s, and memory stays bounded: a bigger process or allocation is a finding.
 FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps build asan fuzz-build test fuzz soak run bench pacing window-load clean
+.PHONY: deps build asan fuzz-build web web-run test fuzz soak run bench pacing window-load clean
 
 deps:
 	@scripts/install-deps
@@ -30,7 +32,18 @@ fuzz-build: deps
 	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD)
 
-test: build asan fuzz-build
+# The browser version with Debian's emscripten; its own acorn lives in /usr/share/nodejs.
+web: deps
+	@test -f $(WEB_BUILD)/CMakeCache.txt || NODE_PATH=/usr/share/nodejs emcmake cmake -S web \
+	  -B $(WEB_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)
+
+# Any static file server will do; this one only listens on this machine.
+web-run: web
+	@echo "nauvik: http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_BUILD)/stranka && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+test: build asan fuzz-build web
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure
 	ctest --test-dir $(BUILD) --output-on-failure
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
@@ -72,4 +85,4 @@ window-load: build
 	scripts/meraj-okno zataz $(BUILD) 600
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD) $(WEB_BUILD)

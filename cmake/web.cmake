@@ -1,0 +1,24 @@
+# Tests of the browser build. `make web` builds it into NAUVIK_WEB_BUILD with emscripten, a
+# project of its own (web/CMakeLists.txt); these tests read what it built.
+
+set(NAUVIK_WEB_BUILD ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where make web builds the browser version")
+find_program(NAUVIK_EMCC emcc)
+find_program(NAUVIK_NODE node)
+
+if(NOT NAUVIK_EMCC OR NOT NAUVIK_NODE)
+  # Only a machine where emscripten cannot be installed gets here: scripts/install-deps brings it.
+  add_test(NAME web.skipped COMMAND ${CMAKE_COMMAND} -E echo
+    "emscripten or node is not installed: the browser build is not tested (run scripts/install-deps)")
+  set_tests_properties(web.skipped PROPERTIES SKIP_REGULAR_EXPRESSION "not installed")
+  return()
+endif()
+
+# Every golden trace again, replayed by nauvik-sim compiled to WebAssembly and run by node.
+file(GLOB NAUVIK_WEB_GOLDEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/golden/*.script)
+foreach(script ${NAUVIK_WEB_GOLDEN})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME web.golden.${name}
+    COMMAND ${CMAKE_COMMAND} -DLAUNCHER=${NAUVIK_NODE} -DSIM=${NAUVIK_WEB_BUILD}/nauvik-sim.js
+            -DSCRIPT=${script} -P ${CMAKE_SOURCE_DIR}/tests/golden/check.cmake)
+  set_tests_properties(web.golden.${name} PROPERTIES LABELS web)
+endforeach()

@@ -1,0 +1,1 @@
+# The page: filled in next.
