@@ -22,3 +22,9 @@ foreach(script ${NAUVIK_WEB_GOLDEN})
             -DSCRIPT=${script} -P ${CMAKE_SOURCE_DIR}/tests/golden/check.cmake)
   set_tests_properties(web.golden.${name} PROPERTIES LABELS web)
 endforeach()
+
+# The desktop's frame at a given tick, for comparing the page's frame with.
+if(NAUVIK_WINDOW)
+  add_executable(nauvik-snimka-plochy ${CMAKE_SOURCE_DIR}/tests/web/snimka_plochy.cpp)
+  target_link_libraries(nauvik-snimka-plochy PRIVATE nauvik_obraz)
+endif()

@@ -1,0 +1,228 @@
+// The browser version in a real Chromium, headless: the page loads cleanly, the demonstration
+// keeps the desktop's pace, the menu's keys work, held keys play exactly what nauvik-sim plays,
+// Esc pauses, and the playfield equals the desktop's frame.
+//
+//   node prehliadac.cjs   with NAUVIK_WEB (the browser build), NAUVIK_SIM (native nauvik-sim),
+//                         NAUVIK_SNIMKA (the desktop's frame tool, optional), NAUVIK_SRC,
+//                         NODE_PATH (where puppeteer-core is installed)
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+const { spustiServer } = require('./server.cjs');
+
+const WEB = process.env.NAUVIK_WEB;
+const SIM = process.env.NAUVIK_SIM;
+const SNIMKA = process.env.NAUVIK_SNIMKA || '';
+const SRC = process.env.NAUVIK_SRC;
+const CHROMIUM = process.env.NAUVIK_CHROMIUM || '/usr/lib/chromium/chromium';
+const ZASTAV = 300;  // the tick of the compared frame
+
+const vysledky = [];
+async function over(meno, test) {
+  const od = Date.now();
+  try {
+    await test();
+    vysledky.push([meno, null]);
+    console.log(`ok    ${meno} (${Date.now() - od} ms)`);
+  } catch (e) {
+    vysledky.push([meno, e]);
+    console.log(`FAIL  ${meno}: ${e.message}`);
+  }
+}
+function ocakavaj(podmienka, sprava) {
+  if (!podmienka) throw new Error(sprava);
+}
+const cakaj = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A page with every console error, uncaught exception and failed request collected.
+async function otvor(prehliadac, adresa) {
+  const stranka = await prehliadac.newPage();
+  await stranka.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  const chyby = [];
+  stranka.on('console', (s) => { if (s.type() === 'error') chyby.push('console: ' + s.text()); });
+  stranka.on('pageerror', (e) => chyby.push('exception: ' + e.message));
+  stranka.on('requestfailed', (r) => chyby.push('request failed: ' + r.url()));
+  stranka.on('response', (r) => { if (r.status() >= 400) chyby.push(`HTTP ${r.status()}: ${r.url()}`); });
+  await stranka.goto(adresa, { waitUntil: 'load' });
+  await stranka.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null ||
+                                      !document.getElementById('sprava').hidden, { timeout: 20000 });
+  return { stranka, chyby };
+}
+
+// Pixels of a PNG, decoded by the page's own browser (lossless), as RGB triples.
+async function bodyPng(stranka, png) {
+  const data = await stranka.evaluate(async (b64) => {
+    const bitmapa = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob(),
+                                            { colorSpaceConversion: 'none' });
+    const c = new OffscreenCanvas(bitmapa.width, bitmapa.height);
+    const k = c.getContext('2d');
+    k.drawImage(bitmapa, 0, 0);
+    return { w: bitmapa.width, h: bitmapa.height,
+             body: Array.from(k.getImageData(0, 0, bitmapa.width, bitmapa.height).data) };
+  }, Buffer.from(png).toString('base64'));
+  return data;
+}
+
+function stavHraca(stav) {
+  const riadok = stav.split('\n').find((r) => r.startsWith('O 3 '));
+  const [, , x, y] = riadok.split(' ');
+  return { x: Number(x), y: Number(y) };
+}
+
+async function main() {
+  const server = await spustiServer(WEB);
+  const koren = `http://127.0.0.1:${server.address().port}`;
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'nauvik-chromium-'));
+  const prehliadac = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profil,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    const { stranka, chyby } = await otvor(prehliadac, `${koren}/stranka/index.html`);
+
+    await over('the page loads with no console error and shows a frame', async () => {
+      ocakavaj(chyby.length === 0, chyby.join('; '));
+      ocakavaj(await stranka.evaluate(() => window.nauvik.prvaSnimka() !== null), 'no frame painted');
+    });
+
+    await over('the demonstration runs at 66 +/- 2 ticks a second', async () => {
+      await cakaj(1500);
+      const [t1, c1] = await stranka.evaluate(() => [window.nauvik.tiky(), performance.now()]);
+      await cakaj(3000);
+      const [t2, c2, zobrazene] = await stranka.evaluate(
+          () => [window.nauvik.tiky(), performance.now(), window.nauvik.tikyZaSekundu()]);
+      const tempo = (t2 - t1) * 1000 / (c2 - c1);
+      console.log(`      ${tempo.toFixed(1)} ticks a second over ${(c2 - c1).toFixed(0)} ms; the page shows ${zobrazene}`);
+      ocakavaj(Math.abs(tempo - 66) <= 2, `measured ${tempo.toFixed(2)} ticks a second`);
+      ocakavaj(Math.abs(zobrazene - 66) <= 2, `the page's own measure shows ${zobrazene}`);
+    });
+
+    await over('F2 starts a game at level 1', async () => {
+      await stranka.focus('#platno');
+      await stranka.keyboard.press('F2');
+      await cakaj(200);
+      const t = (await stranka.evaluate(() => window.nauvik.stav())).split('\n')[0].split(' ');
+      ocakavaj(t[2] === '1' && t[6] === '1', `state line: ${t.join(' ')}`);
+    });
+
+    await over('held keys play exactly what nauvik-sim plays from the page\'s own record', async () => {
+      const pred = stavHraca(await stranka.evaluate(() => window.nauvik.stav()));
+      await stranka.keyboard.down('ArrowDown');
+      await stranka.keyboard.down('ArrowRight');
+      await cakaj(600);
+      await stranka.keyboard.up('ArrowDown');
+      await cakaj(300);
+      await stranka.keyboard.up('ArrowRight');
+      await cakaj(200);
+      const { tiky, stav, zaznam } = await stranka.evaluate(() => ({
+        tiky: window.nauvik.tiky(), stav: window.nauvik.stav(), zaznam: window.nauvik.zaznam() }));
+      const po = stavHraca(stav);
+      ocakavaj(po.x - pred.x > 20 && po.y - pred.y > 20,
+               `the diver hardly moved: ${JSON.stringify(pred)} -> ${JSON.stringify(po)}`);
+      ocakavaj(/keys down,right/.test(zaznam) && /keys none/.test(zaznam), 'record:\n' + zaznam);
+      const skript = path.join(profil, 'hra.script');
+      fs.writeFileSync(skript, zaznam);
+      const sim = execFileSync(SIM, ['--ticks', String(tiky), '--every', '0', '--script', skript],
+                               { encoding: 'utf8' });
+      const poslednyStav = sim.slice(sim.lastIndexOf('\nT ') + 1);
+      ocakavaj(poslednyStav === stav, `after ${tiky} ticks nauvik-sim differs from the page`);
+      console.log(`      diver ${JSON.stringify(pred)} -> ${JSON.stringify(po)} after ${tiky} ticks`);
+    });
+
+    await over('Esc pauses: two screenshots a second apart are identical, no tick passes', async () => {
+      await stranka.keyboard.press('Escape');
+      await cakaj(100);
+      const t1 = await stranka.evaluate(() => window.nauvik.tiky());
+      const s1 = await (await stranka.$('#platno')).screenshot();
+      await cakaj(1000);
+      const s2 = await (await stranka.$('#platno')).screenshot();
+      const t2 = await stranka.evaluate(() => window.nauvik.tiky());
+      ocakavaj(t1 === t2, `ticks went on: ${t1} -> ${t2}`);
+      ocakavaj(Buffer.compare(s1, s2) === 0, 'the screenshots differ');
+      await stranka.keyboard.press('Escape');
+      await cakaj(300);
+      ocakavaj(await stranka.evaluate(() => window.nauvik.tiky()) > t2, 'Esc again does not resume');
+    });
+
+    await over('game keys stay with the page only while the canvas has the focus', async () => {
+      // Focus elsewhere: a held arrow reaches the page's default action and the game ignores it.
+      const prevencia = await stranka.evaluate(() => {
+        document.querySelector('.nazov-menu').focus();
+        const e = new KeyboardEvent('keydown', { code: 'ArrowDown', key: 'ArrowDown', cancelable: true, bubbles: true });
+        document.activeElement.dispatchEvent(e);
+        const mimo = e.defaultPrevented;
+        const platno = document.getElementById('platno');
+        platno.focus();
+        const f = new KeyboardEvent('keydown', { code: 'ArrowDown', key: 'ArrowDown', cancelable: true, bubbles: true });
+        platno.dispatchEvent(f);
+        platno.dispatchEvent(new KeyboardEvent('keyup', { code: 'ArrowDown', key: 'ArrowDown', bubbles: true }));
+        return { mimo, na: f.defaultPrevented };
+      });
+      ocakavaj(!prevencia.mimo && prevencia.na, JSON.stringify(prevencia));
+    });
+
+    await over('settings survive a reload, and a damaged entry gives the defaults', async () => {
+      await stranka.focus('#platno');
+      await stranka.keyboard.down('Alt');
+      await stranka.keyboard.press('Digit3');
+      await stranka.keyboard.up('Alt');
+      await stranka.keyboard.press('KeyF');
+      await stranka.reload({ waitUntil: 'load' });
+      await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+      const zaskrtnute = await stranka.evaluate(() => [
+        document.querySelector('[data-akcia="obtiaznost"][data-hodnota="3"]').getAttribute('aria-checked'),
+        document.querySelector('[data-akcia="fps"]').getAttribute('aria-checked'),
+        window.nauvik.zaznam()]);
+      ocakavaj(zaskrtnute[0] === 'true' && zaskrtnute[1] === 'true', JSON.stringify(zaskrtnute));
+      ocakavaj(/^1 obtiaznost 3$/m.test(zaskrtnute[2]), 'difficulty not handed to the rules: ' + zaskrtnute[2]);
+      await stranka.evaluate(() => localStorage.setItem('nauvik.nastavenia', '{"verzia":1,"obtiaz'));
+      await stranka.reload({ waitUntil: 'load' });
+      await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+      const po = await stranka.evaluate(() => [
+        document.querySelector('[data-akcia="obtiaznost"][data-hodnota="2"]').getAttribute('aria-checked'),
+        localStorage.getItem('nauvik.nastavenia.poskodene')]);
+      ocakavaj(po[0] === 'true' && po[1] === '{"verzia":1,"obtiaz', JSON.stringify(po));
+      await stranka.evaluate(() => localStorage.clear());
+    });
+
+    await over(`the playfield at tick ${ZASTAV} equals the desktop's frame pixel for pixel`, async () => {
+      ocakavaj(SNIMKA !== '', 'no desktop frame tool (NAUVIK_SNIMKA): the window build is off');
+      const png = path.join(profil, 'plocha.png');
+      execFileSync(SNIMKA, [String(ZASTAV), png], { cwd: SRC, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+      const { stranka: s, chyby: ch } = await otvor(prehliadac, `${koren}/stranka/index.html?zastav=${ZASTAV}`);
+      await s.waitForFunction((n) => window.nauvik.tiky() === n, { timeout: 20000 }, ZASTAV);
+      await cakaj(100);
+      const webova = await bodyPng(s, await (await s.$('#platno')).screenshot());
+      const plochy = await bodyPng(s, fs.readFileSync(png));
+      ocakavaj(ch.length === 0, ch.join('; '));
+      ocakavaj(webova.w === 640 && webova.h === 480, `screenshot is ${webova.w} x ${webova.h}`);
+      let rozne = 0;
+      let prvy = null;
+      for (let i = 0; i < webova.body.length; i += 4) {
+        if (webova.body[i] !== plochy.body[i] || webova.body[i + 1] !== plochy.body[i + 1] ||
+            webova.body[i + 2] !== plochy.body[i + 2]) {
+          if (prvy === null) prvy = [(i / 4) % 640, Math.floor(i / 4 / 640)];
+          ++rozne;
+        }
+      }
+      ocakavaj(rozne === 0, `${rozne} pixels differ, the first at ${prvy}`);
+      await s.close();
+    });
+  } finally {
+    await prehliadac.close();
+    server.close();
+    fs.rmSync(profil, { recursive: true, force: true });
+  }
+  const zlyhane = vysledky.filter(([, e]) => e !== null);
+  console.log(`${vysledky.length - zlyhane.length} of ${vysledky.length} passed`);
+  process.exit(zlyhane.length === 0 ? 0 : 1);
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });

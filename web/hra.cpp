@@ -1,0 +1,177 @@
+// The browser program's side in WebAssembly: the scene, its ticks, the keys and commands of
+// each tick, and the frame painted into a buffer the page puts on its canvas. The page's
+// script (stranka/hra.js) owns the timer, the keys, the menu and the settings.
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objects/klavesnica.h"
+#include "objects/konstanty.h"
+#include "platform/meranie_fps.h"
+#include "scene/scena.h"
+#include "tools/sim/vypis.h"
+#include "web/malovanie.h"
+#include "web/snimka_sceny.h"
+
+namespace {
+
+// A command from the menu, applied just before the next tick.
+enum PrikazStranky : int { nova = 0, obtiaznostPrikaz = 1, skryvaju = 2 };
+
+// Held keys as bits, in the order nauvik-sim's scripts name them, with the virtual-key code
+// each feeds the keyboard.
+constexpr std::array<std::pair<const char*, uint8_t>, 6> klavesy = {{
+    {"up", 0x26}, {"down", 0x28}, {"left", 0x25}, {"right", 0x27}, {"fire", 0x20},
+    {"ctrl", Tklavesnica::vkCtrl},
+}};
+
+struct Hra {
+  Tklavesnica klavesnica;
+  std::unique_ptr<Tscena> scena;
+  std::array<ObrazokStranky, katalogObrazkov.size()> obrazky;
+  Tmalovanie platno{640, 480};
+  std::vector<std::pair<int, int>> prikazy;
+  uint32_t drzane = 0;
+  int64_t tiky = 0;
+  TmeranieFPS meranie;
+  bool ukazFPS = false;
+  // Everything that reached the rules, as a nauvik-sim script: the same script replays this
+  // very game.
+  std::string zaznam = "# Played in the browser.\n";
+  std::string text;  // the last string handed to the page
+};
+
+Hra* hra = nullptr;
+
+void zapis(int64_t tik, const std::string& riadok) {
+  hra->zaznam += std::to_string(tik) + " " + riadok + "\n";
+}
+
+void pouziPrikaz(int druh, int hodnota, int64_t tik) {
+  switch (druh) {
+    case nova:
+      hra->scena->novyLevel(1);
+      zapis(tik, "nova");
+      break;
+    case obtiaznostPrikaz:
+      obtiaznost = hodnota;
+      zapis(tik, "obtiaznost " + std::to_string(hodnota));
+      break;
+    case skryvaju:
+      prekazkySkryvaju = hodnota != 0;
+      zapis(tik, std::string("skryvaju ") + (hodnota != 0 ? "1" : "0"));
+      break;
+    default:
+      break;
+  }
+}
+
+void pouziKlavesy(uint32_t drzane, int64_t tik) {
+  if (drzane == hra->drzane) return;
+  hra->drzane = drzane;
+  std::string mena;
+  for (size_t i = 0; i < klavesy.size(); ++i) {
+    const bool dole = (drzane & (1u << i)) != 0;
+    hra->klavesnica.klavesa(klavesy[i].second, dole);
+    if (dole) mena += (mena.empty() ? "" : ",") + std::string(klavesy[i].first);
+  }
+  zapis(tik, "keys " + (mena.empty() ? std::string("none") : mena));
+}
+
+}  // namespace
+
+extern "C" {
+
+// The file of picture i of the catalogue, or null past its end.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_subor(int i) {
+  if (i < 0 || i >= static_cast<int>(katalogObrazkov.size())) return nullptr;
+  return katalogObrazkov[static_cast<size_t>(i)].subor;
+}
+
+// Room for picture i of the catalogue, w x h pixels: the page writes its decoded RGBA there.
+EMSCRIPTEN_KEEPALIVE uint32_t* nauvik_obrazok(int i, int w, int h) {
+  if (hra == nullptr) hra = new Hra;
+  if (i < 0 || i >= static_cast<int>(katalogObrazkov.size()) || w <= 0 || h <= 0) return nullptr;
+  ObrazokStranky& o = hra->obrazky[static_cast<size_t>(i)];
+  o.sirka = w;
+  o.vyska = h;
+  o.body.assign(static_cast<size_t>(w) * h, 0);
+  return o.body.data();
+}
+
+// Every picture is in: the program starts as the desktop's does, on the demonstration.
+EMSCRIPTEN_KEEPALIVE void nauvik_start(double teraz) {
+  if (hra == nullptr) hra = new Hra;
+  for (size_t i = 0; i < katalogObrazkov.size(); ++i) {
+    if (katalogObrazkov[i].priehladny) hra->obrazky[i].nastavKluc();
+  }
+  hra->scena = std::make_unique<Tscena>(640, 480, &hra->klavesnica);
+  scena = hra->scena.get();
+  scena->novyLevel(0);
+  hra->meranie.zacni(static_cast<int64_t>(teraz));
+}
+
+EMSCRIPTEN_KEEPALIVE void nauvik_prikaz(int druh, int hodnota) {
+  hra->prikazy.emplace_back(druh, hodnota);
+}
+
+// One tick at the moment teraz (ms) with these keys held (bits as in `klavesy`).
+EMSCRIPTEN_KEEPALIVE void nauvik_tik(uint32_t drzane, double teraz) {
+  const int64_t tik = ++hra->tiky;
+  for (auto [druh, hodnota] : hra->prikazy) pouziPrikaz(druh, hodnota, tik);
+  hra->prikazy.clear();
+  pouziKlavesy(drzane, tik);
+  hra->scena->krok();
+  hra->meranie.tik(static_cast<int64_t>(teraz));
+}
+
+// The measured ticks a second: what the frame-rate text shows.
+EMSCRIPTEN_KEEPALIVE int nauvik_tikyZaSekundu() {
+  return hra->meranie.fps();
+}
+
+EMSCRIPTEN_KEEPALIVE void nauvik_ukazFPS(int zapnute) {
+  hra->ukazFPS = zapnute != 0;
+}
+
+// Paints the frame; returns the 640 x 480 RGBA buffer. The texts follow from nauvik_texty.
+EMSCRIPTEN_KEEPALIVE const uint32_t* nauvik_kresli() {
+  kresliScenu(*hra->scena, hra->obrazky, hra->meranie.fps(), hra->ukazFPS, hra->platno);
+  return hra->platno.body();
+}
+
+// The frame's texts, one a line: family, height, text colour, fill colour or -1, x, y,
+// centred (0 or 1), the text.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_texty() {
+  std::string& s = hra->text;
+  s.clear();
+  for (const TextSnimky& t : hra->platno.texty()) {
+    s += t.pismo + "\t" + std::to_string(t.vyska) + "\t" + std::to_string(t.farba & 0xFFFFFF) +
+         "\t" + (t.vypln ? std::to_string(t.farbaVyplne & 0xFFFFFF) : std::string("-1")) + "\t" +
+         std::to_string(t.x) + "\t" + std::to_string(t.y) + "\t" + (t.naStred ? "1" : "0") + "\t" +
+         t.text + "\n";
+  }
+  return s.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double nauvik_tiky() {
+  return static_cast<double>(hra->tiky);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* nauvik_zaznam() {
+  return hra->zaznam.c_str();
+}
+
+// The state of every object now, in nauvik-sim's format.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_stav() {
+  hra->text.clear();
+  vypisStav(hra->text, hra->tiky, *hra->scena);
+  return hra->text.c_str();
+}
+
+}  // extern "C"
