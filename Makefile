@@ -32,11 +32,16 @@ fuzz-build: deps
 	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD)
 
-# The browser version with Debian's emscripten; its own acorn lives in /usr/share/nodejs.
+# The browser version with Debian's emscripten (its own acorn lives in /usr/share/nodejs), and
+# puppeteer-core for the browser tests, from the npm registry at the locked version.
 web: deps
 	@test -f $(WEB_BUILD)/CMakeCache.txt || NODE_PATH=/usr/share/nodejs emcmake cmake -S web \
 	  -B $(WEB_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)
+	@cmp -s tests/web/package-lock.json $(WEB_BUILD)/prehliadac/node_modules/.nauvik-lock || ( \
+	  mkdir -p $(WEB_BUILD)/prehliadac && cp tests/web/package.json tests/web/package-lock.json \
+	    $(WEB_BUILD)/prehliadac/ && cd $(WEB_BUILD)/prehliadac && \
+	  npm ci --no-audit --no-fund --ignore-scripts && cp package-lock.json node_modules/.nauvik-lock)
 
 # Any static file server will do; this one only listens on this machine.
 web-run: web

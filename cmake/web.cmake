@@ -28,3 +28,14 @@ if(NAUVIK_WINDOW)
   add_executable(nauvik-snimka-plochy ${CMAKE_SOURCE_DIR}/tests/web/snimka_plochy.cpp)
   target_link_libraries(nauvik-snimka-plochy PRIVATE nauvik_obraz)
 endif()
+
+# The page in a real Chromium, headless, driven by puppeteer-core (installed by make web).
+set(NAUVIK_WEB_PROSTREDIE
+  "NAUVIK_WEB=${NAUVIK_WEB_BUILD}" "NAUVIK_SIM=$<TARGET_FILE:nauvik-sim>" "NAUVIK_SRC=${CMAKE_SOURCE_DIR}"
+  "NODE_PATH=${NAUVIK_WEB_BUILD}/prehliadac/node_modules")
+if(TARGET nauvik-snimka-plochy)
+  list(APPEND NAUVIK_WEB_PROSTREDIE "NAUVIK_SNIMKA=$<TARGET_FILE:nauvik-snimka-plochy>")
+endif()
+add_test(NAME web.browser COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/prehliadac.cjs)
+set_tests_properties(web.browser PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
+  LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)

@@ -73,7 +73,35 @@ function stavHraca(stav) {
   return { x: Number(x), y: Number(y) };
 }
 
+// Difficulty and frame rate set by their keys come back after a reload; a damaged entry gives
+// the defaults and is kept aside.
+async function nastavenia(stranka) {
+  await stranka.focus('#platno');
+  await stranka.keyboard.down('Alt');
+  await stranka.keyboard.press('Digit3');
+  await stranka.keyboard.up('Alt');
+  await stranka.keyboard.press('KeyF');
+  await stranka.reload({ waitUntil: 'load' });
+  await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+  const zaskrtnute = await stranka.evaluate(() => [
+    document.querySelector('[data-akcia="obtiaznost"][data-hodnota="3"]').getAttribute('aria-checked'),
+    document.querySelector('[data-akcia="fps"]').getAttribute('aria-checked'),
+    window.nauvik.zaznam()]);
+  ocakavaj(zaskrtnute[0] === 'true' && zaskrtnute[1] === 'true', JSON.stringify(zaskrtnute));
+  ocakavaj(/^1 obtiaznost 3$/m.test(zaskrtnute[2]), 'difficulty not handed to the rules: ' + zaskrtnute[2]);
+  await stranka.evaluate(() => localStorage.setItem('nauvik.nastavenia', '{"verzia":1,"obtiaz'));
+  await stranka.reload({ waitUntil: 'load' });
+  await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+  const po = await stranka.evaluate(() => [
+    document.querySelector('[data-akcia="obtiaznost"][data-hodnota="2"]').getAttribute('aria-checked'),
+    localStorage.getItem('nauvik.nastavenia.poskodene')]);
+  ocakavaj(po[0] === 'true' && po[1] === '{"verzia":1,"obtiaz', JSON.stringify(po));
+}
+
 async function main() {
+  if (!fs.existsSync(CHROMIUM)) {
+    throw new Error(`no Chromium at ${CHROMIUM}: scripts/install-deps installs Debian's chromium`);
+  }
   const server = await spustiServer(WEB);
   const koren = `http://127.0.0.1:${server.address().port}`;
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'nauvik-chromium-'));
@@ -169,28 +197,13 @@ async function main() {
     });
 
     await over('settings survive a reload, and a damaged entry gives the defaults', async () => {
-      await stranka.focus('#platno');
-      await stranka.keyboard.down('Alt');
-      await stranka.keyboard.press('Digit3');
-      await stranka.keyboard.up('Alt');
-      await stranka.keyboard.press('KeyF');
-      await stranka.reload({ waitUntil: 'load' });
-      await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
-      const zaskrtnute = await stranka.evaluate(() => [
-        document.querySelector('[data-akcia="obtiaznost"][data-hodnota="3"]').getAttribute('aria-checked'),
-        document.querySelector('[data-akcia="fps"]').getAttribute('aria-checked'),
-        window.nauvik.zaznam()]);
-      ocakavaj(zaskrtnute[0] === 'true' && zaskrtnute[1] === 'true', JSON.stringify(zaskrtnute));
-      ocakavaj(/^1 obtiaznost 3$/m.test(zaskrtnute[2]), 'difficulty not handed to the rules: ' + zaskrtnute[2]);
-      await stranka.evaluate(() => localStorage.setItem('nauvik.nastavenia', '{"verzia":1,"obtiaz'));
-      await stranka.reload({ waitUntil: 'load' });
-      await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
-      const po = await stranka.evaluate(() => [
-        document.querySelector('[data-akcia="obtiaznost"][data-hodnota="2"]').getAttribute('aria-checked'),
-        localStorage.getItem('nauvik.nastavenia.poskodene')]);
-      ocakavaj(po[0] === 'true' && po[1] === '{"verzia":1,"obtiaz', JSON.stringify(po));
-      await stranka.evaluate(() => localStorage.clear());
+      try {
+        await nastavenia(stranka);
+      } finally {
+        await stranka.evaluate(() => localStorage.clear());
+      }
     });
+
 
     await over(`the playfield at tick ${ZASTAV} equals the desktop's frame pixel for pixel`, async () => {
       ocakavaj(SNIMKA !== '', 'no desktop frame tool (NAUVIK_SNIMKA): the window build is off');
