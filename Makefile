@@ -11,7 +11,7 @@ SOAK_TICKS ?= 1000000
 FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps build asan fuzz-build web web-run test fuzz soak run bench pacing window-load clean
+.PHONY: deps build asan fuzz-build web web-run web-bench test fuzz soak run bench pacing window-load clean
 
 deps:
 	@scripts/install-deps
@@ -47,6 +47,12 @@ web: deps
 web-run: web
 	@echo "nauvik: http://127.0.0.1:$(WEB_PORT)/"
 	cd $(WEB_BUILD)/stranka && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The browser version's figures: the rules' speed natively, under node and in Chromium at levels
+# 1, 100 and 1000, the page's download size, the time to its first frame.
+web-bench: build web
+	NAUVIK_WEB=$(CURDIR)/$(WEB_BUILD) NAUVIK_SIM=$(CURDIR)/$(BUILD)/tools/sim/nauvik-sim \
+	  NODE_PATH=$(CURDIR)/$(WEB_BUILD)/prehliadac/node_modules node tests/web/cisla.cjs
 
 test: build asan fuzz-build web
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure

@@ -67,6 +67,23 @@ async function bodyPng(stranka, png) {
   return data;
 }
 
+// Pixels where the two frames differ, leaving out the boxes given (the texts: the page's
+// fonts are not the desktop's).
+function rozdiel(a, b, vynechaj = []) {
+  let rozne = 0;
+  let prvy = null;
+  for (let i = 0; i < a.body.length; i += 4) {
+    const x = (i / 4) % a.w;
+    const y = Math.floor(i / 4 / a.w);
+    if (vynechaj.some((r) => x >= r.l && x < r.r && y >= r.t && y < r.b)) continue;
+    if (a.body[i] !== b.body[i] || a.body[i + 1] !== b.body[i + 1] || a.body[i + 2] !== b.body[i + 2]) {
+      if (prvy === null) prvy = [x, y];
+      ++rozne;
+    }
+  }
+  return rozne === 0 ? null : `${rozne} pixels differ, the first at ${prvy}`;
+}
+
 function stavHraca(stav) {
   const riadok = stav.split('\n').find((r) => r.startsWith('O 3 '));
   const [, , x, y] = riadok.split(' ');
@@ -216,16 +233,47 @@ async function main() {
       const plochy = await bodyPng(s, fs.readFileSync(png));
       ocakavaj(ch.length === 0, ch.join('; '));
       ocakavaj(webova.w === 640 && webova.h === 480, `screenshot is ${webova.w} x ${webova.h}`);
-      let rozne = 0;
-      let prvy = null;
-      for (let i = 0; i < webova.body.length; i += 4) {
-        if (webova.body[i] !== plochy.body[i] || webova.body[i + 1] !== plochy.body[i + 1] ||
-            webova.body[i + 2] !== plochy.body[i + 2]) {
-          if (prvy === null) prvy = [(i / 4) % 640, Math.floor(i / 4 / 640)];
-          ++rozne;
-        }
-      }
-      ocakavaj(rozne === 0, `${rozne} pixels differ, the first at ${prvy}`);
+      const r = rozdiel(webova, plochy);
+      ocakavaj(r === null, r);
+      await s.close();
+    });
+
+    await over('a game frame with the invisible diver and the status display equals the desktop\'s ' +
+               'outside the texts', async () => {
+      ocakavaj(SNIMKA !== '', 'no desktop frame tool (NAUVIK_SNIMKA): the window build is off');
+      const { stranka: s, chyby: ch } = await otvor(prehliadac, `${koren}/stranka/index.html`);
+      await s.focus('#platno');
+      await s.keyboard.press('F2');
+      await s.keyboard.down('ControlLeft');
+      await cakaj(40);
+      await s.keyboard.up('ControlLeft');
+      await s.keyboard.down('ArrowDown');
+      await s.keyboard.down('ArrowLeft');
+      await cakaj(700);
+      await s.keyboard.up('ArrowDown');
+      await s.keyboard.up('ArrowLeft');
+      await cakaj(900);
+      await s.keyboard.press('Space');
+      await cakaj(250);
+      await s.keyboard.press('Escape');
+      await cakaj(100);
+      const { tiky, stav, zaznam, texty } = await s.evaluate(() => ({
+        tiky: window.nauvik.tiky(), stav: window.nauvik.stav(), zaznam: window.nauvik.zaznam(),
+        texty: window.nauvik.textyNaSnimke() }));
+      const h = stav.split('\n').find((r) => r.startsWith('H ')).split(' ');
+      ocakavaj(h[3] === '1' && h[5] === '1', `the diver is not invisible: ${h.join(' ')}`);
+      const webova = await bodyPng(s, await (await s.$('#platno')).screenshot());
+      const skript = path.join(profil, 'neviditelny.script');
+      fs.writeFileSync(skript, zaznam);
+      const png = path.join(profil, 'neviditelny.png');
+      execFileSync(SNIMKA, [String(tiky), png, skript], { cwd: SRC, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+      const plochy = await bodyPng(s, fs.readFileSync(png));
+      // A text box grown by a third of its width either way covers the desktop's own letters.
+      const vynechaj = texty.map((t) => ({ l: t.x - Math.ceil(t.sirka / 3) - 2, r: t.x + Math.ceil(t.sirka * 4 / 3) + 2,
+                                         t: t.y - 2, b: t.y + t.vyska + 3 }));
+      ocakavaj(ch.length === 0, ch.join('; '));
+      const r = rozdiel(webova, plochy, vynechaj);
+      ocakavaj(r === null, r);
       await s.close();
     });
   } finally {

@@ -32,6 +32,7 @@
   let zasoba = 0;
   let posledny = null;
   let prvaSnimka = null;
+  let textyNaSnimke = [];  // where the last frame's texts went: fonts differ between systems
   const drzane = new Set();
   let tlacidlaOvladaca = new Set();
 
@@ -223,6 +224,7 @@
     const body = new Uint8ClampedArray(modul.HEAPU8.buffer, adresa, SIRKA * VYSKA * 4);
     kontext.putImageData(new ImageData(body, SIRKA, VYSKA), 0, 0);
     const texty = modul.UTF8ToString(modul._nauvik_texty());
+    textyNaSnimke = [];
     for (const riadok of texty.split('\n')) {
       if (riadok === '') continue;
       const [rodina, vyska, farba, vypln, x, y, naStred, text] = riadok.split('\t');
@@ -238,6 +240,7 @@
       }
       kontext.fillStyle = farbaCss(Number(farba));
       kontext.fillText(text, lavo, Number(y) + hore);
+      textyNaSnimke.push({ x: lavo, y: Number(y), sirka, vyska: hore + dole, naStred: naStred === '1' });
     }
     if (prvaSnimka === null) prvaSnimka = performance.now();
   }
@@ -331,6 +334,7 @@
     zaznam: () => modul.UTF8ToString(modul._nauvik_zaznam()),
     pauza: () => pauza,
     prvaSnimka: () => prvaSnimka,
+    textyNaSnimke: () => textyNaSnimke,
   };
 
   start().catch((chyba) => {

@@ -1,0 +1,96 @@
+// Figures of the browser version, side by side in one run: the rules' ticks a second natively,
+// under node and inside headless Chromium at levels 1, 100 and 1000; the page's download size;
+// the time from loading the page to its first frame.
+//
+//   node cisla.cjs   with NAUVIK_WEB, NAUVIK_SIM and NODE_PATH as for prehliadac.cjs
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const { execFileSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+const { spustiServer } = require('./server.cjs');
+
+const WEB = process.env.NAUVIK_WEB;
+const SIM = process.env.NAUVIK_SIM;
+const CHROMIUM = process.env.NAUVIK_CHROMIUM || '/usr/lib/chromium/chromium';
+// Ticks timed at each level: about a second of work natively.
+const LEVELY = [[1, 40000], [100, 2000], [1000, 100]];
+
+function casSimulatora(prikaz, args, level, tiky, priecinok) {
+  const skript = path.join(priecinok, `level${level}.script`);
+  fs.writeFileSync(skript, `1 level ${level}\n`);
+  const od = process.hrtime.bigint();
+  execFileSync(prikaz, [...args, '--ticks', String(tiky), '--every', '0', '--script', skript]);
+  return Number(process.hrtime.bigint() - od) / 1e6;
+}
+
+async function main() {
+  const priecinok = fs.mkdtempSync(path.join(os.tmpdir(), 'nauvik-cisla-'));
+  const server = await spustiServer(WEB);
+  const koren = `http://127.0.0.1:${server.address().port}`;
+  const prehliadac = await puppeteer.launch({
+    executablePath: CHROMIUM, headless: true, userDataDir: priecinok,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    const stranka = await prehliadac.newPage();
+    const prve = [];
+    for (let i = 0; i < 3; ++i) {
+      await stranka.goto(`${koren}/stranka/index.html`, { waitUntil: 'load' });
+      await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+      prve.push(await stranka.evaluate(() => window.nauvik.prvaSnimka()));
+    }
+    await stranka.goto(`${koren}/stranka/index.html?zastav=0`, { waitUntil: 'load' });
+    await stranka.addScriptTag({ url: '/nauvik-meranie.js' });
+    await stranka.evaluate(async () => { window.meranie = await NauvikMeranie(); });
+
+    console.log('ticks a second of the rules (nauvik-sim\'s replay, best of 5, wall time;' +
+                ` load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores):`);
+    console.log('level  native    node     Chromium  Chromium/native');
+    for (const [level, tiky] of LEVELY) {
+      const najlepsi = async (f) => {
+        let m = Infinity;
+        for (let i = 0; i < 5; ++i) m = Math.min(m, await f());
+        return m;
+      };
+      const nativne = await najlepsi(async () => casSimulatora(SIM, [], level, tiky, priecinok));
+      const node = await najlepsi(async () => casSimulatora(process.execPath,
+          [path.join(WEB, 'nauvik-sim.js')], level, tiky, priecinok));
+      const chromium = await najlepsi(() => stranka.evaluate(
+          (l, t) => window.meranie._nauvik_zmeraj(l, t), level, tiky));
+      const zaSekundu = (ms) => Math.round(tiky * 1000 / ms);
+      console.log(`${String(level).padEnd(6)} ${String(zaSekundu(nativne)).padEnd(9)} ` +
+                  `${String(zaSekundu(node)).padEnd(8)} ${String(zaSekundu(chromium)).padEnd(9)} ` +
+                  `${(chromium / nativne).toFixed(2)}`);
+    }
+
+    let surove = 0;
+    let gzip = 0;
+    const subory = [];
+    const prejdi = (p) => {
+      for (const z of fs.readdirSync(p, { withFileTypes: true })) {
+        const c = path.join(p, z.name);
+        if (z.isDirectory()) { prejdi(c); continue; }
+        const data = fs.readFileSync(c);
+        surove += data.length;
+        gzip += zlib.gzipSync(data, { level: 9 }).length;
+        subory.push(c);
+      }
+    };
+    prejdi(path.join(WEB, 'stranka'));
+    console.log(`page download: ${subory.length} files, ${(surove / 1024).toFixed(0)} KiB, ` +
+                `${(gzip / 1024).toFixed(0)} KiB gzip-compressed`);
+    console.log(`load to first frame: ${prve.map((t) => t.toFixed(0)).join(', ')} ms ` +
+                '(three loads from 127.0.0.1, the first with an empty cache)');
+  } finally {
+    await prehliadac.close();
+    server.close();
+    fs.rmSync(priecinok, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
