@@ -10,8 +10,10 @@
 
 #include "app/about.h"
 #include "app/ikony_menu.h"
+#include "app/zaznamy_hier.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
+#include "replay/vstup_tiku.h"
 #include "scene/scena_dx.h"
 
 TForm1* Form1 = nullptr;
@@ -37,7 +39,7 @@ TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
 
 TForm1::~TForm1() {
   DXTimer1.povol(false);
-  if (scena == scena_.get()) scena = nullptr;
+  if (scena_ != nullptr) ulozZaznam(nahravac_.ukonci(*scena_));
 }
 
 void TForm1::vytvorMenu() {
@@ -49,6 +51,7 @@ void TForm1::vytvorMenu() {
   QFont tucne = Nova1->font();
   tucne.setBold(true);  // the menu's default item
   Nova1->setFont(tucne);
+  Prehrat1 = hra->addAction("Prehrat poslednu hru");
   Pause1 = hra->addAction(ikonyMenu::pauza(), "Pause");
   Pause1->setShortcut(Qt::Key_Escape);
   Pause1->setCheckable(true);
@@ -81,6 +84,7 @@ void TForm1::vytvorMenu() {
   Oprograme1 = pomoc->addAction(ikonyMenu::oHre(), "O Hre");
 
   connect(Nova1, &QAction::triggered, this, [this] { Nova1Click(); });
+  connect(Prehrat1, &QAction::triggered, this, [this] { Prehrat1Click(); });
   connect(Pause1, &QAction::triggered, this, [this] { Pause1Click(); });
   connect(Koniec1, &QAction::triggered, this, [this] { Koniec1Click(); });
   connect(Hracvidizaprekazky1, &QAction::triggered, this, [this] { Hracvidizaprekazky1Click(); });
@@ -105,13 +109,30 @@ void TForm1::FormCreate() {
     return;
   }
   scena_->casovac = &DXTimer1;
-  scena = scena_.get();
-  scena->novyLevel(0);
+  scena_->novyLevel(0);
+}
+
+TvstupTiku TForm1::vstupTiku() {
+  TvstupTiku vstup;
+  if (prehravanie_) {
+    // The recording moves the diver; the menu's commands wait for the replay to end.
+    vstup = prehravanie_->citac.dalsi();
+    return vstup;
+  }
+  Tklavesnica& klavesnica = DXInput1.klavesnica();
+  klavesnica.poll();
+  vstup.klavesy = klavesnica.klavesyTiku();
+  vstup.prikazy.swap(frontaPrikazov_);
+  return vstup;
 }
 
 void TForm1::DXTimer1Timer() {
   if (scena_ == nullptr) return;
-  scena_->krok();
+  const TvstupTiku vstup = vstupTiku();
+  if (!prehravanie_) ulozZaznam(nahravac_.predTikom(*scena_, vstup));
+  odohrajTik(*scena_, vstup);
+  if (!prehravanie_) ulozZaznam(nahravac_.poTiku(*scena_));
+  if (prehravanie_ && prehravanie_->citac.tiky() >= prehravanie_->poslednyTik) skonciPrehravanie(true);
   try {
     scena_->kresli();
   } catch (const std::exception& chyba) {
@@ -123,8 +144,55 @@ void TForm1::DXTimer1Timer() {
   }
 }
 
+void TForm1::ulozZaznam(std::optional<Tzaznam> zaznam) {
+  if (!zaznam) return;
+  QString chyba;
+  if (zaznamyHier::uloz(*zaznam, chyba).isEmpty() && !chybaUkladaniaOhlasena_) {
+    std::fprintf(stderr, "nauvik: replays cannot be saved: %s\n", qPrintable(chyba));
+    chybaUkladaniaOhlasena_ = true;
+  }
+}
+
 void TForm1::Nova1Click() {
-  if (scena_ != nullptr) scena_->novyLevel(1);
+  if (scena_ == nullptr) return;
+  if (prehravanie_) skonciPrehravanie(false);
+  frontaPrikazov_.push_back({.druh = Prikaz::Druh::nova});
+}
+
+void TForm1::Prehrat1Click() {
+  if (scena_ == nullptr) return;
+  const QString subor = zaznamyHier::najnovsi();
+  QString chyba = "No game has been recorded yet.";
+  std::optional<Tzaznam> zaznam;
+  if (!subor.isEmpty()) zaznam = zaznamyHier::nacitaj(subor, chyba);
+  if (!zaznam) {
+    QMessageBox::warning(this, "Nauvik", chyba);
+    return;
+  }
+  if (!prehravanie_) {
+    // Watching ends the game being played; its replay is kept as it stands.
+    ulozZaznam(nahravac_.ukonci(*scena_));
+    prehravanie_.emplace(Prehravanie{TcitacPrikazov(), 0, obtiaznost, prekazkySkryvaju});
+  }
+  prehravanie_->citac = TcitacPrikazov(zaznam->prikazy);
+  prehravanie_->poslednyTik = zaznam->koniec.tik;
+  // The rules stand where they stood when the game was recorded.
+  scena_->nastavSemienkoGeneratora(zaznam->semienko);
+  obtiaznost = zaznam->obtiaznost;
+  prekazkySkryvaju = zaznam->skryvaju;
+  scena_->skore = zaznam->skore;
+  scena_->zivoty = zaznam->zivoty;
+  scena_->hracZomrel = zaznam->zomrel;
+}
+
+void TForm1::skonciPrehravanie(bool doDemonstracie) {
+  obtiaznost = prehravanie_->obtiaznost;
+  prekazkySkryvaju = prehravanie_->prekazkySkryvaju;
+  prehravanie_.reset();
+  // A replay that ends before its game is over still hands the sea back to the demonstration.
+  if (doDemonstracie && scena_->hraBezi) {
+    frontaPrikazov_.insert(frontaPrikazov_.begin(), {.druh = Prikaz::Druh::level, .hodnota = 0});
+  }
 }
 
 void TForm1::Pause1Click() {
@@ -136,19 +204,20 @@ void TForm1::Koniec1Click() {
 }
 
 void TForm1::Hracvidizaprekazky1Click() {
-  prekazkySkryvaju = !Hracvidizaprekazky1->isChecked();
+  frontaPrikazov_.push_back(
+      {.druh = Prikaz::Druh::skryvaju, .hodnota = Hracvidizaprekazky1->isChecked() ? 0 : 1});
 }
 
 void TForm1::lahka1Click() {
-  obtiaznost = 1;
+  frontaPrikazov_.push_back({.druh = Prikaz::Druh::obtiaznost, .hodnota = 1});
 }
 
 void TForm1::normalna1Click() {
-  obtiaznost = 2;
+  frontaPrikazov_.push_back({.druh = Prikaz::Druh::obtiaznost, .hodnota = 2});
 }
 
 void TForm1::tazka1Click() {
-  obtiaznost = 3;
+  frontaPrikazov_.push_back({.druh = Prikaz::Druh::obtiaznost, .hodnota = 3});
 }
 
 void TForm1::UkazatFPS1Click() {

@@ -2,10 +2,14 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/casovac.h"
 #include "platform/obrazky.h"
 #include "platform/vstup.h"
+#include "replay/citac_prikazov.h"
+#include "replay/nahravac.h"
 
 class QAction;
 class QActionGroup;
@@ -25,6 +29,7 @@ class TForm1 : public QMainWindow {
   Tvstup DXInput1;
 
   QAction* Nova1;
+  QAction* Prehrat1;
   QAction* Pause1;
   QAction* Koniec1;
   QAction* Hracvidizaprekazky1;
@@ -38,8 +43,14 @@ class TForm1 : public QMainWindow {
   void vytvorMenu();
   void FormCreate();
   void DXTimer1Timer();
+  // This tick's input: the keys (or the replay being watched) and the commands given since.
+  TvstupTiku vstupTiku();
+  // Saves a finished game's replay; a failure is said once, the game goes on.
+  void ulozZaznam(std::optional<Tzaznam> zaznam);
+  void skonciPrehravanie(bool doDemonstracie);
 
   void Nova1Click();
+  void Prehrat1Click();
   void Pause1Click();
   void Koniec1Click();
   void Hracvidizaprekazky1Click();
@@ -48,6 +59,21 @@ class TForm1 : public QMainWindow {
   void tazka1Click();
   void UkazatFPS1Click();
   void Oprograme1Click();
+
+  // Menu commands wait here for the next tick, so they reach the rules, and the replay, as
+  // part of its input.
+  std::vector<Prikaz> frontaPrikazov_;
+  Tnahravac nahravac_;
+  bool chybaUkladaniaOhlasena_ = false;
+
+  // A replay being watched: its input replaces the player's keys until its last tick.
+  struct Prehravanie {
+    TcitacPrikazov citac;
+    int64_t poslednyTik;
+    int obtiaznost;  // the player's settings, given back at the end
+    bool prekazkySkryvaju;
+  };
+  std::optional<Prehravanie> prehravanie_;
 
   // Destroyed first: the scene's drawers refer to the surface.
   std::unique_ptr<TscenaDX> scena_;

@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tools/sim/prehravac.h"
+#include "replay/prehravac.h"
 
 namespace {
 

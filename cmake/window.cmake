@@ -8,6 +8,7 @@ set(CMAKE_AUTOMOC OFF)
 # Drawing surface, canvas, image list, picture loading, frame timer, keyboard input.
 add_library(nauvik_platform STATIC
   platform/casovac.cpp
+  platform/klavesnica.cpp
   platform/meranie_fps.cpp
   platform/nacitanie_bmp.cpp
   platform/nacitanie_jpeg.cpp
@@ -35,17 +36,14 @@ qt_add_resources(nauvik_about legenda PREFIX /legenda BASE images FILES
   images/hrac_r.bmp images/pyrana_rn.bmp images/mala_r.bmp images/velka_r.bmp
   images/poklad.bmp images/lod.bmp)
 
-add_executable(nauvik
-  app/ikony_menu.cpp
-  app/main.cpp
-  app/nauvik.cpp
-)
-target_link_libraries(nauvik PRIVATE nauvik_obraz nauvik_about)
+set(NAUVIK_APP_SOURCES app/ikony_menu.cpp app/main.cpp app/nauvik.cpp app/zaznamy_hier.cpp)
+add_executable(nauvik ${NAUVIK_APP_SOURCES})
+target_link_libraries(nauvik PRIVATE nauvik_obraz nauvik_about nauvik_replay)
 set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 
 # The same game, printing the moment of every frame when it ends: for the pacing measurement.
-add_executable(nauvik-meranie app/ikony_menu.cpp app/main.cpp app/nauvik.cpp)
-target_link_libraries(nauvik-meranie PRIVATE nauvik_obraz nauvik_about)
+add_executable(nauvik-meranie ${NAUVIK_APP_SOURCES})
+target_link_libraries(nauvik-meranie PRIVATE nauvik_obraz nauvik_about nauvik_replay)
 target_compile_definitions(nauvik-meranie PRIVATE NAUVIK_MERANIE)
 set_target_properties(nauvik-meranie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 

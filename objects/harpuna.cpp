@@ -36,6 +36,7 @@ void Tharpuna::pohyb() {
           o->x = -50;
           o->y = nahoda(scena->vyska);
           minuta();
+          scena->oznam(Udalost::Druh::zasahHarpuny, u->druh);
         }
         break;
       }

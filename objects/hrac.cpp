@@ -4,7 +4,7 @@
 
 #include "objects/geometria.h"
 #include "objects/harpuna.h"
-#include "objects/klavesnica.h"
+#include "objects/klavesy.h"
 #include "objects/konstanty.h"
 #include "objects/poklad.h"
 #include "scene/scena.h"
@@ -16,6 +16,7 @@ Thrac::Thrac(double x_, double y_, double vx_, double vy_) : Tobjekt(x_, y_, vx_
 
 void Thrac::pustiPoklad() {
   if (nesenyPoklad == nullptr) return;
+  scena->oznam(Udalost::Druh::pusteniePokladu, nesenyPoklad->stav);
   nesenyPoklad->vx = vx;
   nesenyPoklad->vy = vy;
   nesenyPoklad = nullptr;
@@ -38,6 +39,7 @@ void Thrac::pouziZbran(uint8_t index) {
     case 2:
       if (harpunaLeti) break;  // one harpoon at a time
       scena->objekty.pridaj(new Tharpuna(zaokruhli(x), zaokruhli(y), smer), druh::harpuna);
+      scena->oznam(Udalost::Druh::hodHarpuny);
       stav = static_cast<uint8_t>((stav & bezZbrane) | harpunaBit);
       harpunaLeti = true;
       break;
@@ -47,6 +49,9 @@ void Thrac::pouziZbran(uint8_t index) {
 }
 
 void Thrac::pohyb() {
+  const bool bolNeviditelny = neviditelny;
+  const bool bolPodHladinou = y > hladina;
+  const int32_t bolKyslik = kyslik;
   // Invisibility charge: grows while selected and off, drains while on.
   if (zbran == 1) {
     if (neviditelny) {
@@ -75,12 +80,11 @@ void Thrac::pohyb() {
     zrychlenie = 0.1 / ((nesenyPoklad->stav + 1) * 0.3);
   }
 
-  Tklavesnica& vstup = *scena->vstup;
-  vstup.poll();
-  const bool hore = vstup.stav(Tklavesnica::hore);
-  const bool dole = vstup.stav(Tklavesnica::dole);
-  const bool vlavo = vstup.stav(Tklavesnica::vlavo);
-  const bool vpravo = vstup.stav(Tklavesnica::vpravo);
+  const uint32_t klavesy = scena->klavesy;
+  const bool hore = (klavesy & kHore) != 0;
+  const bool dole = (klavesy & kDole) != 0;
+  const bool vlavo = (klavesy & kVlavo) != 0;
+  const bool vpravo = (klavesy & kVpravo) != 0;
 
   // Each limit is tested before the step, so a speed can pass 1 by less than one step.
   if (vlavo && vx > -1) {
@@ -98,7 +102,7 @@ void Thrac::pohyb() {
   if (!hore && !dole && y > hladina) vy = vy * 0.99;
 
   // Weapon change: at once on a press, then again after every further 20 ticks held.
-  if (vstup.jeDole(Tklavesnica::vkCtrl)) {
+  if ((klavesy & kCtrl) != 0) {
     if (pocitadloZbrane % 20 == 0) zbran = static_cast<uint8_t>(zbran + 1);
     zbran = static_cast<uint8_t>(zbran % 3);
     pocitadloZbrane += 1;
@@ -135,7 +139,7 @@ void Thrac::pohyb() {
 
   // One action per press of the action key.
   bool zdvihnutie = false;
-  if (!vstup.stav(Tklavesnica::tlacidlo1)) {
+  if ((klavesy & kFire) == 0) {
     akciaDrzana = false;
   } else if (!akciaDrzana) {
     akciaDrzana = true;
@@ -147,6 +151,21 @@ void Thrac::pohyb() {
 
   x += vx;
   y += vy;
+
+  oznamZmeny(bolNeviditelny, bolPodHladinou, bolKyslik);
+}
+
+void Thrac::oznamZmeny(bool bolNeviditelny, bool bolPodHladinou, int32_t bolKyslik) const {
+  if (neviditelny != bolNeviditelny) {
+    scena->oznam(neviditelny ? Udalost::Druh::neviditelnostZap : Udalost::Druh::neviditelnostVyp);
+  }
+  const bool podHladinou = y > hladina;
+  if (podHladinou != bolPodHladinou) {
+    scena->oznam(podHladinou ? Udalost::Druh::ponor : Udalost::Druh::vynorenie);
+  }
+  if (kyslik < maloKysliku && bolKyslik >= maloKysliku) {
+    scena->oznam(Udalost::Druh::dochadzaKyslik, kyslik);
+  }
 }
 
 void Thrac::kontakty(double zrychlenie, bool zdvihnutie) {
@@ -160,6 +179,7 @@ void Thrac::kontakty(double zrychlenie, bool zdvihnutie) {
         if (o->stav == 1 && vzdialenost2(x, y, o->x, o->y) <= o->polomer + 10) {
           pustiPoklad();
           energia -= 3;
+          scena->oznam(Udalost::Druh::uhryznutie);
         }
         break;
       case druh::prekazka: {
@@ -184,6 +204,7 @@ void Thrac::kontakty(double zrychlenie, bool zdvihnutie) {
         if (zdvihnutie && vzdialenost2(x, y, o->x, o->y) < 900) {
           nesenyPoklad = static_cast<Tpoklad*>(o);
           stav = static_cast<uint8_t>(stav + nesie);
+          scena->oznam(Udalost::Druh::zdvihnutiePokladu, o->stav);
           zdvihnutie = false;  // only the first treasure in list order
         }
         break;

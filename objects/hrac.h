@@ -14,6 +14,8 @@ class Thrac : public Tobjekt {
   static constexpr uint8_t neviditelnyBit = 0x20;
   static constexpr uint8_t harpunaBit = 0x40;
   static constexpr uint8_t bezZbrane = 0x1F;  // mask that clears bits 5 to 7
+  // A quarter of the oxygen: below it the diver is warned.
+  static constexpr int32_t maloKysliku = 500;
 
   Thrac(double x, double y, double vx, double vy);
   void pohyb() override;
@@ -35,4 +37,6 @@ class Thrac : public Tobjekt {
 
  private:
   void kontakty(double zrychlenie, bool zdvihnutie);
+  // Reports what this move changed: invisibility, the surface crossed, oxygen running out.
+  void oznamZmeny(bool bolNeviditelny, bool bolPodHladinou, int32_t bolKyslik) const;
 };

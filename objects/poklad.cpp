@@ -58,6 +58,7 @@ void Tpoklad::pohyb() {
           scena->naZmazanie.pridaj(this, druh::poklad);
           scena->skore += stav;
           scena->zostavaPokladov -= 1;
+          scena->oznam(Udalost::Druh::dorucenie, stav);
         }
         break;
       default:

@@ -79,6 +79,7 @@ void Tryba3::pohyb() {
       korist->x = -50.0;
       korist->y = nahoda(scena->vyska);
       oddych = nahoda(1000);
+      scena->oznam(Udalost::Druh::zjedenieRyby);
     } else {
       const double koef = koefObtiaznosti[obtiaznost];
       const double odmocnina = std::sqrt(static_cast<double>(e));

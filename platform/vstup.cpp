@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "platform/virtualne_kody.h"
+
 uint8_t virtualnyKod(int k, bool numericka) {
   if (numericka && k >= Qt::Key_0 && k <= Qt::Key_9)
-    return static_cast<uint8_t>(0x60 + k - Qt::Key_0);
+    return static_cast<uint8_t>(vk::numericka0 + k - Qt::Key_0);
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<uint8_t>(k);  // same as ASCII 'A'..'Z'
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<uint8_t>(k);
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<uint8_t>(0x70 + k - Qt::Key_F1);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<uint8_t>(vk::f1 + k - Qt::Key_F1);
   switch (k) {
     case Qt::Key_Backspace:
       return 0x08;
@@ -17,11 +19,11 @@ uint8_t virtualnyKod(int k, bool numericka) {
       return 0x09;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 0x0D;
+      return vk::enter;
     case Qt::Key_Shift:
       return 0x10;
     case Qt::Key_Control:
-      return 0x11;
+      return vk::ctrl;
     case Qt::Key_Alt:
       return 0x12;
     case Qt::Key_Pause:
@@ -31,7 +33,7 @@ uint8_t virtualnyKod(int k, bool numericka) {
     case Qt::Key_Escape:
       return 0x1B;
     case Qt::Key_Space:
-      return 0x20;
+      return vk::medzera;
     case Qt::Key_PageUp:
       return 0x21;
     case Qt::Key_PageDown:
@@ -41,13 +43,13 @@ uint8_t virtualnyKod(int k, bool numericka) {
     case Qt::Key_Home:
       return 0x24;
     case Qt::Key_Left:
-      return 0x25;
+      return vk::vlavo;
     case Qt::Key_Up:
-      return 0x26;
+      return vk::hore;
     case Qt::Key_Right:
-      return 0x27;
+      return vk::vpravo;
     case Qt::Key_Down:
-      return 0x28;
+      return vk::dole;
     case Qt::Key_Insert:
       return 0x2D;
     case Qt::Key_Delete:

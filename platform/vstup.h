@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "objects/klavesnica.h"
+#include "platform/klavesnica.h"
 
 class QKeyEvent;
 class QWidget;

@@ -13,8 +13,22 @@
 
 Tscena* scena = nullptr;
 
-Tscena::Tscena(int32_t sirka_, int32_t vyska_, Tklavesnica* vstup_)
-    : sirka(sirka_), vyska(vyska_), vstup(vstup_), mriezka(sirka_, vyska_) {
+TaktivnaScena::TaktivnaScena(Tscena& s) : scena_(s), predosla_(::scena), vnorena_(::scena == &s) {
+  if (vnorena_) return;
+  predosleSemienko_ = semienko();
+  ::scena = &s;
+  nastavSemienko(s.semienko_);
+}
+
+TaktivnaScena::~TaktivnaScena() {
+  if (vnorena_) return;
+  scena_.semienko_ = semienko();
+  nastavSemienko(predosleSemienko_);
+  ::scena = predosla_;
+}
+
+Tscena::Tscena(int32_t sirka_, int32_t vyska_)
+    : sirka(sirka_), vyska(vyska_), mriezka(sirka_, vyska_), semienko_(semienko()) {
   objekty.init(&vyrobaKreslica, &mriezka);
   naZmazanie.init();
 }
@@ -49,7 +63,31 @@ bool hybeLenSebou(uint8_t d) {
 
 }  // namespace
 
+uint32_t Tscena::semienkoGeneratora() const {
+  return ::scena == this ? semienko() : semienko_;
+}
+
+void Tscena::nastavSemienkoGeneratora(uint32_t hodnota) {
+  if (::scena == this) nastavSemienko(hodnota);
+  semienko_ = hodnota;
+}
+
+void Tscena::zacniTik() {
+  udalosti_.clear();
+  tikOtvoreny_ = true;
+}
+
+void Tscena::oznam(Udalost::Druh druh, int32_t hodnota, int32_t hodnota2) {
+  udalosti_.push_back({druh, hodnota, hodnota2});
+}
+
+void Tscena::novaHra() {
+  novyLevel(1);
+  oznam(Udalost::Druh::novaHra);
+}
+
 void Tscena::novyLevel(int32_t n) {
+  TaktivnaScena aktivna(*this);
   level = n;
   if (n > 0) {
     hraBezi = true;
@@ -85,10 +123,16 @@ void Tscena::novyLevel(int32_t n) {
 }
 
 void Tscena::krok() {
+  TaktivnaScena aktivna(*this);
+  if (!tikOtvoreny_) udalosti_.clear();
+  tikOtvoreny_ = false;
+
   if (hracZomrel) {
     zivoty = zivoty - 1;
     hracZomrel = false;
+    oznam(Udalost::Druh::strataZivota, zivoty);
     if (zivoty == 0) {
+      oznam(Udalost::Druh::koniecHry, level, skore);
       novyLevel(0);  // game over: back to the demonstration
     } else {
       novyLevel(level);
@@ -97,6 +141,7 @@ void Tscena::krok() {
   if (hraBezi && zostavaPokladov <= 0) levelHotovy = true;
   if (levelHotovy) {
     levelHotovy = false;
+    oznam(Udalost::Druh::levelHotovy, level);
     level = level + 1;
     novyLevel(level);
   }

@@ -4,17 +4,19 @@
 
 #include "scene/kreslic.h"
 #include "scene/mriezka.h"
+#include "scene/udalosti.h"
 #include "scene/zoznam.h"
 
 class Thrac;
-class Tklavesnica;
 
 // The world of the game: playfield size, level, lives and score, the request flags the objects
 // raise, and every object of the level. This scene plays the rules and draws nothing; the game
 // window's scene adds the drawing.
 class Tscena {
  public:
-  Tscena(int32_t sirka, int32_t vyska, Tklavesnica* vstup);
+  // The scene draws its chances from a generator of its own, which starts where the program's
+  // generator stands now.
+  Tscena(int32_t sirka, int32_t vyska);
   virtual ~Tscena();
   Tscena(const Tscena&) = delete;
   Tscena& operator=(const Tscena&) = delete;
@@ -22,16 +24,31 @@ class Tscena {
   // Builds level n from nothing; 0 is the demonstration.
   virtual void novyLevel(int32_t n);
   // One tick: apply last tick's requests, move every object once, remove what asked to go.
+  // The diver reads the keys in klavesy.
   virtual void krok();
   // One frame.
   virtual void kresli() {}
+
+  // The menu's new game: level 1 at once, keeping the score and the lives as they stand.
+  void novaHra();
+
+  // Opens a tick before krok: from here the events reported belong to the next krok, so that
+  // commands applied before it (a new game) report into the same tick.
+  void zacniTik();
+  // Reports what happened; kept until the next tick starts.
+  void oznam(Udalost::Druh druh, int32_t hodnota = 0, int32_t hodnota2 = 0);
+  const Udalosti& udalosti() const { return udalosti_; }
+
+  // The state of the scene's generator, between its operations (a replay starts from it).
+  uint32_t semienkoGeneratora() const;
+  void nastavSemienkoGeneratora(uint32_t hodnota);
 
   int32_t sirka;
   int32_t vyska;
   int32_t level = 0;
   int32_t zivoty = 3;
 
-  Tklavesnica* vstup;             // the keyboard the diver reads; not owned
+  uint32_t klavesy = 0;           // the keys held in this tick (bits of Klavesa)
   bool levelHotovy = false;       // request: all treasures delivered
   bool hracZomrel = false;        // request: the diver has died
   bool hraBezi = false;           // false during the demonstration
@@ -50,7 +67,31 @@ class Tscena {
  protected:
   // The drawing side installs this before the first level so every entry gets its drawer.
   TvyrobaKreslica vyrobaKreslica;
+
+  friend class TaktivnaScena;
+
+ private:
+  Udalosti udalosti_;
+  bool tikOtvoreny_ = false;
+  uint32_t semienko_;
 };
 
-// The one scene; every object reaches the world through it. Set it before building a level.
+// The scene at work: every object reaches the world through it. A scene sets it (and its own
+// generator) for the span of its own novyLevel, krok and kresli, and puts back what was there.
 extern Tscena* scena;
+
+// Makes a scene the one at work for the life of this guard. Inside an operation of the same
+// scene it changes nothing, so a level built inside a tick draws on in the tick's sequence.
+class TaktivnaScena {
+ public:
+  explicit TaktivnaScena(Tscena& s);
+  ~TaktivnaScena();
+  TaktivnaScena(const TaktivnaScena&) = delete;
+  TaktivnaScena& operator=(const TaktivnaScena&) = delete;
+
+ private:
+  Tscena& scena_;
+  Tscena* predosla_ = nullptr;
+  uint32_t predosleSemienko_ = 0;
+  bool vnorena_ = false;
+};

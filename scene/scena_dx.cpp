@@ -11,7 +11,6 @@
 #include "platform/nacitanie.h"
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
-#include "platform/vstup.h"
 #include "scene/katalog_obrazkov.h"
 
 namespace {
@@ -39,7 +38,8 @@ int32_t dlzkaPruhu(int32_t hodnota, double plna) {
 
 TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObrazkov* obrazky_,
                    Tvstup* vstup_)
-    : Tscena(sirka_, vyska_, &vstup_->klavesnica()), dxdraw(dxdraw_), obrazky(obrazky_) {
+    : Tscena(sirka_, vyska_), dxdraw(dxdraw_), obrazky(obrazky_) {
+  (void)vstup_;  // the window reads the keyboard and hands each tick its keys
   hraBezi = false;
   zivoty = 3;
   obrazky->pripoj(dxdraw);
@@ -59,6 +59,7 @@ TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObra
 
 void TscenaDX::kresli() {
   if (!dxdraw->pripravena()) return;
+  TaktivnaScena aktivna(*this);
 
   obrazky->najdi("pozadie").kresli(*dxdraw, 0, 0);
 

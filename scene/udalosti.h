@@ -36,3 +36,6 @@ using Udalosti = std::vector<Udalost>;
 
 // The event's name as nauvik-sim prints it.
 std::string_view menoUdalosti(Udalost::Druh druh);
+
+// How many of hodnota, hodnota2 an event of this kind carries.
+int pocetHodnot(Udalost::Druh druh);

@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "objects/klavesnica.h"
+#include "objects/klavesy.h"
+#include "platform/klavesnica.h"
+#include "platform/virtualne_kody.h"
 
 namespace {
 
@@ -77,10 +79,11 @@ TEST(Vstup, either_ctrl_key_reads_as_key_17) {
   Tvstup vstup;
   vstup.spracuj(QKeyEvent(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier));
   vstup.klavesnica().poll();
-  EXPECT_TRUE(vstup.klavesnica().jeDole(Tklavesnica::vkCtrl));
+  EXPECT_TRUE(vstup.klavesnica().jeDole(vk::ctrl));
+  EXPECT_EQ(vstup.klavesnica().klavesyTiku(), kCtrl) << "the diver reads it as the weapon change";
   vstup.spracuj(QKeyEvent(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier));
   vstup.klavesnica().poll();
-  EXPECT_FALSE(vstup.klavesnica().jeDole(Tklavesnica::vkCtrl));
+  EXPECT_FALSE(vstup.klavesnica().jeDole(vk::ctrl));
 }
 
 TEST(Vstup, auto_repeat_neither_presses_nor_releases) {

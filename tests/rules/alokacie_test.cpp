@@ -6,7 +6,8 @@
 
 #include "objects/harpuna.h"
 #include "objects/hrac.h"
-#include "tools/sim/prehravac.h"
+#include "objects/klavesy.h"
+#include "replay/prehravac.h"
 
 // Counts the allocations of this test program by size, so a test can tell what a tick allocates.
 namespace {

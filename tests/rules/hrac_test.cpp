@@ -16,7 +16,7 @@ class HracTest : public ScenaTest {
   // A diver deep in the water, away from everything.
   HracTest() { hrac = pridajHraca(300, 300); }
 
-  void tik(std::initializer_list<uint8_t> kody = {}) {
+  void tik(std::initializer_list<uint32_t> kody = {}) {
     drz(kody);
     hrac->pohyb();
   }
@@ -27,17 +27,17 @@ class HracTest : public ScenaTest {
 }  // namespace
 
 TEST_F(HracTest, SteeringStopsAddingOnceTheSpeedReachesOne) {
-  for (int i = 0; i < 30; ++i) tik({vk::vpravo, vk::dole});
+  for (int i = 0; i < 30; ++i) tik({klav::vpravo, klav::dole});
   // The limit is tested before each step, so the speed ends a little above 1.
   EXPECT_GT(hrac->vx, 1.0);
   EXPECT_LT(hrac->vx, 1.1);
   EXPECT_GT(hrac->vy, 1.0);
   EXPECT_TRUE(hrac->smer);
   const double vx = hrac->vx;
-  tik({vk::vpravo});
+  tik({klav::vpravo});
   EXPECT_EQ(hrac->vx, vx);
 
-  for (int i = 0; i < 30; ++i) tik({vk::vlavo, vk::hore});
+  for (int i = 0; i < 30; ++i) tik({klav::vlavo, klav::hore});
   EXPECT_LT(hrac->vx, -1.0);
   EXPECT_GT(hrac->vx, -1.1);
   EXPECT_LT(hrac->vy, -1.0);
@@ -47,7 +47,7 @@ TEST_F(HracTest, SteeringStopsAddingOnceTheSpeedReachesOne) {
 TEST_F(HracTest, WaterDragSlowsOnlyTheAxesThatAreNotSteered) {
   hrac->vx = 0.5;
   hrac->vy = 0.5;
-  tik({vk::vpravo});
+  tik({klav::vpravo});
   EXPECT_DOUBLE_EQ(hrac->vx, 0.6);
   EXPECT_EQ(hrac->vy, 0.5 * 0.99);
   tik();
@@ -57,7 +57,7 @@ TEST_F(HracTest, WaterDragSlowsOnlyTheAxesThatAreNotSteered) {
 TEST_F(HracTest, OnTheSurfaceLineUpAndDragDoNothingButOxygenDrains) {
   hrac->y = 100;
   hrac->vx = 0.5;
-  tik({vk::hore});
+  tik({klav::hore});
   EXPECT_EQ(hrac->vy, 0);
   EXPECT_EQ(hrac->vx, 0.5);
   EXPECT_EQ(hrac->kyslik, 1998);
@@ -92,7 +92,7 @@ TEST_F(HracTest, OxygenAndEnergy) {
 TEST_F(HracTest, CtrlAdvancesTheWeaponOnPressAndEveryTwentyTicksHeld) {
   std::vector<int> zbrane;
   for (int i = 0; i < 45; ++i) {
-    tik({vk::ctrl});
+    tik({klav::ctrl});
     zbrane.push_back(hrac->zbran);
   }
   EXPECT_EQ(zbrane[0], 1);
@@ -103,7 +103,7 @@ TEST_F(HracTest, CtrlAdvancesTheWeaponOnPressAndEveryTwentyTicksHeld) {
   EXPECT_EQ(hrac->pocitadloZbrane, 45);
   tik();
   EXPECT_EQ(hrac->pocitadloZbrane, 0);
-  tik({vk::ctrl});
+  tik({klav::ctrl});
   EXPECT_EQ(hrac->zbran, 1);
 }
 
@@ -113,17 +113,17 @@ TEST_F(HracTest, HandTakesTheFirstTreasureWithinReachOncePerPress) {
   auto* prvy = pridaj<Tpoklad>(druh::poklad, 320, 300, 7);     // first in list order
   (void)daleko;
   (void)druhy;
-  tik({vk::medzera});
+  tik({klav::medzera});
   EXPECT_EQ(hrac->nesenyPoklad, prvy);
   EXPECT_EQ(hrac->stav, Thrac::nesie);
 
   hrac->vx = 0.25;
-  tik({vk::medzera});  // still held: nothing more
+  tik({klav::medzera});  // still held: nothing more
   EXPECT_EQ(hrac->nesenyPoklad, prvy);
   tik();
   EXPECT_DOUBLE_EQ(prvy->x, hrac->x - hrac->vx);  // carried along at the start of his tick
 
-  tik({vk::medzera});  // a new press lets go, with his velocity
+  tik({klav::medzera});  // a new press lets go, with his velocity
   EXPECT_EQ(hrac->nesenyPoklad, nullptr);
   EXPECT_EQ(hrac->stav, 0);
   EXPECT_EQ(prvy->vx, hrac->vx);
@@ -131,11 +131,11 @@ TEST_F(HracTest, HandTakesTheFirstTreasureWithinReachOncePerPress) {
 
 TEST_F(HracTest, ChangingToTheHarpoonLetsGoButInvisibilityKeepsCarrying) {
   auto* poklad = pridaj<Tpoklad>(druh::poklad, 300, 300, 2);
-  tik({vk::medzera});
+  tik({klav::medzera});
   ASSERT_EQ(hrac->nesenyPoklad, poklad);
-  tik({vk::ctrl});  // invisibility
+  tik({klav::ctrl});  // invisibility
   EXPECT_EQ(hrac->nesenyPoklad, poklad);
-  for (int i = 0; i < 20; ++i) tik({vk::ctrl});  // held on to the harpoon
+  for (int i = 0; i < 20; ++i) tik({klav::ctrl});  // held on to the harpoon
   EXPECT_EQ(hrac->zbran, 2);
   EXPECT_EQ(hrac->nesenyPoklad, nullptr);
   EXPECT_EQ(hrac->stav & Thrac::nesie, 0);
@@ -151,21 +151,21 @@ TEST_F(HracTest, CarryingChangesTheSteeringStepByWeight) {
     hrac->vy = 0;
     hrac->akciaDrzana = false;
     auto* poklad = pridaj<Tpoklad>(druh::poklad, zaokruhli(hrac->x), zaokruhli(hrac->y), p.hodnota);
-    tik({vk::medzera});
+    tik({klav::medzera});
     ASSERT_EQ(hrac->nesenyPoklad, poklad);
-    tik({vk::vpravo, vk::medzera});
+    tik({klav::vpravo, klav::medzera});
     EXPECT_EQ(hrac->vx, p.krok) << p.hodnota;
     EXPECT_EQ(hrac->vy, 0.01 * 0.99) << p.hodnota;  // the load pulls him down
     tik();                                            // a new press comes next
-    tik({vk::medzera});                               // let go
+    tik({klav::medzera});                               // let go
     ASSERT_EQ(hrac->nesenyPoklad, nullptr);
   }
 }
 
 TEST_F(HracTest, InvisibilityChargesWhileOffAndDrainsWhileOn) {
-  tik({vk::ctrl});
+  tik({klav::ctrl});
   ASSERT_EQ(hrac->zbran, 1);
-  tik({vk::medzera});  // switched on with an empty charge...
+  tik({klav::medzera});  // switched on with an empty charge...
   EXPECT_EQ(hrac->stav, Thrac::neviditelnyBit);
   EXPECT_TRUE(hrac->neviditelny);
   tik();  // ...and off again at the next tick
@@ -175,12 +175,12 @@ TEST_F(HracTest, InvisibilityChargesWhileOffAndDrainsWhileOn) {
 
   for (int i = 0; i < 450; ++i) tik();
   EXPECT_EQ(hrac->neviditelnost, 400);
-  tik({vk::medzera});
+  tik({klav::medzera});
   tik();
   EXPECT_EQ(hrac->neviditelnost, 398);
   EXPECT_EQ(hrac->stav, Thrac::neviditelnyBit);
 
-  tik({vk::ctrl});  // another weapon: the bit goes at once, the flag at the next tick
+  tik({klav::ctrl});  // another weapon: the bit goes at once, the flag at the next tick
   EXPECT_EQ(hrac->stav, 0);
   EXPECT_TRUE(hrac->neviditelny);
   tik();
@@ -193,7 +193,7 @@ TEST_F(HracTest, HarpoonLaunchOneAtATime) {
   hrac->y = 301.5;
   hrac->smer = true;
   hrac->zbran = 2;
-  tik({vk::medzera});
+  tik({klav::medzera});
   ASSERT_EQ(scena->objekty.hlava->dalsi->druh, druh::harpuna);
   auto* harpuna = scena->objekty.hlava->dalsi->objekt;
   EXPECT_EQ(harpuna->x, 300);  // rounded ties to even
@@ -203,19 +203,19 @@ TEST_F(HracTest, HarpoonLaunchOneAtATime) {
   EXPECT_EQ(hrac->stav, Thrac::harpunaBit);
 
   tik();
-  tik({vk::medzera});  // still flying: nothing
+  tik({klav::medzera});  // still flying: nothing
   EXPECT_EQ(pocet(), 2);
 
   hrac->harpunaLeti = false;  // it has gone; the bit stays until the next weapon action
   tik();
   EXPECT_EQ(hrac->stav, Thrac::harpunaBit);
-  tik({vk::medzera});
+  tik({klav::medzera});
   EXPECT_EQ(pocet(), 3);
 }
 
 TEST_F(HracTest, TwoBitingPiranhasTakeSixEnergyAndTheTreasure) {
   auto* poklad = pridaj<Tpoklad>(druh::poklad, 300, 300, 1);
-  tik({vk::medzera});
+  tik({klav::medzera});
   ASSERT_EQ(hrac->nesenyPoklad, poklad);
   const double x = hrac->x, y = hrac->y;
   auto* a = pridaj<Tryba1>(druh::pyrana, x + 3, y, 0.0, 0.0);       // 9: bites

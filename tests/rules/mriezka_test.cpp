@@ -12,7 +12,7 @@
 #include "objects/geometria.h"
 #include "objects/harpuna.h"
 #include "objects/hrac.h"
-#include "objects/klavesnica.h"
+#include "objects/klavesy.h"
 #include "objects/konstanty.h"
 #include "objects/lod.h"
 #include "objects/nahoda.h"
@@ -22,8 +22,8 @@
 #include "objects/ryba2.h"
 #include "objects/ryba3.h"
 #include "scene/scena.h"
-#include "tools/sim/prehravac.h"
-#include "tools/sim/vypis.h"
+#include "replay/prehravac.h"
+#include "replay/vypis.h"
 
 // The grid only proposes whom an object looks at. Every test here plays the same world twice,
 // once with the grid and once with every object walking the whole list, and wants the same
@@ -156,9 +156,8 @@ struct Scena {
 std::vector<std::string> zahraj(const Scena& sc, bool mriezka) {
   nastavSemienko(0);
   nastavPredvolby();
-  Tklavesnica klavesnica;
-  Tscena s(640, 480, &klavesnica);
-  scena = &s;
+  Tscena s(640, 480);
+  TaktivnaScena aktivna(s);
   sc.postav(s);
   s.pouziMriezku = mriezka;
   std::vector<std::string> stavy;
@@ -262,7 +261,7 @@ TEST(Mriezka, ScenesWhereAGridCouldMissSomeoneGiveTheSameBitsAsTheWholeWalk) {
          s.hrac = pridaj<Thrac>(s, druh::hrac, 320.0, 300.0, 0.0, 0.0);
          s.hrac->zbran = 2;
          s.hrac->smer = true;
-         s.vstup->klavesa(0x20, true);
+         s.klavesy = kFire;
        },
        4, nullptr},
   };

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "objects/hrac.h"
-#include "objects/klavesnica.h"
+#include "objects/klavesy.h"
 #include "objects/konstanty.h"
 #include "objects/nahoda.h"
 #include "scene/scena.h"
@@ -18,8 +19,9 @@ class ScenaTest : public ::testing::Test {
   ScenaTest() {
     nastavSemienko(0);
     nastavPredvolby();
-    scena_ = std::make_unique<Tscena>(640, 480, &klavesnica);
-    scena = scena_.get();
+    scena_ = std::make_unique<Tscena>(640, 480);
+    // Tests move single objects by hand, outside any tick: this scene is at work throughout.
+    aktivna_.emplace(*scena_);
   }
 
   // Adds an object at the front of the list, as the level builder does, and returns it.
@@ -37,10 +39,10 @@ class ScenaTest : public ::testing::Test {
     return hrac;
   }
 
-  // Holds exactly these virtual-key codes down for the diver's next poll.
-  void drz(std::initializer_list<uint8_t> kody) {
-    klavesnica.uvolniVsetky();
-    for (uint8_t kod : kody) klavesnica.klavesa(kod, true);
+  // Holds exactly these keys down for the diver's next move.
+  void drz(std::initializer_list<uint32_t> klavesy) {
+    scena->klavesy = 0;
+    for (uint32_t k : klavesy) scena->klavesy |= k;
   }
 
   int pocet() {
@@ -51,11 +53,11 @@ class ScenaTest : public ::testing::Test {
     return n;
   }
 
-  Tklavesnica klavesnica;
   std::unique_ptr<Tscena> scena_;
+  std::optional<TaktivnaScena> aktivna_;
 };
 
-namespace vk {
-constexpr uint8_t hore = 0x26, dole = 0x28, vlavo = 0x25, vpravo = 0x27, medzera = 0x20,
-                  ctrl = 0x11;
+namespace klav {
+constexpr uint32_t hore = kHore, dole = kDole, vlavo = kVlavo, vpravo = kVpravo, medzera = kFire,
+                   ctrl = kCtrl;
 }

@@ -119,7 +119,7 @@ TEST_F(LevelTest, RocksNeverStartNearTheSurface) {
 
 TEST_F(LevelTest, TheDemonstrationParksTheDiverAboveThePlayfield) {
   scena->novyLevel(0);
-  drz({vk::vpravo, vk::dole});
+  drz({klav::vpravo, klav::dole});
   for (int i = 0; i < 3; ++i) {
     scena->krok();
     EXPECT_EQ(scena->hrac->x, 320);

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "tools/sim/prehravac.h"
-#include "tools/sim/skript.h"
-#include "tools/sim/vypis.h"
+#include "replay/prehravac.h"
+#include "replay/skript.h"
+#include "replay/vypis.h"
 
 TEST(Skript, ReadsCommandsWithCommentsAndBlankLines) {
   std::istringstream text(

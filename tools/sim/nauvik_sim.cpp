@@ -1,22 +1,28 @@
-// nauvik-sim: replays scripted keys through the game's rules with no display and prints the
-// state of every object.
+// nauvik-sim: plays scripted keys or a recorded replay through the game's rules with no display
+// and prints the state of every object; or checks that a replay gives the game it records.
 //
-//   nauvik-sim [--ticks N] [--every K] [--script FILE]
+//   nauvik-sim [--ticks N] [--every K] [--events] [--script FILE | --replay FILE [--check]]
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tools/sim/prehravac.h"
-#include "tools/sim/skript.h"
-#include "tools/sim/vypis.h"
+#include "replay/kontrola.h"
+#include "replay/prehravac.h"
+#include "replay/skript.h"
+#include "replay/vypis.h"
+#include "replay/zaznam.h"
 
 namespace {
 
-constexpr const char* pouzitie = "usage: nauvik-sim [--ticks N] [--every K] [--script FILE]\n";
+constexpr const char* pouzitie =
+    "usage: nauvik-sim [--ticks N] [--every K] [--events] [--script FILE | --replay FILE "
+    "[--check]]\n";
 
 bool citajPocet(const char* text, int64_t& cislo) {
   const char* koniec = text + std::strlen(text);
@@ -24,45 +30,105 @@ bool citajPocet(const char* text, int64_t& cislo) {
   return ec == std::errc() && p == koniec && cislo >= 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  int64_t tiky = 1000;
+struct Volby {
+  std::optional<int64_t> tiky;
   int64_t kazdy = 1;
-  const char* cestaSkriptu = nullptr;
+  bool udalosti = false;
+  bool kontrola = false;
+  const char* skript = nullptr;
+  const char* zaznam = nullptr;
+};
 
+// Reads the options; on a bad one says why and returns false.
+bool citajVolby(int argc, char** argv, Volby& v) {
   for (int i = 1; i < argc; ++i) {
     const std::string volba = argv[i];
-    if (i + 1 >= argc || (volba != "--ticks" && volba != "--every" && volba != "--script")) {
+    if (volba == "--events" || volba == "--check") {
+      (volba == "--events" ? v.udalosti : v.kontrola) = true;
+      continue;
+    }
+    const bool sHodnotou =
+        volba == "--ticks" || volba == "--every" || volba == "--script" || volba == "--replay";
+    if (i + 1 >= argc || !sHodnotou) {
       std::fprintf(stderr, "nauvik-sim: unknown or incomplete option '%s'\n%s", argv[i], pouzitie);
-      return 2;
+      return false;
     }
     const char* hodnota = argv[++i];
     if (volba == "--script") {
-      cestaSkriptu = hodnota;
-    } else if (!citajPocet(hodnota, volba == "--ticks" ? tiky : kazdy)) {
+      v.skript = hodnota;
+      continue;
+    }
+    if (volba == "--replay") {
+      v.zaznam = hodnota;
+      continue;
+    }
+    int64_t cislo = 0;
+    if (!citajPocet(hodnota, cislo)) {
       std::fprintf(stderr, "nauvik-sim: %s needs a whole number of 0 or more, not '%s'\n",
                    volba.c_str(), hodnota);
-      return 2;
+      return false;
+    }
+    if (volba == "--ticks") {
+      v.tiky = cislo;
+    } else {
+      v.kazdy = cislo;
     }
   }
+  if (v.skript != nullptr && v.zaznam != nullptr) {
+    std::fprintf(stderr, "nauvik-sim: --script and --replay cannot be given together\n%s",
+                 pouzitie);
+    return false;
+  }
+  if (v.kontrola && v.zaznam == nullptr) {
+    std::fprintf(stderr, "nauvik-sim: --check needs --replay FILE\n%s", pouzitie);
+    return false;
+  }
+  return true;
+}
+
+bool otvor(const char* cesta, const char* co, std::ifstream& subor) {
+  subor.open(cesta);
+  if (subor) return true;
+  std::fprintf(stderr, "nauvik-sim: cannot read the %s '%s': %s\n", co, cesta, std::strerror(errno));
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Volby volby;
+  if (!citajVolby(argc, argv, volby)) return 2;
 
   std::vector<Prikaz> prikazy;
-  if (cestaSkriptu != nullptr) {
-    std::ifstream subor(cestaSkriptu);
-    if (!subor) {
-      std::fprintf(stderr, "nauvik-sim: cannot read the script '%s': %s\n", cestaSkriptu,
-                   std::strerror(errno));
-      return 2;
-    }
+  std::optional<Tzaznam> zaznam;
+  if (volby.skript != nullptr) {
+    std::ifstream subor;
+    if (!otvor(volby.skript, "script", subor)) return 2;
     ChybaSkriptu chyba;
     if (!citajSkript(subor, prikazy, chyba)) {
       std::fprintf(stderr, "script:%d: %s\n", chyba.riadok, chyba.sprava.c_str());
       return 2;
     }
   }
+  if (volby.zaznam != nullptr) {
+    std::ifstream subor;
+    if (!otvor(volby.zaznam, "replay", subor)) return 2;
+    ChybaSkriptu chyba;
+    zaznam.emplace();
+    if (!citajZaznam(subor, *zaznam, chyba)) {
+      std::fprintf(stderr, "%s:%d: %s\n", volby.zaznam, chyba.riadok, chyba.sprava.c_str());
+      return 2;
+    }
+  }
 
-  Prehravac hra(std::move(prikazy));
+  if (volby.kontrola) {
+    const VysledokKontroly v = skontrolujZaznam(*zaznam);
+    std::printf("%s: %s\n", volby.zaznam, v.sprava.c_str());
+    return v.zhoda ? 0 : 1;
+  }
+
+  const int64_t tiky = volby.tiky.value_or(zaznam ? zaznam->koniec.tik : 1000);
+  Prehravac hra = zaznam ? Prehravac(*zaznam) : Prehravac(std::move(prikazy));
   std::string vystup;
   vystup.reserve(1 << 20);
   auto vyprazdni = [&]() {
@@ -74,7 +140,8 @@ int main(int argc, char** argv) {
   for (int64_t t = 1; t <= tiky; ++t) {
     hra.tik();
     const bool posledny = t == tiky;
-    if (posledny || (kazdy > 0 && t % kazdy == 0)) vypisStav(vystup, t, hra.scena());
+    if (posledny || (volby.kazdy > 0 && t % volby.kazdy == 0)) vypisStav(vystup, t, hra.scena());
+    if (volby.udalosti) vypisUdalosti(vystup, t, hra.scena());
     if (vystup.size() > (1 << 20) - 65536) vyprazdni();
   }
   vyprazdni();

@@ -30,8 +30,8 @@
 
 #include "objects/objekt.h"
 #include "scene/scena.h"
-#include "tools/sim/prehravac.h"
-#include "tools/sim/skript.h"
+#include "replay/prehravac.h"
+#include "replay/skript.h"
 
 namespace {
 

@@ -4,15 +4,17 @@
 #include <memory>
 #include <vector>
 
-#include "objects/klavesnica.h"
+#include "replay/citac_prikazov.h"
 #include "scene/scena.h"
-#include "tools/sim/skript.h"
 
-// Plays the rules with no display, as the program starts: seed 0, default settings, a
-// 640 x 480 scene on the demonstration. Script commands are applied just before their tick.
+struct Tzaznam;
+
+// Plays the rules with no display. From a script: as the program starts (seed 0, default
+// settings, a 640 x 480 scene on the demonstration). From a replay: from the state it records.
 class Prehravac {
  public:
   explicit Prehravac(std::vector<Prikaz> prikazy = {});
+  explicit Prehravac(const Tzaznam& zaznam);
   ~Prehravac();
   Prehravac(const Prehravac&) = delete;
   Prehravac& operator=(const Prehravac&) = delete;
@@ -20,16 +22,11 @@ class Prehravac {
   // Applies this tick's commands, then one krok.
   void tik();
 
-  int64_t tiky() const { return tiky_; }
+  int64_t tiky() const { return citac_.tiky(); }
   Tscena& scena() { return *scena_; }
   const Tscena& scena() const { return *scena_; }
 
  private:
-  void pouzi(const Prikaz& prikaz);
-
-  std::vector<Prikaz> prikazy_;
-  size_t dalsiPrikaz_ = 0;
-  int64_t tiky_ = 0;
-  Tklavesnica klavesnica_;
+  TcitacPrikazov citac_;
   std::unique_ptr<Tscena> scena_;
 };

@@ -12,3 +12,6 @@ class Tscena;
 //     <akciaDrzana> <harpunaLeti> <carried>
 // Doubles as %.17g. Other tools read this format: keep it exactly.
 void vypisStav(std::string& vystup, int64_t tik, const Tscena& scena);
+
+// Appends one line "E <t> <name> [values]" for each event of the tick just played.
+void vypisUdalosti(std::string& vystup, int64_t tik, const Tscena& scena);

@@ -1,4 +1,4 @@
-#include "tools/sim/vypis.h"
+#include "replay/vypis.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -55,5 +55,23 @@ void vypisStav(std::string& vystup, int64_t tik, const Tscena& scena) {
     pridajF(vystup, "H %d %d %d %d %d %d %d %d %d\n", hrac->kyslik, hrac->energia, hrac->zbran,
             hrac->neviditelnost, hrac->neviditelny ? 1 : 0, hrac->pocitadloZbrane,
             hrac->akciaDrzana ? 1 : 0, hrac->harpunaLeti ? 1 : 0, neseny);
+  }
+}
+
+void vypisUdalosti(std::string& vystup, int64_t tik, const Tscena& scena) {
+  for (const Udalost& u : scena.udalosti()) {
+    const std::string_view meno = menoUdalosti(u.druh);
+    pridajF(vystup, "E %" PRId64 " %.*s", tik, static_cast<int>(meno.size()), meno.data());
+    switch (pocetHodnot(u.druh)) {
+      case 2:
+        pridajF(vystup, " %d %d", u.hodnota, u.hodnota2);
+        break;
+      case 1:
+        pridajF(vystup, " %d", u.hodnota);
+        break;
+      default:
+        break;
+    }
+    vystup += '\n';
   }
 }

@@ -1,9 +1,7 @@
-#include "tools/sim/skript.h"
+#include "replay/skript.h"
 
 #include <charconv>
 #include <sstream>
-
-namespace {
 
 bool citajCislo(const std::string& text, int64_t& cislo) {
   const char* zaciatok = text.data();
@@ -12,25 +10,27 @@ bool citajCislo(const std::string& text, int64_t& cislo) {
   return ec == std::errc() && p == koniec;
 }
 
+namespace {
+
+constexpr std::pair<Klavesa, const char*> menaKlavesov[] = {
+    {kHore, "up"}, {kDole, "down"}, {kVlavo, "left"}, {kVpravo, "right"}, {kFire, "fire"},
+    {kCtrl, "ctrl"},
+};
+
 bool citajKlavesy(const std::string& zoznam, uint32_t& klavesy, std::string& chyba) {
   klavesy = 0;
   if (zoznam == "none") return true;
   std::stringstream casti(zoznam);
   std::string meno;
   while (std::getline(casti, meno, ',')) {
-    if (meno == "up") {
-      klavesy |= kHore;
-    } else if (meno == "down") {
-      klavesy |= kDole;
-    } else if (meno == "left") {
-      klavesy |= kVlavo;
-    } else if (meno == "right") {
-      klavesy |= kVpravo;
-    } else if (meno == "fire") {
-      klavesy |= kFire;
-    } else if (meno == "ctrl") {
-      klavesy |= kCtrl;
-    } else {
+    bool znama = false;
+    for (auto [klavesa, m] : menaKlavesov) {
+      if (meno == m) {
+        klavesy |= klavesa;
+        znama = true;
+      }
+    }
+    if (!znama) {
       chyba = "unknown key '" + meno + "' (keys are up, down, left, right, fire, ctrl or none)";
       return false;
     }
@@ -98,40 +98,59 @@ bool citajPrikaz(const std::vector<std::string>& slova, Prikaz& prikaz, std::str
 
 }  // namespace
 
+std::string menaKlaves(uint32_t klavesy) {
+  std::string mena;
+  for (auto [klavesa, meno] : menaKlavesov) {
+    if ((klavesy & klavesa) == 0) continue;
+    if (!mena.empty()) mena += ',';
+    mena += meno;
+  }
+  return mena.empty() ? "none" : mena;
+}
+
+std::vector<std::string> slovaRiadku(std::string riadok) {
+  const auto komentar = riadok.find('#');
+  if (komentar != std::string::npos) riadok.erase(komentar);
+  std::stringstream text(riadok);
+  std::vector<std::string> slova;
+  for (std::string slovo; text >> slovo;) slova.push_back(slovo);
+  return slova;
+}
+
+bool citajRiadokPrikazu(const std::vector<std::string>& slova, int64_t poslednyTik, Prikaz& prikaz,
+                        std::string& chyba) {
+  if (slova.size() < 2 || slova.size() > 3) {
+    chyba = "expected '<tick> <command> [argument]'";
+    return false;
+  }
+  if (!citajCislo(slova[0], prikaz.tik)) {
+    chyba = "the tick '" + slova[0] + "' is not a whole number";
+    return false;
+  }
+  if (prikaz.tik < 1) {
+    chyba = "ticks count from 1, not " + slova[0];
+    return false;
+  }
+  if (prikaz.tik < poslednyTik) {
+    chyba = "tick " + slova[0] + " comes before tick " + std::to_string(poslednyTik) +
+            " of an earlier line";
+    return false;
+  }
+  return citajPrikaz(slova, prikaz, chyba);
+}
+
 bool citajSkript(std::istream& vstup, std::vector<Prikaz>& prikazy, ChybaSkriptu& chyba) {
   std::string riadok;
   int cislo = 0;
   int64_t poslednyTik = 1;
   while (std::getline(vstup, riadok)) {
     ++cislo;
-    const auto komentar = riadok.find('#');
-    if (komentar != std::string::npos) riadok.erase(komentar);
-    std::stringstream slovaRiadku(riadok);
-    std::vector<std::string> slova;
-    for (std::string slovo; slovaRiadku >> slovo;) slova.push_back(slovo);
+    const std::vector<std::string> slova = slovaRiadku(riadok);
     if (slova.empty()) continue;
-
     chyba.riadok = cislo;
-    if (slova.size() < 2 || slova.size() > 3) {
-      chyba.sprava = "expected '<tick> <command> [argument]'";
-      return false;
-    }
     Prikaz prikaz;
     prikaz.riadok = cislo;
-    if (!citajCislo(slova[0], prikaz.tik)) {
-      chyba.sprava = "the tick '" + slova[0] + "' is not a whole number";
-      return false;
-    }
-    if (prikaz.tik < 1) {
-      chyba.sprava = "ticks count from 1, not " + slova[0];
-      return false;
-    }
-    if (prikaz.tik < poslednyTik) {
-      chyba.sprava = "tick " + slova[0] + " comes before tick " + std::to_string(poslednyTik) +
-                     " of an earlier line";
-      return false;
-    }
-    if (!citajPrikaz(slova, prikaz, chyba.sprava)) return false;
+    if (!citajRiadokPrikazu(slova, poslednyTik, prikaz, chyba.sprava)) return false;
     poslednyTik = prikaz.tik;
     prikazy.push_back(prikaz);
   }

@@ -7,13 +7,11 @@
 // The keyboard as the diver sees it: 36 input states (four directions, then buttons 1 to 32),
 // each bound to up to three keys, rebuilt from the keys at every poll. Keys are Windows-style
 // virtual-key codes (1 to 255) so that bindings read the same everywhere. Whoever owns the real
-// keys feeds it: the game window from key events, nauvik-sim from its script.
+// keys feeds it: the game window from key events. Each tick the window polls it and hands the
+// diver's keys to the tick as klavesyTiku().
 class Tklavesnica {
  public:
   enum Stav : int { hore = 0, dole = 1, vlavo = 2, vpravo = 3, tlacidlo1 = 4, pocetStavov = 36 };
-
-  // Virtual-key codes used by the game.
-  static constexpr uint8_t vkCtrl = 0x11;
 
   Tklavesnica();
 
@@ -29,6 +27,8 @@ class Tklavesnica {
   bool stav(int index) const { return stavy_[index]; }
   // The key was down at the last poll.
   bool jeDole(uint8_t kod) const { return precitane_[kod]; }
+  // The keys the diver reads, as read at the last poll (bits of Klavesa).
+  uint32_t klavesyTiku() const;
 
  private:
   std::array<std::array<uint8_t, 3>, pocetStavov> priradenia_{};

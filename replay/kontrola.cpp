@@ -1,0 +1,58 @@
+#include "replay/kontrola.h"
+
+#include "replay/prehravac.h"
+#include "replay/zaznam.h"
+
+namespace {
+
+std::string popis(const Tzaznam::Stav& s) {
+  return "level " + std::to_string(s.level) + ", lives " + std::to_string(s.zivoty) + ", score " +
+         std::to_string(s.skore);
+}
+
+VysledokKontroly rozchod(int64_t tik, const std::string& co) {
+  return {false, tik, "went apart at tick " + std::to_string(tik) + ": " + co};
+}
+
+}  // namespace
+
+VysledokKontroly skontrolujZaznam(const Tzaznam& z) {
+  Prehravac hra(z);
+  const Tscena& scena = hra.scena();
+  size_t dalsiBod = 0;
+  for (int64_t t = 1; t <= z.koniec.tik; ++t) {
+    hra.tik();
+    const Tzaznam::Stav teraz{t, scena.level, scena.zivoty, scena.skore};
+    bool zmena = false;
+    for (const Udalost& u : scena.udalosti()) {
+      if (u.druh == Udalost::Druh::koniecHry) {
+        const Tzaznam::Stav koniec{t, u.hodnota, 0, u.hodnota2};
+        if (z.ako != Tzaznam::Koniec::koniecHry || t != z.koniec.tik) {
+          return rozchod(t, "game over at " + popis(koniec) + ", but the recording goes on to tick " +
+                                std::to_string(z.koniec.tik));
+        }
+        if (koniec != z.koniec) {
+          return rozchod(t, "game over at " + popis(koniec) + ", recorded " + popis(z.koniec));
+        }
+        return {true, t, "ok: game over at tick " + std::to_string(t) + ", " + popis(koniec)};
+      }
+      zmena = zmena || u.druh == Udalost::Druh::dorucenie ||
+              u.druh == Udalost::Druh::strataZivota || u.druh == Udalost::Druh::levelHotovy;
+    }
+    const bool zaznamenany = dalsiBod < z.body.size() && z.body[dalsiBod].tik == t;
+    if (zaznamenany && z.body[dalsiBod] != teraz) {
+      return rozchod(t, popis(teraz) + ", recorded " + popis(z.body[dalsiBod]));
+    }
+    if (zmena != zaznamenany) {
+      return rozchod(t, zmena ? popis(teraz) + ", the recording has no change here"
+                              : "no change, recorded " + popis(z.body[dalsiBod]));
+    }
+    if (zaznamenany) ++dalsiBod;
+  }
+  if (z.ako == Tzaznam::Koniec::koniecHry) {
+    return rozchod(z.koniec.tik, "no game over, " + popis({0, scena.level, scena.zivoty, scena.skore}));
+  }
+  const Tzaznam::Stav koniec{z.koniec.tik, scena.level, scena.zivoty, scena.skore};
+  if (koniec != z.koniec) return rozchod(z.koniec.tik, popis(koniec) + ", recorded " + popis(z.koniec));
+  return {true, z.koniec.tik, "ok: tick " + std::to_string(z.koniec.tik) + ", " + popis(koniec)};
+}

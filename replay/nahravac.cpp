@@ -1,0 +1,72 @@
+#include "replay/nahravac.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "objects/konstanty.h"
+#include "scene/scena.h"
+
+std::optional<Tzaznam> Tnahravac::predTikom(const Tscena& scena, const TvstupTiku& vstup) {
+  std::optional<Tzaznam> hotovy;
+  const bool novaHra = std::any_of(vstup.prikazy.begin(), vstup.prikazy.end(),
+                                   [](const Prikaz& p) { return p.druh == Prikaz::Druh::nova; });
+  if (novaHra) {
+    hotovy = ukonci(scena, Tzaznam::Koniec::nova);
+    Tzaznam z;
+    z.semienko = scena.semienkoGeneratora();
+    z.obtiaznost = obtiaznost;
+    z.skryvaju = prekazkySkryvaju;
+    z.skore = scena.skore;
+    z.zivoty = scena.zivoty;
+    z.zomrel = scena.hracZomrel;
+    zaznam_ = std::move(z);
+    tik_ = 0;
+    klavesy_ = 0;
+  }
+  if (!zaznam_) return hotovy;
+
+  ++tik_;
+  for (Prikaz p : vstup.prikazy) {
+    p.tik = tik_;
+    zaznam_->prikazy.push_back(p);
+  }
+  if (vstup.klavesy != klavesy_) {
+    zaznam_->prikazy.push_back({.tik = tik_, .druh = Prikaz::Druh::klavesy, .klavesy = vstup.klavesy});
+    klavesy_ = vstup.klavesy;
+  }
+  return hotovy;
+}
+
+std::optional<Tzaznam> Tnahravac::poTiku(const Tscena& scena) {
+  if (!zaznam_) return std::nullopt;
+  bool zmena = false;
+  for (const Udalost& u : scena.udalosti()) {
+    switch (u.druh) {
+      case Udalost::Druh::koniecHry: {
+        zaznam_->koniec = {tik_, u.hodnota, 0, u.hodnota2};
+        zaznam_->ako = Tzaznam::Koniec::koniecHry;
+        std::optional<Tzaznam> hotovy = std::move(zaznam_);
+        zaznam_.reset();
+        return hotovy;
+      }
+      case Udalost::Druh::dorucenie:
+      case Udalost::Druh::strataZivota:
+      case Udalost::Druh::levelHotovy:
+        zmena = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (zmena) zaznam_->body.push_back({tik_, scena.level, scena.zivoty, scena.skore});
+  return std::nullopt;
+}
+
+std::optional<Tzaznam> Tnahravac::ukonci(const Tscena& scena, Tzaznam::Koniec ako) {
+  if (!zaznam_) return std::nullopt;
+  zaznam_->koniec = {tik_, scena.level, scena.zivoty, scena.skore};
+  zaznam_->ako = ako;
+  std::optional<Tzaznam> hotovy = std::move(zaznam_);
+  zaznam_.reset();
+  return hotovy;
+}

@@ -1,0 +1,31 @@
+#include "replay/vstup_tiku.h"
+
+#include "objects/konstanty.h"
+#include "scene/scena.h"
+
+void pouziPrikaz(Tscena& scena, const Prikaz& prikaz) {
+  switch (prikaz.druh) {
+    case Prikaz::Druh::klavesy:
+      scena.klavesy = prikaz.klavesy;
+      break;
+    case Prikaz::Druh::nova:
+      scena.novaHra();
+      break;
+    case Prikaz::Druh::level:
+      scena.novyLevel(prikaz.hodnota);
+      break;
+    case Prikaz::Druh::obtiaznost:
+      obtiaznost = prikaz.hodnota;
+      break;
+    case Prikaz::Druh::skryvaju:
+      prekazkySkryvaju = prikaz.hodnota != 0;
+      break;
+  }
+}
+
+void odohrajTik(Tscena& scena, const TvstupTiku& vstup) {
+  scena.zacniTik();
+  for (const Prikaz& prikaz : vstup.prikazy) pouziPrikaz(scena, prikaz);
+  scena.klavesy = vstup.klavesy;
+  scena.krok();
+}

@@ -1,0 +1,184 @@
+#include "replay/zaznam.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view hlavicka = "nauvik-replay";
+
+constexpr std::array<std::string_view, 3> menaKoncov = {"koniecHry", "nova", "odchod"};
+
+std::string prikazRiadok(const Prikaz& p) {
+  const std::string tik = std::to_string(p.tik);
+  switch (p.druh) {
+    case Prikaz::Druh::klavesy:
+      return tik + " keys " + menaKlaves(p.klavesy);
+    case Prikaz::Druh::nova:
+      return tik + " nova";
+    case Prikaz::Druh::level:
+      return tik + " level " + std::to_string(p.hodnota);
+    case Prikaz::Druh::obtiaznost:
+      return tik + " obtiaznost " + std::to_string(p.hodnota);
+    case Prikaz::Druh::skryvaju:
+      return tik + " skryvaju " + std::to_string(p.hodnota);
+  }
+  return tik;
+}
+
+std::string stavRiadok(const Tzaznam::Stav& s) {
+  return std::to_string(s.level) + " " + std::to_string(s.zivoty) + " " + std::to_string(s.skore);
+}
+
+// Reads "<name> <whole number>" of the header into cislo, within [od, po].
+bool citajPolozku(const std::vector<std::string>& slova, std::string_view meno, int64_t od,
+                  int64_t po, int64_t& cislo, std::string& chyba) {
+  if (slova.size() != 2 || slova[0] != meno) {
+    chyba = "expected '" + std::string(meno) + " <number>'";
+    return false;
+  }
+  if (!citajCislo(slova[1], cislo) || cislo < od || cislo > po) {
+    chyba = "'" + std::string(meno) + "' needs a whole number from " + std::to_string(od) +
+            " to " + std::to_string(po) + ", not '" + slova[1] + "'";
+    return false;
+  }
+  return true;
+}
+
+bool citajStav(const std::vector<std::string>& slova, size_t od, Tzaznam::Stav& stav,
+               std::string& chyba) {
+  int64_t cisla[3];
+  for (size_t i = 0; i < 3; ++i) {
+    if (!citajCislo(slova[od + i], cisla[i]) || cisla[i] < 0 || cisla[i] > INT32_MAX) {
+      chyba = "'" + slova[od + i] + "' is not a level, lives or score";
+      return false;
+    }
+  }
+  stav.level = static_cast<int32_t>(cisla[0]);
+  stav.zivoty = static_cast<int32_t>(cisla[1]);
+  stav.skore = static_cast<int32_t>(cisla[2]);
+  return true;
+}
+
+}  // namespace
+
+std::string zapisZaznam(const Tzaznam& z) {
+  std::string text = std::string(hlavicka) + " " + std::to_string(Tzaznam::verzia) + "\n";
+  text += "semienko " + std::to_string(z.semienko) + "\n";
+  text += "obtiaznost " + std::to_string(z.obtiaznost) + "\n";
+  text += "skryvaju " + std::to_string(z.skryvaju ? 1 : 0) + "\n";
+  text += "skore " + std::to_string(z.skore) + "\n";
+  text += "zivoty " + std::to_string(z.zivoty) + "\n";
+  text += "zomrel " + std::to_string(z.zomrel ? 1 : 0) + "\n";
+  // Commands and states in tick order; a state comes after the commands of its tick.
+  size_t b = 0;
+  for (const Prikaz& p : z.prikazy) {
+    for (; b < z.body.size() && z.body[b].tik < p.tik; ++b) {
+      text += std::to_string(z.body[b].tik) + " stav " + stavRiadok(z.body[b]) + "\n";
+    }
+    text += prikazRiadok(p) + "\n";
+  }
+  for (; b < z.body.size(); ++b) {
+    text += std::to_string(z.body[b].tik) + " stav " + stavRiadok(z.body[b]) + "\n";
+  }
+  text += std::to_string(z.koniec.tik) + " koniec " + stavRiadok(z.koniec) + " " +
+          std::string(menaKoncov[static_cast<size_t>(z.ako)]) + "\n";
+  return text;
+}
+
+bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
+  z = Tzaznam{};
+  std::string riadok;
+  int cislo = 0;
+  auto zle = [&](std::string sprava) {
+    chyba.riadok = cislo;
+    chyba.sprava = std::move(sprava);
+    return false;
+  };
+
+  // The header: the format's name and version, then the starting state in a fixed order.
+  if (!std::getline(vstup, riadok)) return zle("empty file: not a replay");
+  ++cislo;
+  {
+    const std::vector<std::string> slova = slovaRiadku(riadok);
+    int64_t verzia = 0;
+    if (slova.size() != 2 || slova[0] != hlavicka || !citajCislo(slova[1], verzia)) {
+      return zle("not a replay: the first line must be '" + std::string(hlavicka) + " " +
+                 std::to_string(Tzaznam::verzia) + "'");
+    }
+    if (verzia != Tzaznam::verzia) {
+      return zle("replay version " + slova[1] + ", this game reads version " +
+                 std::to_string(Tzaznam::verzia));
+    }
+  }
+  struct Polozka {
+    std::string_view meno;
+    int64_t od, po;
+    int64_t hodnota = 0;
+  };
+  std::array<Polozka, 6> polozky = {{{"semienko", 0, UINT32_MAX},
+                                     {"obtiaznost", 1, 3},
+                                     {"skryvaju", 0, 1},
+                                     {"skore", 0, INT32_MAX},
+                                     {"zivoty", 0, INT32_MAX},
+                                     {"zomrel", 0, 1}}};
+  for (Polozka& p : polozky) {
+    if (!std::getline(vstup, riadok)) return zle("the replay ends inside its header");
+    ++cislo;
+    std::string sprava;
+    if (!citajPolozku(slovaRiadku(riadok), p.meno, p.od, p.po, p.hodnota, sprava)) return zle(sprava);
+  }
+  z.semienko = static_cast<uint32_t>(polozky[0].hodnota);
+  z.obtiaznost = static_cast<int32_t>(polozky[1].hodnota);
+  z.skryvaju = polozky[2].hodnota != 0;
+  z.skore = static_cast<int32_t>(polozky[3].hodnota);
+  z.zivoty = static_cast<int32_t>(polozky[4].hodnota);
+  z.zomrel = polozky[5].hodnota != 0;
+
+  // The body: commands and states in tick order, closed by exactly one end line.
+  int64_t poslednyTik = 1;
+  bool skoncene = false;
+  while (std::getline(vstup, riadok)) {
+    ++cislo;
+    const std::vector<std::string> slova = slovaRiadku(riadok);
+    if (slova.empty()) continue;
+    if (skoncene) return zle("a line after the end line");
+    if (slova.size() >= 2 && (slova[1] == "stav" || slova[1] == "koniec")) {
+      const bool jeKoniec = slova[1] == "koniec";
+      if (slova.size() != (jeKoniec ? 6u : 5u)) {
+        return zle(jeKoniec ? "expected '<tick> koniec <level> <lives> <score> <how>'"
+                            : "expected '<tick> stav <level> <lives> <score>'");
+      }
+      Tzaznam::Stav stav;
+      if (!citajCislo(slova[0], stav.tik) || stav.tik < poslednyTik) {
+        return zle("the tick '" + slova[0] + "' is not a whole number from " +
+                   std::to_string(poslednyTik) + " on");
+      }
+      std::string sprava;
+      if (!citajStav(slova, 2, stav, sprava)) return zle(sprava);
+      poslednyTik = stav.tik;
+      if (!jeKoniec) {
+        z.body.push_back(stav);
+        continue;
+      }
+      size_t ako = 0;
+      while (ako < menaKoncov.size() && menaKoncov[ako] != slova[5]) ++ako;
+      if (ako == menaKoncov.size()) {
+        return zle("unknown end '" + slova[5] + "' (koniecHry, nova or odchod)");
+      }
+      z.koniec = stav;
+      z.ako = static_cast<Tzaznam::Koniec>(ako);
+      skoncene = true;
+      continue;
+    }
+    Prikaz prikaz;
+    prikaz.riadok = cislo;
+    std::string sprava;
+    if (!citajRiadokPrikazu(slova, poslednyTik, prikaz, sprava)) return zle(sprava);
+    poslednyTik = prikaz.tik;
+    z.prikazy.push_back(prikaz);
+  }
+  if (vstup.bad()) return zle("read error");
+  if (!skoncene) return zle("the replay has no end line: it was cut short");
+  return true;
+}

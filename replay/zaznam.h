@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "replay/prikaz.h"
+#include "replay/skript.h"
+
+// A recorded game: where the rules stood when it started, the input of every tick, and what
+// came of it. The same start and input always give the same game, so this is the whole game.
+//
+// The file, plain text, one item a line:
+//   nauvik-replay 1
+//   semienko <the generator's state>
+//   obtiaznost <1..3>
+//   skryvaju <0|1>
+//   skore <score at the start>      (a new game during a game keeps score and lives)
+//   zivoty <lives at the start>
+//   zomrel <0|1>                     (a death not yet counted when the game started)
+//   <tick> <command> [argument]      the commands, as in a script; keys only when they change
+//   <tick> stav <level> <lives> <score>        after a tick that changed one of them
+//   <tick> koniec <level> <lives> <score> <how> the last tick; how: koniecHry, nova or odchod
+struct Tzaznam {
+  static constexpr int verzia = 1;
+
+  enum class Koniec { koniecHry, nova, odchod };
+
+  struct Stav {
+    int64_t tik = 0;
+    int32_t level = 0;
+    int32_t zivoty = 0;
+    int32_t skore = 0;
+    bool operator==(const Stav&) const = default;
+  };
+
+  uint32_t semienko = 0;
+  int32_t obtiaznost = 2;
+  bool skryvaju = false;
+  int32_t skore = 0;
+  int32_t zivoty = 3;
+  bool zomrel = false;
+  std::vector<Prikaz> prikazy;
+  std::vector<Stav> body;  // what the game stood at after the ticks that changed it
+  Stav koniec;
+  Koniec ako = Koniec::odchod;
+
+  bool operator==(const Tzaznam&) const = default;
+};
+
+std::string zapisZaznam(const Tzaznam& zaznam);
+
+// Reads a whole replay file; on the first fault returns false with its line and what is wrong.
+bool citajZaznam(std::istream& vstup, Tzaznam& zaznam, ChybaSkriptu& chyba);

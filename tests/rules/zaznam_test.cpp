@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "replay/citac_prikazov.h"
+#include "replay/kontrola.h"
+#include "replay/nahravac.h"
+#include "replay/prehravac.h"
+#include "replay/skript.h"
+#include "replay/vstup_tiku.h"
+#include "replay/vypis.h"
+#include "replay/zaznam.h"
+
+namespace {
+
+std::vector<Prikaz> skript(const std::string& text) {
+  std::istringstream vstup(text);
+  std::vector<Prikaz> prikazy;
+  ChybaSkriptu chyba;
+  EXPECT_TRUE(citajSkript(vstup, prikazy, chyba)) << chyba.riadok << ": " << chyba.sprava;
+  return prikazy;
+}
+
+std::vector<Prikaz> skriptZoSuboru(const std::string& cesta) {
+  std::ifstream subor(std::string(NAUVIK_ZDROJ) + "/" + cesta);
+  std::stringstream text;
+  text << subor.rdbuf();
+  return skript(text.str());
+}
+
+// The played game of the golden traces (a delivery at tick 1850, level 2 from 1851); at tick
+// 3300 a new game over the running one (score and lives kept), then the diver dives and waits
+// until his three lives are gone.
+std::vector<Prikaz> dveHry() {
+  std::vector<Prikaz> prikazy;
+  for (const Prikaz& p : skriptZoSuboru("tests/golden/hra.script")) {
+    if (p.tik < 3300) prikazy.push_back(p);
+  }
+  for (Prikaz p : skript("3300 nova\n3300 keys down\n3360 keys none\n")) prikazy.push_back(p);
+  return prikazy;
+}
+
+// Plays the commands as the window does, with the recorder watching; returns the replays.
+std::vector<Tzaznam> nahraj(const std::vector<Prikaz>& prikazy, int64_t tiky) {
+  Prehravac hra;
+  TcitacPrikazov citac(prikazy);
+  Tnahravac nahravac;
+  std::vector<Tzaznam> hotove;
+  auto pridaj = [&](std::optional<Tzaznam> z) {
+    if (z) hotove.push_back(std::move(*z));
+  };
+  for (int64_t t = 1; t <= tiky; ++t) {
+    const TvstupTiku vstup = citac.dalsi();
+    pridaj(nahravac.predTikom(hra.scena(), vstup));
+    odohrajTik(hra.scena(), vstup);
+    pridaj(nahravac.poTiku(hra.scena()));
+  }
+  pridaj(nahravac.ukonci(hra.scena()));
+  return hotove;
+}
+
+std::vector<std::string> stopa(Prehravac& hra, int tiky) {
+  std::vector<std::string> stavy;
+  for (int t = 1; t <= tiky; ++t) {
+    hra.tik();
+    stavy.emplace_back();
+    vypisStav(stavy.back(), t, hra.scena());
+  }
+  return stavy;
+}
+
+}  // namespace
+
+TEST(Sceny, TwoScenesTickedInTurnGiveTheTracesTheyGiveAlone) {
+  const std::vector<Prikaz> prva = dveHry();
+  const std::vector<Prikaz> druha = skript("5 level 4\n5 keys down,right\n90 keys fire,up\n");
+  constexpr int tiky = 1500;
+  std::vector<std::string> samaPrva, samaDruha;
+  {
+    Prehravac a(prva);
+    samaPrva = stopa(a, tiky);
+  }
+  {
+    Prehravac b(druha);
+    samaDruha = stopa(b, tiky);
+  }
+
+  auto a = std::make_unique<Prehravac>(prva);
+  Prehravac b(druha);
+  for (int t = 1; t <= tiky; ++t) {
+    std::string sa, sb;
+    if (a) {
+      a->tik();
+      vypisStav(sa, t, a->scena());
+      ASSERT_EQ(sa, samaPrva[t - 1]) << "first scene, tick " << t;
+    }
+    b.tik();
+    vypisStav(sb, t, b.scena());
+    ASSERT_EQ(sb, samaDruha[t - 1]) << "second scene, tick " << t;
+    // Gone halfway: the other scene's ticks must not reach anything of it.
+    if (t == tiky / 2) a.reset();
+  }
+  EXPECT_EQ(scena, nullptr) << "no scene is at work between the scenes' operations";
+}
+
+TEST(Zaznam, EveryGameIsRecordedAndItsReplayGivesTheSameGame) {
+  const std::vector<Tzaznam> hry = nahraj(dveHry(), 14000);
+  ASSERT_EQ(hry.size(), 2u);
+
+  const Tzaznam& prva = hry[0];
+  EXPECT_EQ(prva.ako, Tzaznam::Koniec::nova);
+  EXPECT_EQ(prva.koniec.tik, 3299);  // from its new game to the tick before the next one
+  ASSERT_EQ(prva.body.size(), 2u) << "its delivery and its next level are noted";
+  EXPECT_EQ(prva.body[0], (Tzaznam::Stav{1850, 1, 3, 2}));
+  EXPECT_EQ(prva.body[1], (Tzaznam::Stav{1851, 2, 3, 2}));
+
+  const Tzaznam& druha = hry[1];
+  EXPECT_EQ(druha.ako, Tzaznam::Koniec::koniecHry);
+  EXPECT_EQ(druha.skore, prva.koniec.skore) << "a new game during a game keeps the score";
+  EXPECT_EQ(druha.zivoty, prva.koniec.zivoty);
+  EXPECT_EQ(druha.koniec.zivoty, 0);
+
+  for (const Tzaznam& z : hry) {
+    const VysledokKontroly v = skontrolujZaznam(z);
+    EXPECT_TRUE(v.zhoda) << v.sprava;
+    EXPECT_EQ(v.tik, z.koniec.tik);
+
+    // Written and read back: the same replay.
+    std::istringstream text(zapisZaznam(z));
+    Tzaznam precitany;
+    ChybaSkriptu chyba;
+    ASSERT_TRUE(citajZaznam(text, precitany, chyba)) << chyba.riadok << ": " << chyba.sprava;
+    EXPECT_EQ(precitany, z);
+  }
+}
+
+TEST(Zaznam, ATamperedReplayIsCaughtWhereItPartsFromTheGame) {
+  const Tzaznam povodny = nahraj(dveHry(), 3400)[0];
+  ASSERT_TRUE(skontrolujZaznam(povodny).zhoda);
+  const int64_t prvyBod = povodny.body.at(0).tik;
+
+  struct Pripad {
+    const char* meno;
+    void (*zmen)(Tzaznam&);
+    bool pred;  // parts before the first recorded change
+  };
+  const Pripad pripady[] = {
+      {"a key changed", [](Tzaznam& z) { z.prikazy.at(3).klavesy ^= kVlavo | kVpravo; }, true},
+      {"the recorded score raised", [](Tzaznam& z) { z.body.at(0).skore += 5; }, false},
+      {"the final score raised", [](Tzaznam& z) { z.koniec.skore += 1; }, false},
+      {"another start", [](Tzaznam& z) { z.semienko += 1; }, true},
+  };
+  for (const Pripad& p : pripady) {
+    Tzaznam z = povodny;
+    p.zmen(z);
+    const VysledokKontroly v = skontrolujZaznam(z);
+    EXPECT_FALSE(v.zhoda) << p.meno;
+    EXPECT_NE(v.sprava.find("went apart at tick " + std::to_string(v.tik)), std::string::npos)
+        << p.meno << ": " << v.sprava;
+    if (p.pred) {
+      EXPECT_LE(v.tik, prvyBod) << p.meno;
+    }
+  }
+}
+
+TEST(Zaznam, ADamagedOrForeignFileNamesItsLineAndFault) {
+  const std::string hlavicka =
+      "nauvik-replay 1\nsemienko 7\nobtiaznost 2\nskryvaju 0\nskore 0\nzivoty 3\nzomrel 0\n";
+  struct Pripad {
+    std::string text;
+    int riadok;
+    const char* cast;
+  };
+  const Pripad pripady[] = {
+      {"", 0, "empty file"},
+      {"P6\n640 480\n", 1, "not a replay"},
+      {"nauvik-replay 2\n", 1, "version 2"},
+      {"nauvik-replay 1\nsemienko 7\nobtiaznost 9\n", 3, "from 1 to 3"},
+      {"nauvik-replay 1\nsemienko 7\n", 2, "ends inside its header"},
+      {hlavicka + "1 nova\n1 keys down\n", 9, "cut short"},
+      {hlavicka + "1 nova\n1 keys sideways\n", 9, "unknown key 'sideways'"},
+      {hlavicka + "5 nova\n3 keys up\n", 9, "comes before tick 5"},
+      {hlavicka + "1 nova\n9 stav 1 3\n", 9, "<tick> stav"},
+      {hlavicka + "1 nova\n9 koniec 1 3 0 vybuch\n", 9, "unknown end 'vybuch'"},
+      {hlavicka + "1 nova\n9 koniec 1 3 0 odchod\n10 keys up\n", 10, "after the end line"},
+  };
+  for (const Pripad& p : pripady) {
+    std::istringstream text(p.text);
+    Tzaznam z;
+    ChybaSkriptu chyba;
+    EXPECT_FALSE(citajZaznam(text, z, chyba)) << p.text;
+    EXPECT_EQ(chyba.riadok, p.riadok) << p.text;
+    EXPECT_NE(chyba.sprava.find(p.cast), std::string::npos) << p.text << " -> " << chyba.sprava;
+  }
+}
