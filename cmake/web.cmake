@@ -22,11 +22,16 @@ foreach(script ${NAUVIK_WEB_GOLDEN})
             -DSCRIPT=${script} -P ${CMAKE_SOURCE_DIR}/tests/golden/check.cmake)
   set_tests_properties(web.golden.${name} PROPERTIES LABELS web)
 endforeach()
+# The recorded game replays under node to the very end it records.
+add_test(NAME web.replay COMMAND ${NAUVIK_NODE} ${NAUVIK_WEB_BUILD}/nauvik-sim.js
+  --replay ${CMAKE_SOURCE_DIR}/tests/golden/hra.replay --check)
+set_tests_properties(web.replay PROPERTIES LABELS web
+  PASS_REGULAR_EXPRESSION "hra.replay: ok: tick 5000, level 2, lives 3, score 2")
 
 # The desktop's frame at a given tick, for comparing the page's frame with.
 if(NAUVIK_WINDOW)
   add_executable(nauvik-snimka-plochy ${CMAKE_SOURCE_DIR}/tests/web/snimka_plochy.cpp)
-  target_link_libraries(nauvik-snimka-plochy PRIVATE nauvik_obraz nauvik_sim_lib)
+  target_link_libraries(nauvik-snimka-plochy PRIVATE nauvik_obraz nauvik_replay)
 endif()
 
 # The page in a real Chromium, headless, driven by puppeteer-core (installed by make web).

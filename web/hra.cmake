@@ -7,7 +7,7 @@ add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/snimka_sceny.cpp
   ${NAUVIK_KOREN}/platform/meranie_fps.cpp)
-target_link_libraries(nauvik PRIVATE nauvik_sim_lib)
+target_link_libraries(nauvik PRIVATE nauvik_replay)
 set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1 "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']")
 target_link_options(nauvik PRIVATE ${NAUVIK_MODUL_VOLBY} -sEXPORT_NAME=NauvikModul)
@@ -15,7 +15,7 @@ set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NAUVIK_STRANK
 
 # The rules' speed in the browser, for the figures; not part of the page.
 add_executable(nauvik-meranie ${CMAKE_CURRENT_SOURCE_DIR}/meranie.cpp)
-target_link_libraries(nauvik-meranie PRIVATE nauvik_sim_lib)
+target_link_libraries(nauvik-meranie PRIVATE nauvik_replay)
 target_link_options(nauvik-meranie PRIVATE ${NAUVIK_MODUL_VOLBY} -sEXPORT_NAME=NauvikMeranie)
 
 file(GLOB NAUVIK_SUBORY_STRANKY CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/stranka/*)

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "objects/klavesnica.h"
-#include "objects/konstanty.h"
+#include "objects/klavesy.h"
 #include "platform/meranie_fps.h"
+#include "replay/vstup_tiku.h"
+#include "replay/vypis.h"
 #include "scene/scena.h"
-#include "tools/sim/vypis.h"
 #include "web/malovanie.h"
 #include "web/snimka_sceny.h"
 
@@ -23,19 +23,17 @@ namespace {
 // A command from the menu, applied just before the next tick.
 enum PrikazStranky : int { nova = 0, obtiaznostPrikaz = 1, skryvaju = 2 };
 
-// Held keys as bits, in the order nauvik-sim's scripts name them, with the virtual-key code
-// each feeds the keyboard.
-constexpr std::array<std::pair<const char*, uint8_t>, 6> klavesy = {{
-    {"up", 0x26}, {"down", 0x28}, {"left", 0x25}, {"right", 0x27}, {"fire", 0x20},
-    {"ctrl", Tklavesnica::vkCtrl},
+// Held keys (bits of Klavesa, the page sends the same bits) by the names of nauvik-sim's scripts.
+constexpr std::array<std::pair<const char*, Klavesa>, 6> klavesy = {{
+    {"up", kHore}, {"down", kDole}, {"left", kVlavo}, {"right", kVpravo}, {"fire", kFire},
+    {"ctrl", kCtrl},
 }};
 
 struct Hra {
-  Tklavesnica klavesnica;
   std::unique_ptr<Tscena> scena;
   std::array<ObrazokStranky, katalogObrazkov.size()> obrazky;
   Tmalovanie platno{640, 480};
-  std::vector<std::pair<int, int>> prikazy;
+  std::vector<Prikaz> prikazy;  // given since the last tick
   uint32_t drzane = 0;
   int64_t tiky = 0;
   TmeranieFPS meranie;
@@ -48,39 +46,29 @@ struct Hra {
 
 Hra* hra = nullptr;
 
-void zapis(int64_t tik, const std::string& riadok) {
-  hra->zaznam += std::to_string(tik) + " " + riadok + "\n";
+void zapis(int64_t tik, const std::string& prikaz) {
+  hra->zaznam += std::to_string(tik) + " " + prikaz + "\n";
 }
 
-void pouziPrikaz(int druh, int hodnota, int64_t tik) {
-  switch (druh) {
-    case nova:
-      hra->scena->novyLevel(1);
-      zapis(tik, "nova");
-      break;
-    case obtiaznostPrikaz:
-      obtiaznost = hodnota;
-      zapis(tik, "obtiaznost " + std::to_string(hodnota));
-      break;
-    case skryvaju:
-      prekazkySkryvaju = hodnota != 0;
-      zapis(tik, std::string("skryvaju ") + (hodnota != 0 ? "1" : "0"));
-      break;
-    default:
+// The script line of a command, as nauvik-sim reads it.
+std::string riadok(const Prikaz& p) {
+  switch (p.druh) {
+    case Prikaz::Druh::nova:
+      return "nova";
+    case Prikaz::Druh::obtiaznost:
+      return "obtiaznost " + std::to_string(p.hodnota);
+    case Prikaz::Druh::skryvaju:
+      return std::string("skryvaju ") + (p.hodnota != 0 ? "1" : "0");
+    case Prikaz::Druh::level:
+      return "level " + std::to_string(p.hodnota);
+    case Prikaz::Druh::klavesy:
       break;
   }
-}
-
-void pouziKlavesy(uint32_t drzane, int64_t tik) {
-  if (drzane == hra->drzane) return;
-  hra->drzane = drzane;
   std::string mena;
-  for (size_t i = 0; i < klavesy.size(); ++i) {
-    const bool dole = (drzane & (1u << i)) != 0;
-    hra->klavesnica.klavesa(klavesy[i].second, dole);
-    if (dole) mena += (mena.empty() ? "" : ",") + std::string(klavesy[i].first);
+  for (auto [meno, bit] : klavesy) {
+    if ((p.klavesy & bit) != 0) mena += (mena.empty() ? "" : ",") + std::string(meno);
   }
-  zapis(tik, "keys " + (mena.empty() ? std::string("none") : mena));
+  return "keys " + (mena.empty() ? std::string("none") : mena);
 }
 
 }  // namespace
@@ -110,23 +98,36 @@ EMSCRIPTEN_KEEPALIVE void nauvik_start(double teraz) {
   for (size_t i = 0; i < katalogObrazkov.size(); ++i) {
     if (katalogObrazkov[i].priehladny) hra->obrazky[i].nastavKluc();
   }
-  hra->scena = std::make_unique<Tscena>(640, 480, &hra->klavesnica);
-  scena = hra->scena.get();
-  scena->novyLevel(0);
+  hra->scena = std::make_unique<Tscena>(640, 480);
+  hra->scena->novyLevel(0);
   hra->meranie.zacni(static_cast<int64_t>(teraz));
 }
 
 EMSCRIPTEN_KEEPALIVE void nauvik_prikaz(int druh, int hodnota) {
-  hra->prikazy.emplace_back(druh, hodnota);
+  Prikaz p;
+  p.druh = druh == nova               ? Prikaz::Druh::nova
+           : druh == obtiaznostPrikaz ? Prikaz::Druh::obtiaznost
+                                      : Prikaz::Druh::skryvaju;
+  p.hodnota = hodnota;
+  hra->prikazy.push_back(p);
 }
 
 // One tick at the moment teraz (ms) with these keys held (bits as in `klavesy`).
 EMSCRIPTEN_KEEPALIVE void nauvik_tik(uint32_t drzane, double teraz) {
   const int64_t tik = ++hra->tiky;
-  for (auto [druh, hodnota] : hra->prikazy) pouziPrikaz(druh, hodnota, tik);
+  TvstupTiku vstup;
+  vstup.klavesy = drzane;
+  vstup.prikazy = std::move(hra->prikazy);
   hra->prikazy.clear();
-  pouziKlavesy(drzane, tik);
-  hra->scena->krok();
+  for (const Prikaz& p : vstup.prikazy) zapis(tik, riadok(p));
+  if (drzane != hra->drzane) {
+    Prikaz k;
+    k.druh = Prikaz::Druh::klavesy;
+    k.klavesy = drzane;
+    zapis(tik, riadok(k));
+    hra->drzane = drzane;
+  }
+  odohrajTik(*hra->scena, vstup);
   hra->meranie.tik(static_cast<int64_t>(teraz));
 }
 

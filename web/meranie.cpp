@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "tools/sim/prehravac.h"
+#include "replay/prehravac.h"
 
 extern "C" {
 

@@ -17,19 +17,40 @@ const WEB = process.env.NAUVIK_WEB;
 const SIM = process.env.NAUVIK_SIM;
 const CHROMIUM = process.env.NAUVIK_CHROMIUM || '/usr/lib/chromium/chromium';
 // Ticks timed at each level: about a second of work natively.
-const LEVELY = [[1, 40000], [100, 2000], [1000, 100]];
+const LEVELY = [[1, 40000], [100, 2000], [1000, 100]];  // CPU time is counted in 10 ms steps
 
+// CPU time (ms) of a nauvik-sim run: the machine is shared, and CPU time is what the rules cost
+// whatever else runs.
 function casSimulatora(prikaz, args, level, tiky, priecinok) {
   const skript = path.join(priecinok, `level${level}.script`);
   fs.writeFileSync(skript, `1 level ${level}\n`);
-  const od = process.hrtime.bigint();
-  execFileSync(prikaz, [...args, '--ticks', String(tiky), '--every', '0', '--script', skript]);
-  return Number(process.hrtime.bigint() - od) / 1e6;
+  const cas = path.join(priecinok, 'cas');
+  execFileSync('/usr/bin/time', ['-f', '%U %S', '-o', cas, prikaz, ...args, '--ticks', String(tiky),
+                                 '--every', '0', '--script', skript], { stdio: 'ignore' });
+  const [u, sys] = fs.readFileSync(cas, 'utf8').trim().split(/\s+/).map(Number);
+  return (u + sys) * 1000;
+}
+
+// CPU time (ms) used so far by every process of the browser started on this profile.
+function casPrehliadaca(profil) {
+  const tik = 100;  // USER_HZ on Linux
+  let spolu = 0;
+  for (const pid of fs.readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(pid)) continue;
+    try {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(profil)) continue;
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const polia = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      spolu += (Number(polia[11]) + Number(polia[12])) * 1000 / tik;
+    } catch (e) { /* the process has gone */ }
+  }
+  return spolu;
 }
 
 async function main() {
   const priecinok = fs.mkdtempSync(path.join(os.tmpdir(), 'nauvik-cisla-'));
-  const server = await spustiServer(WEB);
+  const server = await spustiServer(WEB, {
+    '/meranie.html': '<!doctype html><title>meranie</title><script src="/nauvik-meranie.js"></script>' });
   const koren = `http://127.0.0.1:${server.address().port}`;
   const prehliadac = await puppeteer.launch({
     executablePath: CHROMIUM, headless: true, userDataDir: priecinok,
@@ -44,11 +65,10 @@ async function main() {
       await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
       prve.push(await stranka.evaluate(() => window.nauvik.prvaSnimka()));
     }
-    await stranka.goto(`${koren}/stranka/index.html?zastav=0`, { waitUntil: 'load' });
-    await stranka.addScriptTag({ url: '/nauvik-meranie.js' });
+    await stranka.goto(`${koren}/meranie.html`, { waitUntil: 'load' });
     await stranka.evaluate(async () => { window.meranie = await NauvikMeranie(); });
 
-    console.log('ticks a second of the rules (nauvik-sim\'s replay, best of 5, wall time;' +
+    console.log('ticks a second of the rules (nauvik-sim\'s replay, best of 5, CPU time;' +
                 ` load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores):`);
     console.log('level  native    node     Chromium  Chromium/native');
     for (const [level, tiky] of LEVELY) {
@@ -60,8 +80,11 @@ async function main() {
       const nativne = await najlepsi(async () => casSimulatora(SIM, [], level, tiky, priecinok));
       const node = await najlepsi(async () => casSimulatora(process.execPath,
           [path.join(WEB, 'nauvik-sim.js')], level, tiky, priecinok));
-      const chromium = await najlepsi(() => stranka.evaluate(
-          (l, t) => window.meranie._nauvik_zmeraj(l, t), level, tiky));
+      const chromium = await najlepsi(async () => {
+        const od = casPrehliadaca(priecinok);
+        await stranka.evaluate((l, t) => window.meranie._nauvik_zmeraj(l, t), level, tiky);
+        return casPrehliadaca(priecinok) - od;
+      });
       const zaSekundu = (ms) => Math.round(tiky * 1000 / ms);
       console.log(`${String(level).padEnd(6)} ${String(zaSekundu(nativne)).padEnd(9)} ` +
                   `${String(zaSekundu(node)).padEnd(8)} ${String(zaSekundu(chromium)).padEnd(9)} ` +

@@ -11,9 +11,14 @@ const TYPY = {
   '.wasm': 'application/wasm', '.bmp': 'image/bmp', '.jpg': 'image/jpeg', '.png': 'image/png',
 };
 
-function spustiServer(koren, port = 0) {
+// navyse: extra pages by path, given as text.
+function spustiServer(koren, navyse = {}) {
   const server = http.createServer((poziadavka, odpoved) => {
     const cesta = path.normalize(decodeURIComponent(new URL(poziadavka.url, 'http://x').pathname));
+    if (cesta in navyse) {
+      odpoved.writeHead(200, { 'Content-Type': TYPY['.html'] }).end(navyse[cesta]);
+      return;
+    }
     const subor = path.join(koren, cesta);
     if (!subor.startsWith(path.resolve(koren) + path.sep)) {
       odpoved.writeHead(403).end();
@@ -28,7 +33,7 @@ function spustiServer(koren, port = 0) {
       odpoved.end(data);
     });
   });
-  return new Promise((hotovo) => server.listen(port, '127.0.0.1', () => hotovo(server)));
+  return new Promise((hotovo) => server.listen(0, '127.0.0.1', () => hotovo(server)));
 }
 
 module.exports = { spustiServer };

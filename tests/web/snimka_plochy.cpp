@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <utility>
 #include <vector>
 
 #include "objects/konstanty.h"
@@ -17,38 +16,10 @@
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/vstup.h"
+#include "replay/citac_prikazov.h"
+#include "replay/skript.h"
+#include "replay/vstup_tiku.h"
 #include "scene/scena_dx.h"
-#include "tools/sim/skript.h"
-
-namespace {
-
-// The script's keys as the virtual-key codes nauvik-sim feeds the keyboard.
-constexpr std::pair<Klavesa, uint8_t> kodyKlaves[] = {
-    {kHore, 0x26}, {kDole, 0x28}, {kVlavo, 0x25}, {kVpravo, 0x27}, {kFire, 0x20},
-    {kCtrl, Tklavesnica::vkCtrl},
-};
-
-void pouzi(const Prikaz& p, TscenaDX& s, Tklavesnica& k) {
-  switch (p.druh) {
-    case Prikaz::Druh::klavesy:
-      for (auto [klavesa, kod] : kodyKlaves) k.klavesa(kod, (p.klavesy & klavesa) != 0);
-      break;
-    case Prikaz::Druh::nova:
-      s.novyLevel(1);
-      break;
-    case Prikaz::Druh::level:
-      s.novyLevel(p.hodnota);
-      break;
-    case Prikaz::Druh::obtiaznost:
-      obtiaznost = p.hodnota;
-      break;
-    case Prikaz::Druh::skryvaju:
-      prekazkySkryvaju = p.hodnota != 0;
-      break;
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
@@ -79,20 +50,13 @@ int main(int argc, char** argv) {
   TzoznamObrazkov obrazky;
   Tvstup vstup;
   TscenaDX scenaDX(640, 480, &plocha, &obrazky, &vstup);
-  scena = &scenaDX;
   scenaDX.novyLevel(0);
-  size_t dalsi = 0;
-  for (long t = 1; t <= tiky; ++t) {
-    for (; dalsi < prikazy.size() && prikazy[dalsi].tik <= t; ++dalsi) {
-      pouzi(prikazy[dalsi], scenaDX, vstup.klavesnica());
-    }
-    scenaDX.krok();
-  }
+  TcitacPrikazov citac(std::move(prikazy));
+  for (long t = 1; t <= tiky; ++t) odohrajTik(scenaDX, citac.dalsi());
   scenaDX.kresli();
   if (!plocha.zadnyBuffer().save(argv[2], "PNG")) {
     std::fprintf(stderr, "nauvik-snimka-plochy: cannot write '%s'\n", argv[2]);
     return 1;
   }
-  scena = nullptr;
   return 0;
 }
