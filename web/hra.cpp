@@ -95,9 +95,6 @@ EMSCRIPTEN_KEEPALIVE uint32_t* nauvik_obrazok(int i, int w, int h) {
 // Every picture is in: the program starts as the desktop's does, on the demonstration.
 EMSCRIPTEN_KEEPALIVE void nauvik_start(double teraz) {
   if (hra == nullptr) hra = new Hra;
-  for (size_t i = 0; i < katalogObrazkov.size(); ++i) {
-    if (katalogObrazkov[i].priehladny) hra->obrazky[i].nastavKluc();
-  }
   hra->scena = std::make_unique<Tscena>(640, 480);
   hra->scena->novyLevel(0);
   hra->meranie.zacni(static_cast<int64_t>(teraz));

@@ -16,11 +16,13 @@ uint32_t nasobBajty(uint32_t x, uint32_t a) {
   return vysledok;
 }
 
-}  // namespace
+constexpr uint32_t biela = 0x00FFFFFF;
 
-void ObrazokStranky::nastavKluc() {
-  for (uint32_t& b : body) b = (b & 0x00FFFFFF) == 0x00FFFFFF ? 0 : (b | 0xFF000000u);
+bool jeKluc(uint32_t bod) {
+  return (bod & biela) == biela;
 }
+
+}  // namespace
 
 Tmalovanie::Tmalovanie(int sirka, int vyska)
     : sirka_(sirka), vyska_(vyska), body_(static_cast<size_t>(sirka) * vyska, rgb(0, 0, 0)) {}
@@ -29,20 +31,20 @@ void Tmalovanie::zacni() {
   texty_.clear();
 }
 
-void Tmalovanie::obrazok(const ObrazokStranky& o, int x, int y) {
+void Tmalovanie::obrazok(const ObrazokStranky& o, int x, int y, bool kluc) {
   const int od = std::max(0, -x);
   const int po = std::min(o.sirka, sirka_ - x);
   for (int r = std::max(0, -y); r < std::min(o.vyska, vyska_ - y); ++r) {
     const uint32_t* zdroj = &o.body[static_cast<size_t>(r) * o.sirka];
     uint32_t* ciel = &body_[static_cast<size_t>(y + r) * sirka_ + x];
     for (int s = od; s < po; ++s) {
-      if (zdroj[s] != 0) ciel[s] = zdroj[s];
+      if (!kluc || !jeKluc(zdroj[s])) ciel[s] = zdroj[s];
     }
   }
 }
 
-void Tmalovanie::obrazokPriehladne(const ObrazokStranky& o, int l, int t, int r, int b,
-                                   int alfa) {
+void Tmalovanie::obrazokPriehladne(const ObrazokStranky& o, int l, int t, int r, int b, int alfa,
+                                   bool kluc) {
   if (r <= l || b <= t || o.sirka == 0 || o.vyska == 0) return;
   // Source steps in 16.16 fixed point; each target pixel takes the source pixel under its
   // centre. The opacity goes to 256ths and back to 255ths, as on the desktop.
@@ -68,7 +70,9 @@ void Tmalovanie::obrazokPriehladne(const ObrazokStranky& o, int l, int t, int r,
     uint32_t* ciel = &body_[static_cast<size_t>(y1 + y) * sirka_ + x1];
     uint32_t zdrojX = zaciatokX;
     for (int x = 0; x < w; ++x, zdrojX += krokX) {
-      const uint32_t s = nasobBajty(zdroj[zdrojX >> 16], a);
+      const uint32_t bod = zdroj[zdrojX >> 16];
+      if (kluc && jeKluc(bod)) continue;  // a transparent source pixel leaves the target as it is
+      const uint32_t s = nasobBajty(bod | 0xFF000000u, a);
       ciel[x] = s + nasobBajty(ciel[x], 255 - (s >> 24));
     }
   }

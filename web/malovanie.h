@@ -5,14 +5,11 @@
 #include <vector>
 
 // One picture of the catalogue in the browser: pixels as the page decoded them, R G B A bytes
-// in memory order. A picture with the colour key has its pure white pixels made fully
-// transparent (0) and every other pixel opaque.
+// in memory order, all opaque.
 struct ObrazokStranky {
   int sirka = 0;
   int vyska = 0;
   std::vector<uint32_t> body;
-
-  void nastavKluc();
 };
 
 // A text the page writes over the finished picture with its own fonts: the back buffer knows no
@@ -43,10 +40,11 @@ class Tmalovanie {
 
   void zacni();  // a new frame: no texts yet
 
-  // Top-left corner at (x, y), clipped; transparent pixels left out.
-  void obrazok(const ObrazokStranky& o, int x, int y);
-  // Scaled into (l, t, r, b) and blended at opacity alfa of 255.
-  void obrazokPriehladne(const ObrazokStranky& o, int l, int t, int r, int b, int alfa);
+  // Top-left corner at (x, y), clipped; with kluc, pure white pixels left out.
+  void obrazok(const ObrazokStranky& o, int x, int y, bool kluc);
+  // Scaled into (l, t, r, b) and blended at opacity alfa of 255; with kluc, pure white pixels
+  // left out.
+  void obrazokPriehladne(const ObrazokStranky& o, int l, int t, int r, int b, int alfa, bool kluc);
   // Outline in obrys on the boundary of (l, t, r, b); inside in vypln when vyplnit.
   void obdlznik(int l, int t, int r, int b, uint32_t obrys, bool vyplnit, uint32_t vypln);
   // The ellipse inscribed in (l, t, r, b): a pixel is filled when its centre lies inside.

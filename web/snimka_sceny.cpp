@@ -32,16 +32,22 @@ class Kreslenie {
   Kreslenie(const std::array<ObrazokStranky, katalogObrazkov.size()>& obrazky, Tmalovanie& platno)
       : obrazky_(obrazky), platno_(platno) {}
 
-  const ObrazokStranky& najdi(std::string_view meno) const {
+  size_t index(std::string_view meno) const {
     for (size_t i = 0; i < katalogObrazkov.size(); ++i) {
-      if (meno == katalogObrazkov[i].meno) return obrazky_[i];
+      if (meno == katalogObrazkov[i].meno) return i;
     }
-    return obrazky_[0];  // the catalogue names every picture the frame asks for
+    return 0;  // the catalogue names every picture the frame asks for
+  }
+  const ObrazokStranky& najdi(std::string_view meno) const { return obrazky_[index(meno)]; }
+
+  // The picture with its top-left corner at (x, y), with the catalogue's colour key.
+  void obrazok(std::string_view meno, int x, int y) {
+    platno_.obrazok(najdi(meno), x, y, katalogObrazkov[index(meno)].priehladny);
   }
 
   void naStred(std::string_view meno, const Tobjekt& o) {
     const ObrazokStranky& obr = najdi(meno);
-    platno_.obrazok(obr, zaokruhli(o.x) - obr.sirka / 2, zaokruhli(o.y) - obr.vyska / 2);
+    obrazok(meno, zaokruhli(o.x) - obr.sirka / 2, zaokruhli(o.y) - obr.vyska / 2);
   }
 
   void objekt(uint8_t d, const Tobjekt& o) {
@@ -66,7 +72,7 @@ class Kreslenie {
       case druh::lod:
         if (o.viditelny) {
           const ObrazokStranky& obr = najdi("lodka");
-          platno_.obrazok(obr, zaokruhli(o.x) - obr.sirka / 2, zaokruhli(o.y) - obr.vyska);
+          obrazok("lodka", zaokruhli(o.x) - obr.sirka / 2, zaokruhli(o.y) - obr.vyska);
         }
         break;
       case druh::hrac:
@@ -93,7 +99,7 @@ class Kreslenie {
     const int py = zaokruhli(o.y);
     const int hw = obr.sirka / 2;
     const int hh = obr.vyska / 2;
-    platno_.obrazokPriehladne(obr, px - hw, py - hh, px + hw, py + hh, priehladnostHraca);
+    platno_.obrazokPriehladne(obr, px - hw, py - hh, px + hw, py + hh, priehladnostHraca, true);
   }
 
   void text(int x, int y, std::string text, int pismo, uint32_t farba, bool naModrej,
@@ -151,12 +157,10 @@ void kresliScenu(const Tscena& scena,
                  bool ukazFPS, Tmalovanie& platno) {
   Kreslenie k(obrazky, platno);
   platno.zacni();
-  platno.obrazok(k.najdi("pozadie"), 0, 0);
+  k.obrazok("pozadie", 0, 0);
   if (scena.hraBezi) {
-    for (int32_t i = 0; i < scena.zivoty; ++i) platno.obrazok(k.najdi("zivot"), 60 + 15 * i, 59);
-    if (scena.hrac != nullptr) {
-      platno.obrazok(k.najdi("zbran_" + std::to_string(scena.hrac->zbran)), 165, 25);
-    }
+    for (int32_t i = 0; i < scena.zivoty; ++i) k.obrazok("zivot", 60 + 15 * i, 59);
+    if (scena.hrac != nullptr) k.obrazok("zbran_" + std::to_string(scena.hrac->zbran), 165, 25);
   }
   // Newest first, so the rocks, the oldest objects, cover everything else; a copy of the list
   // walks with its own cursor.

@@ -55,7 +55,8 @@ async function main() {
   const prehliadac = await puppeteer.launch({
     executablePath: CHROMIUM, headless: true, userDataDir: priecinok,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--disable-dev-shm-usage'],
   });
   try {
     const stranka = await prehliadac.newPage();

@@ -38,6 +38,12 @@ function ocakavaj(podmienka, sprava) {
 }
 const cakaj = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Waits until n more ticks have run: on a busy machine wall time says little about ticks.
+async function cakajTiky(stranka, n) {
+  const od = await stranka.evaluate(() => window.nauvik.tiky());
+  await stranka.waitForFunction((k) => window.nauvik.tiky() >= k, { timeout: 30000 }, od + n);
+}
+
 // A page with every console error, uncaught exception and failed request collected.
 async function otvor(prehliadac, adresa) {
   const stranka = await prehliadac.newPage();
@@ -99,7 +105,7 @@ async function nastavenia(stranka) {
   await stranka.keyboard.up('Alt');
   await stranka.keyboard.press('KeyF');
   await stranka.reload({ waitUntil: 'load' });
-  await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+  await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null && window.nauvik.tiky() > 0);
   const zaskrtnute = await stranka.evaluate(() => [
     document.querySelector('[data-akcia="obtiaznost"][data-hodnota="3"]').getAttribute('aria-checked'),
     document.querySelector('[data-akcia="fps"]').getAttribute('aria-checked'),
@@ -127,7 +133,8 @@ async function main() {
     headless: true,
     userDataDir: profil,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--disable-dev-shm-usage'],
   });
   try {
     const { stranka, chyby } = await otvor(prehliadac, `${koren}/stranka/index.html`);
@@ -152,7 +159,7 @@ async function main() {
     await over('F2 starts a game at level 1', async () => {
       await stranka.focus('#platno');
       await stranka.keyboard.press('F2');
-      await cakaj(200);
+      await cakajTiky(stranka, 2);
       const t = (await stranka.evaluate(() => window.nauvik.stav())).split('\n')[0].split(' ');
       ocakavaj(t[2] === '1' && t[6] === '1', `state line: ${t.join(' ')}`);
     });
@@ -161,11 +168,11 @@ async function main() {
       const pred = stavHraca(await stranka.evaluate(() => window.nauvik.stav()));
       await stranka.keyboard.down('ArrowDown');
       await stranka.keyboard.down('ArrowRight');
-      await cakaj(600);
+      await cakajTiky(stranka, 40);
       await stranka.keyboard.up('ArrowDown');
-      await cakaj(300);
+      await cakajTiky(stranka, 20);
       await stranka.keyboard.up('ArrowRight');
-      await cakaj(200);
+      await cakajTiky(stranka, 10);
       const { tiky, stav, zaznam } = await stranka.evaluate(() => ({
         tiky: window.nauvik.tiky(), stav: window.nauvik.stav(), zaznam: window.nauvik.zaznam() }));
       const po = stavHraca(stav);
@@ -181,6 +188,34 @@ async function main() {
       console.log(`      diver ${JSON.stringify(pred)} -> ${JSON.stringify(po)} after ${tiky} ticks`);
     });
 
+    await over('a standard gamepad: d-pad right swims right, Start pauses', async () => {
+      // No controller in a headless browser: the page reads this stand-in through the same API.
+      await stranka.evaluate(() => {
+        const tlacidla = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+        window.padTlacidla = tlacidla;
+        navigator.getGamepads = () => [{ mapping: 'standard', axes: [0, 0, 0, 0], buttons: tlacidla }];
+      });
+      const pred = stavHraca(await stranka.evaluate(() => window.nauvik.stav()));
+      await stranka.evaluate(() => { window.padTlacidla[15].pressed = true; });
+      await cakajTiky(stranka, 25);
+      await stranka.evaluate(() => { window.padTlacidla[15].pressed = false; });
+      await cakajTiky(stranka, 5);
+      await stranka.evaluate(() => { window.padTlacidla[9].pressed = true; });
+      await stranka.waitForFunction(() => window.nauvik.pauza(), { timeout: 5000 }).catch(() => {});
+      const { po, pauza, zaznam } = await stranka.evaluate(() => ({
+        po: window.nauvik.stav(), pauza: window.nauvik.pauza(), zaznam: window.nauvik.zaznam() }));
+      await stranka.evaluate(() => { window.padTlacidla[9].pressed = false; });
+      await cakaj(100);
+      await stranka.evaluate(() => { delete navigator.getGamepads; });
+      const x = stavHraca(po).x;
+      ocakavaj(/keys right\n[0-9]+ keys none\n$/.test(zaznam), 'record ends:\n' + zaznam.slice(-80));
+      ocakavaj(x - pred.x > 5, `the diver did not swim right: ${pred.x} -> ${x}`);
+      ocakavaj(pauza, 'Start did not pause');
+      await stranka.focus('#platno');
+      await stranka.keyboard.press('Escape');
+      ocakavaj(!(await stranka.evaluate(() => window.nauvik.pauza())), 'Esc did not resume');
+    });
+
     await over('Esc pauses: two screenshots a second apart are identical, no tick passes', async () => {
       await stranka.keyboard.press('Escape');
       await cakaj(100);
@@ -192,8 +227,7 @@ async function main() {
       ocakavaj(t1 === t2, `ticks went on: ${t1} -> ${t2}`);
       ocakavaj(Buffer.compare(s1, s2) === 0, 'the screenshots differ');
       await stranka.keyboard.press('Escape');
-      await cakaj(300);
-      ocakavaj(await stranka.evaluate(() => window.nauvik.tiky()) > t2, 'Esc again does not resume');
+      await cakajTiky(stranka, 1).catch(() => { throw new Error('Esc again does not resume'); });
     });
 
     await over('game keys stay with the page only while the canvas has the focus', async () => {
@@ -244,17 +278,20 @@ async function main() {
       const { stranka: s, chyby: ch } = await otvor(prehliadac, `${koren}/stranka/index.html`);
       await s.focus('#platno');
       await s.keyboard.press('F2');
+      // Keys are held across ticks: the rules read the keys held at each tick.
       await s.keyboard.down('ControlLeft');
-      await cakaj(40);
+      await cakajTiky(s, 2);
       await s.keyboard.up('ControlLeft');
       await s.keyboard.down('ArrowDown');
       await s.keyboard.down('ArrowLeft');
-      await cakaj(700);
+      await cakajTiky(s, 45);
       await s.keyboard.up('ArrowDown');
       await s.keyboard.up('ArrowLeft');
-      await cakaj(900);
-      await s.keyboard.press('Space');
-      await cakaj(250);
+      await cakajTiky(s, 60);
+      await s.keyboard.down('Space');
+      await cakajTiky(s, 2);
+      await s.keyboard.up('Space');
+      await cakajTiky(s, 10);
       await s.keyboard.press('Escape');
       await cakaj(100);
       const { tiky, stav, zaznam, texty } = await s.evaluate(() => ({
