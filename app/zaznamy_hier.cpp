@@ -30,10 +30,11 @@ QString uloz(const Tzaznam& zaznam, QString& chyba) {
     chyba = "cannot make the folder " + dir.path();
     return {};
   }
+  // Two saved within a millisecond still sort by age: a two-digit counter follows the time.
   const QString meno = "hra-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
-  QString cesta = dir.filePath(meno + pripona);
-  for (int i = 2; QFile::exists(cesta); ++i) {
-    cesta = dir.filePath(meno + "-" + QString::number(i) + pripona);
+  QString cesta;
+  for (int i = 0; cesta.isEmpty() || QFile::exists(cesta); ++i) {
+    cesta = dir.filePath(meno + QString("-%1").arg(i, 2, 10, QChar('0')) + pripona);
   }
   QSaveFile subor(cesta);
   const std::string text = zapisZaznam(zaznam);

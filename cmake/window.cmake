@@ -52,11 +52,20 @@ file(GLOB NAUVIK_WINDOW_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test
 if(NAUVIK_WINDOW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  add_executable(nauvik_draw_tests ${NAUVIK_WINDOW_TESTS})
-  target_link_libraries(nauvik_draw_tests PRIVATE nauvik_obraz GTest::gtest)
+  add_executable(nauvik_draw_tests ${NAUVIK_WINDOW_TESTS} app/zaznamy_hier.cpp
+    app/tabulka_skore.cpp app/subor_skore.cpp)
+  target_link_libraries(nauvik_draw_tests PRIVATE nauvik_obraz nauvik_replay GTest::gtest)
   gtest_discover_tests(nauvik_draw_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+
+# The score table under SIGKILL and beside another writer.
+add_executable(nauvik-pisar-skore tests/skore/pisar_skore.cpp app/tabulka_skore.cpp
+  app/subor_skore.cpp)
+target_link_libraries(nauvik-pisar-skore PRIVATE Qt6::Core)
+target_include_directories(nauvik-pisar-skore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME skore.zabijanie COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/skore/zabijanie.sh)
+set_tests_properties(skore.zabijanie PROPERTIES ENVIRONMENT "PISAR=$<TARGET_FILE:nauvik-pisar-skore>")
 
 # The real program under Xvfb and openbox, driven by xdotool and read from screenshots. Each
 # script starts its own X server on a free display and stops it; one at a time, since they
@@ -65,11 +74,11 @@ find_program(NAUVIK_XVFB Xvfb)
 find_program(NAUVIK_XDOTOOL xdotool)
 find_program(NAUVIK_OPENBOX openbox)
 if(NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
-  foreach(skript start hra about bez_obrazkov instalacia)
+  foreach(skript start hra about bez_obrazkov instalacia zaznam)
     add_test(NAME window.${skript}
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/${skript}.sh)
     set_tests_properties(window.${skript} PROPERTIES
-      ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SRC=${CMAKE_CURRENT_SOURCE_DIR};NAUVIK_BUILD=${CMAKE_BINARY_DIR}"
+      ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SIM=$<TARGET_FILE:nauvik-sim>;NAUVIK_SRC=${CMAKE_CURRENT_SOURCE_DIR};NAUVIK_BUILD=${CMAKE_BINARY_DIR}"
       RESOURCE_LOCK nauvik_window TIMEOUT 180 LABELS window)
   endforeach()
 else()

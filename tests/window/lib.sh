@@ -8,6 +8,8 @@ set -euo pipefail
 : "${NAUVIK_SRC:?path of the checkout}"
 
 PRACA=$(mktemp -d /tmp/nauvik-okno.XXXXXX)
+# The game keeps settings, scores and replays in the desktop's places: a fresh home for each test.
+export XDG_CONFIG_HOME=$PRACA/config XDG_DATA_HOME=$PRACA/data
 XVFB_PID=""
 WM_PID=""
 HRA_PID=""

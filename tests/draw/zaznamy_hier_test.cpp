@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "app/zaznamy_hier.h"
+
+namespace {
+
+// A data folder of our own for the length of one test.
+class ZaznamyHierTest : public ::testing::Test {
+ protected:
+  ZaznamyHierTest() {
+    povodny_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", domov_.path().toUtf8());
+  }
+  ~ZaznamyHierTest() override { qputenv("XDG_DATA_HOME", povodny_); }
+
+  QTemporaryDir domov_;
+  QByteArray povodny_;
+};
+
+Tzaznam hra(int32_t skore) {
+  Tzaznam z;
+  z.prikazy.push_back({.tik = 1, .druh = Prikaz::Druh::nova});
+  z.koniec = {10, 1, 3, skore};
+  return z;
+}
+
+}  // namespace
+
+TEST_F(ZaznamyHierTest, KeepsTheNewestFiftyAndFindsTheNewest) {
+  QString chyba;
+  for (int i = 0; i < zaznamyHier::kolkoNechat + 3; ++i) {
+    ASSERT_FALSE(zaznamyHier::uloz(hra(i), chyba).isEmpty()) << chyba.toStdString();
+  }
+  const QStringList subory = QDir(zaznamyHier::priecinok()).entryList(QDir::Files);
+  EXPECT_EQ(subory.size(), zaznamyHier::kolkoNechat) << "only replays, no temporary files left";
+
+  const auto najnovsi = zaznamyHier::nacitaj(zaznamyHier::najnovsi(), chyba);
+  ASSERT_TRUE(najnovsi.has_value()) << chyba.toStdString();
+  EXPECT_EQ(najnovsi->koniec.skore, zaznamyHier::kolkoNechat + 2);
+}
+
+TEST_F(ZaznamyHierTest, ADamagedFileOrAnUnwritableFolderIsSaidNotHidden) {
+  QString chyba;
+  EXPECT_TRUE(zaznamyHier::najnovsi().isEmpty()) << "nothing recorded yet";
+
+  QDir().mkpath(zaznamyHier::priecinok());
+  const QString zly = zaznamyHier::priecinok() + "/hra-zla.replay";
+  QFile subor(zly);
+  ASSERT_TRUE(subor.open(QIODevice::WriteOnly));
+  subor.write("nauvik-replay 1\nsemienko x\n");
+  subor.close();
+  EXPECT_FALSE(zaznamyHier::nacitaj(zly, chyba).has_value());
+  EXPECT_TRUE(chyba.startsWith(zly + ":2: ")) << chyba.toStdString();
+
+  // A file where the folder should be: nothing can be saved, and the caller is told why.
+  qputenv("XDG_DATA_HOME", (domov_.path() + "/subor").toUtf8());
+  QFile prekazka(domov_.path() + "/subor");
+  ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+  prekazka.close();
+  EXPECT_TRUE(zaznamyHier::uloz(hra(1), chyba).isEmpty());
+  EXPECT_FALSE(chyba.isEmpty());
+}

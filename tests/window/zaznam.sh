@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A game played in the window is recorded: dive, try a pick-up, throw the harpoon, wait for a
+# piranha-bitten, drowning diver to lose a life, quit. The replay left behind must give the
+# same game in nauvik-sim, and "Prehrat poslednu hru" plays it in the window.
+source "$(dirname "$0")/lib.sh"
+: "${NAUVIK_SIM:?path of nauvik-sim}"
+spusti_x
+spusti_hru
+cakaj 20 hladina_biela || zle "no frame drawn"
+ZAZNAMY=$XDG_DATA_HOME/nauvik/replays
+
+stav_je() { [ "$(pocet_farby "$(snimka stav)" white 102x1+59+9)" = 102 ]; }
+# Each heart has 51 pixels of its red; a fish passing over them covers a few, never exactly a heart.
+zivoty() { pocet_farby "$(snimka zivoty)" '#E21C24' 45x12+60+59; }
+dve_zivoty() { [ "$(zivoty)" = 102 ]; }
+drz() {
+  xdotool windowactivate --sync "$OKNO" 2>/dev/null || true
+  xdotool keydown "$1"
+  sleep "$2"
+  xdotool keyup "$1"
+}
+
+klavesy F2
+over cakaj 5 stav_je -- "F2 starts a game"
+drz Down 1.2
+klavesy space
+drz Right 0.5
+klavesy ctrl ctrl space
+drz Left 0.4
+klavesy ctrl space
+# Left alone at the bottom he runs out of oxygen and then of energy: about 30 s.
+over cakaj 90 dve_zivoty -- "the diver loses a life: two hearts left"
+drz Up 0.3
+
+klavesy ctrl+x
+cakaj_na_koniec 10 || zle "Ctrl+X did not end the program"
+subory=("$ZAZNAMY"/*.replay)
+over test "${#subory[@]}" = 1 -- "one replay in $ZAZNAMY"
+if [ -f "${subory[0]}" ]; then
+  over test "$(sed -n 1p "${subory[0]}")" = "nauvik-replay 1" -- "it names its format"
+  over grep -q "koniec 1 2 [0-9]* odchod" "${subory[0]}" -- "it ends at level 1 with 2 lives, by quitting"
+  vysledok=$("$NAUVIK_SIM" --replay "${subory[0]}" --check) && kod=0 || kod=$?
+  echo "$vysledok"
+  over test "$kod" = 0 -- "nauvik-sim --check accepts it"
+fi
+
+# Watching it: the diver plays without the player's keys; F2 takes over with a game of our own.
+spusti_hru
+cakaj 20 hladina_biela || zle "no frame drawn after the restart"
+klik "$(x_menu 1)" $((HORE + MENU / 2))
+sleep 0.5
+xdotool key Down Down Return
+over cakaj 5 stav_je -- "Prehrat poslednu hru plays the game"
+klavesy Escape
+sleep 0.3
+a=$(snimka pauza1)
+sleep 1
+over rovnake "$a" "$(snimka pauza2)" -- "Esc pauses the replay"
+klavesy Escape F2
+over cakaj 5 stav_je -- "F2 ends the replay with a new game"
+klavesy ctrl+x
+cakaj_na_koniec 10 || zle "Ctrl+X did not end the program"
+ls "$ZAZNAMY"
+koniec_testu
