@@ -36,7 +36,8 @@ qt_add_resources(nauvik_about legenda PREFIX /legenda BASE images FILES
   images/hrac_r.bmp images/pyrana_rn.bmp images/mala_r.bmp images/velka_r.bmp
   images/poklad.bmp images/lod.bmp)
 
-set(NAUVIK_APP_SOURCES app/ikony_menu.cpp app/main.cpp app/nauvik.cpp app/zaznamy_hier.cpp)
+set(NAUVIK_APP_SOURCES app/ikony_menu.cpp app/main.cpp app/nauvik.cpp app/okno_skore.cpp
+  app/subor_skore.cpp app/tabulka_skore.cpp app/zaznamy_hier.cpp)
 add_executable(nauvik ${NAUVIK_APP_SOURCES})
 target_link_libraries(nauvik PRIVATE nauvik_obraz nauvik_about nauvik_replay)
 set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
@@ -74,7 +75,7 @@ find_program(NAUVIK_XVFB Xvfb)
 find_program(NAUVIK_XDOTOOL xdotool)
 find_program(NAUVIK_OPENBOX openbox)
 if(NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
-  foreach(skript start hra about bez_obrazkov instalacia zaznam)
+  foreach(skript start hra about bez_obrazkov instalacia zaznam skore)
     add_test(NAME window.${skript}
       COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/${skript}.sh)
     set_tests_properties(window.${skript} PROPERTIES
