@@ -5,11 +5,15 @@ set(NAUVIK_STRANKA ${CMAKE_BINARY_DIR}/stranka)
 add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/hra.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/skore.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/snimka_sceny.cpp
+  ${NAUVIK_KOREN}/app/tabulka_skore.cpp
   ${NAUVIK_KOREN}/platform/meranie_fps.cpp)
 target_link_libraries(nauvik PRIVATE nauvik_replay)
 set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sENVIRONMENT=web -sFILESYSTEM=0
-  -sALLOW_MEMORY_GROWTH=1 "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']")
+  -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+  "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
 target_link_options(nauvik PRIVATE ${NAUVIK_MODUL_VOLBY} -sEXPORT_NAME=NauvikModul)
 set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NAUVIK_STRANKA})
 

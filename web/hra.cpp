@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "objects/klavesy.h"
+#include "objects/konstanty.h"
 #include "platform/meranie_fps.h"
 #include "replay/vstup_tiku.h"
 #include "replay/vypis.h"
@@ -35,6 +36,7 @@ struct Hra {
   Tmalovanie platno{640, 480};
   std::vector<Prikaz> prikazy;  // given since the last tick
   uint32_t drzane = 0;
+  int32_t levelKonca = 0;  // the level the last game ended at
   int64_t tiky = 0;
   TmeranieFPS meranie;
   bool ukazFPS = false;
@@ -109,8 +111,9 @@ EMSCRIPTEN_KEEPALIVE void nauvik_prikaz(int druh, int hodnota) {
   hra->prikazy.push_back(p);
 }
 
-// One tick at the moment teraz (ms) with these keys held (bits as in `klavesy`).
-EMSCRIPTEN_KEEPALIVE void nauvik_tik(uint32_t drzane, double teraz) {
+// One tick at the moment teraz (ms) with these keys held (bits as in `klavesy`). Returns the
+// final score when the game ended in this tick (nauvik_levelKonca gives its level), else -1.
+EMSCRIPTEN_KEEPALIVE int nauvik_tik(uint32_t drzane, double teraz) {
   const int64_t tik = ++hra->tiky;
   TvstupTiku vstup;
   vstup.klavesy = drzane;
@@ -126,6 +129,21 @@ EMSCRIPTEN_KEEPALIVE void nauvik_tik(uint32_t drzane, double teraz) {
   }
   odohrajTik(*hra->scena, vstup);
   hra->meranie.tik(static_cast<int64_t>(teraz));
+  for (const Udalost& u : hra->scena->udalosti()) {
+    if (u.druh == Udalost::Druh::koniecHry) {
+      hra->levelKonca = u.hodnota;
+      return u.hodnota2;
+    }
+  }
+  return -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int nauvik_levelKonca() {
+  return hra->levelKonca;
+}
+
+EMSCRIPTEN_KEEPALIVE int nauvik_obtiaznost() {
+  return obtiaznost;
 }
 
 // The measured ticks a second: what the frame-rate text shows.

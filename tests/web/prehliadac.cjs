@@ -256,6 +256,33 @@ async function main() {
     });
 
 
+    await over('the score table: read from localStorage, shown from the menu, a damaged line kept aside', async () => {
+      const tabulka = 'nauvik-skore 1\n' +
+                      '120\t4\t2\t2026-12-01T10:00:00\t-\tEva\n' +
+                      'toto nie je zapis\n' +
+                      '300\t7\t3\t2026-12-02T11:00:00\t-\tJan\n';
+      try {
+        await stranka.evaluate((t) => localStorage.setItem('nauvik.skore', t), tabulka);
+        await stranka.reload({ waitUntil: 'load' });
+        await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+        await stranka.click('.nazov-menu');
+        await stranka.click('[data-akcia="skore"]');
+        const { riadky, ulozene, poskodene } = await stranka.evaluate(() => ({
+          riadky: Array.from(document.querySelectorAll('#tabulkaSkore tr'),
+                             (tr) => Array.from(tr.children, (td) => td.textContent).join('|')),
+          ulozene: localStorage.getItem('nauvik.skore'),
+          poskodene: localStorage.getItem('nauvik.skore.poskodene') }));
+        ocakavaj(JSON.stringify(riadky) === JSON.stringify(
+            ['1.|Jan|300|7|tazka|2026-12-02 11:00:00', '2.|Eva|120|4|normalna|2026-12-01 10:00:00']),
+            JSON.stringify(riadky));
+        ocakavaj(poskodene === tabulka, 'the damaged text was not kept aside');
+        ocakavaj(!ulozene.includes('toto nie je'), 'the damaged line was saved again');
+        await stranka.keyboard.press('Escape');
+      } finally {
+        await stranka.evaluate(() => localStorage.clear());
+      }
+    });
+
     await over(`the playfield at tick ${ZASTAV} equals the desktop's frame pixel for pixel`, async () => {
       ocakavaj(SNIMKA !== '', 'no desktop frame tool (NAUVIK_SNIMKA): the window build is off');
       const png = path.join(profil, 'plocha.png');

@@ -65,6 +65,81 @@
     }
   }
 
+  // ---- High scores: the game module keeps the table; the page keeps its text in localStorage.
+  const KLUC_SKORE = 'nauvik.skore';
+  const koniecHry = document.getElementById('koniecHry');
+  const oknoSkore = document.getElementById('skore');
+
+  function nacitajSkore() {
+    let text = null;
+    try { text = localStorage.getItem(KLUC_SKORE); } catch (e) { return; }
+    if (text === null) return;
+    const riadok = sTextami([text], (t) => modul._nauvik_skoreNacitaj(t));
+    if (riadok !== 0) {
+      console.warn(`nauvik: the score table in localStorage '${KLUC_SKORE}' is damaged at line ` +
+                   `${riadok} (${modul.UTF8ToString(modul._nauvik_skoreChyba())}); what could be ` +
+                   `read is kept, the old text is kept as '${KLUC_SKORE}.poskodene'`);
+      try { localStorage.setItem(KLUC_SKORE + '.poskodene', text); } catch (e) { /* full */ }
+      ulozSkore();
+    }
+  }
+
+  // Calls f with the strings copied into the module's memory, and frees them after.
+  function sTextami(texty, f) {
+    const adresy = texty.map((t) => {
+      const dlzka = modul.lengthBytesUTF8(t) + 1;
+      const a = modul._malloc(dlzka);
+      modul.stringToUTF8(t, a, dlzka);
+      return a;
+    });
+    try { return f(...adresy); } finally { adresy.forEach((a) => modul._free(a)); }
+  }
+
+  function ulozSkore() {
+    try { localStorage.setItem(KLUC_SKORE, modul.UTF8ToString(modul._nauvik_skoreText())); } catch (e) {
+      console.warn('nauvik: the score table cannot be saved: ' + e.message);
+    }
+  }
+
+  function ukazSkore() {
+    const riadky = modul.UTF8ToString(modul._nauvik_skoreText()).split('\n').slice(1);
+    const telo = document.getElementById('tabulkaSkore');
+    telo.replaceChildren();
+    riadky.filter((r) => r !== '').forEach((r, i) => {
+      const [skore, level, obtiaznost, datum, , meno] = r.split('\t');
+      const tr = document.createElement('tr');
+      for (const bunka of [`${i + 1}.`, meno, skore, level, ['', 'lahka', 'normalna', 'tazka'][obtiaznost],
+                           datum.replace('T', ' ')]) {
+        const td = document.createElement('td');
+        td.textContent = bunka;
+        tr.append(td);
+      }
+      telo.append(tr);
+    });
+    if (!oknoSkore.open) oknoSkore.showModal();
+  }
+
+  // A finished game that enters the table asks for its name; Cancel keeps it unnamed.
+  function hraSkoncila(skore, level) {
+    if (!modul._nauvik_skoreVojde(skore)) return;
+    const obtiaznost = modul._nauvik_obtiaznost();
+    const d = new Date();
+    const dve = (n) => String(n).padStart(2, '0');
+    const datum = `${d.getFullYear()}-${dve(d.getMonth() + 1)}-${dve(d.getDate())}T` +
+                  `${dve(d.getHours())}:${dve(d.getMinutes())}:${dve(d.getSeconds())}`;
+    document.getElementById('koniecHryText').textContent = `KONIEC HRY: ${skore} bodov, level ${level}.`;
+    const meno = document.getElementById('meno');
+    koniecHry.returnValue = '';
+    koniecHry.addEventListener('close', () => {
+      const zadane = koniecHry.returnValue === 'ok' ? meno.value.trim() : '';
+      sTextami([zadane, datum], (m, d) => modul._nauvik_skorePridaj(m, skore, level, obtiaznost, d));
+      ulozSkore();
+      ukazSkore();
+    }, { once: true });
+    zatvorMenu();
+    koniecHry.showModal();
+  }
+
   // ---- Menu
   const menu = document.getElementById('menu');
   const polozka = (akcia, hodnota) => menu.querySelector(
@@ -111,6 +186,7 @@
       else if (plocha.requestFullscreen) plocha.requestFullscreen().catch(() => {});
     },
     oHre() { if (!oHre.open) oHre.showModal(); },
+    skore() { ukazSkore(); },
   };
 
   function vykonaj(akcia, hodnota) {
@@ -150,6 +226,7 @@
     }
   });
   oHre.addEventListener('close', () => platno.focus());
+  oknoSkore.addEventListener('close', () => platno.focus());
 
   // ---- Keyboard: only while the canvas has the focus; everything released when it goes.
   function skratka(e) {
@@ -263,8 +340,9 @@
     let tiky = 0;
     while (zasoba >= INTERVAL && modul._nauvik_tiky() < zastavNa) {
       zasoba -= INTERVAL;
-      modul._nauvik_tik(bity, teraz);
+      const skore = modul._nauvik_tik(bity, teraz);
       ++tiky;
+      if (skore >= 0) hraSkoncila(skore, modul._nauvik_levelKonca());
     }
     if (tiky > 0) kresli();
   }
@@ -315,6 +393,7 @@
       modul.HEAPU8.set(o.data, adresa);
     });
     modul._nauvik_start(performance.now());
+    nacitajSkore();
     // Settings that differ from the rules' defaults reach them before the first tick.
     if (nastavenia.obtiaznost !== PREDVOLBY.obtiaznost) modul._nauvik_prikaz(PRIKAZ.obtiaznost, nastavenia.obtiaznost);
     if (!nastavenia.vidiZaPrekazky) modul._nauvik_prikaz(PRIKAZ.skryvaju, 1);
