@@ -28,6 +28,7 @@
   const zastavNa = parametre.has('zastav') ? Number(parametre.get('zastav')) : Infinity;
 
   let modul = null;
+  let bezi = false;  // the scene is built: the menu and the keys may reach it
   let pauza = false;
   let zasoba = 0;
   let posledny = null;
@@ -190,7 +191,7 @@
   };
 
   function vykonaj(akcia, hodnota) {
-    if (modul === null || !akcie[akcia]) return;
+    if (!bezi || !akcie[akcia]) return;
     akcie[akcia](hodnota);
     ukazZaskrtnutia();
   }
@@ -393,6 +394,7 @@
       modul.HEAPU8.set(o.data, adresa);
     });
     modul._nauvik_start(performance.now());
+    bezi = true;
     nacitajSkore();
     // Settings that differ from the rules' defaults reach them before the first tick.
     if (nastavenia.obtiaznost !== PREDVOLBY.obtiaznost) modul._nauvik_prikaz(PRIKAZ.obtiaznost, nastavenia.obtiaznost);
