@@ -2,6 +2,11 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QTimer>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -10,6 +15,8 @@
 
 #include "app/about.h"
 #include "app/ikony_menu.h"
+#include "app/okno_skore.h"
+#include "app/subor_skore.h"
 #include "app/zaznamy_hier.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
@@ -33,6 +40,14 @@ TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   DXTimer1.nastavNaTik([this] { DXTimer1Timer(); });
   DXInput1.pripoj(this);
 
+  oknoSkore_ = new ToknoSkore(this);
+  oknoSkore_->naPrehratie = [this](const QString& subor) { prehrajZaznam(subor); };
+  suborSkore::Nacitanie skore = suborSkore::nacitaj();
+  tabulkaSkore_ = std::move(skore.tabulka);
+  if (!skore.sprava.isEmpty()) {
+    std::fprintf(stderr, "nauvik: the score table was damaged: %s\n", qPrintable(skore.sprava));
+  }
+
   FormCreate();
   DXTimer1.povol(true);
 }
@@ -52,6 +67,7 @@ void TForm1::vytvorMenu() {
   tucne.setBold(true);  // the menu's default item
   Nova1->setFont(tucne);
   Prehrat1 = hra->addAction("Prehrat poslednu hru");
+  Najlepsieskore1 = hra->addAction("Najlepsie skore");
   Pause1 = hra->addAction(ikonyMenu::pauza(), "Pause");
   Pause1->setShortcut(Qt::Key_Escape);
   Pause1->setCheckable(true);
@@ -85,6 +101,7 @@ void TForm1::vytvorMenu() {
 
   connect(Nova1, &QAction::triggered, this, [this] { Nova1Click(); });
   connect(Prehrat1, &QAction::triggered, this, [this] { Prehrat1Click(); });
+  connect(Najlepsieskore1, &QAction::triggered, this, [this] { Najlepsieskore1Click(); });
   connect(Pause1, &QAction::triggered, this, [this] { Pause1Click(); });
   connect(Koniec1, &QAction::triggered, this, [this] { Koniec1Click(); });
   connect(Hracvidizaprekazky1, &QAction::triggered, this, [this] { Hracvidizaprekazky1Click(); });
@@ -131,7 +148,17 @@ void TForm1::DXTimer1Timer() {
   const TvstupTiku vstup = vstupTiku();
   if (!prehravanie_) ulozZaznam(nahravac_.predTikom(*scena_, vstup));
   odohrajTik(*scena_, vstup);
-  if (!prehravanie_) ulozZaznam(nahravac_.poTiku(*scena_));
+  if (!prehravanie_) {
+    std::optional<Tzaznam> hotovy = nahravac_.poTiku(*scena_);
+    if (hotovy && hotovy->ako == Tzaznam::Koniec::koniecHry) {
+      // Asked after the tick, never inside it.
+      const Tzaznam zaznam = *hotovy;
+      const QString subor = ulozZaznam(std::move(hotovy));
+      QTimer::singleShot(0, this, [this, zaznam, subor] { koniecHry(zaznam, subor); });
+    } else {
+      ulozZaznam(std::move(hotovy));
+    }
+  }
   if (prehravanie_ && prehravanie_->citac.tiky() >= prehravanie_->poslednyTik) skonciPrehravanie(true);
   try {
     scena_->kresli();
@@ -144,13 +171,59 @@ void TForm1::DXTimer1Timer() {
   }
 }
 
-void TForm1::ulozZaznam(std::optional<Tzaznam> zaznam) {
-  if (!zaznam) return;
+QString TForm1::ulozZaznam(std::optional<Tzaznam> zaznam) {
+  if (!zaznam) return {};
   QString chyba;
-  if (zaznamyHier::uloz(*zaznam, chyba).isEmpty() && !chybaUkladaniaOhlasena_) {
+  const QString subor = zaznamyHier::uloz(*zaznam, chyba);
+  if (subor.isEmpty() && !chybaUkladaniaOhlasena_) {
     std::fprintf(stderr, "nauvik: replays cannot be saved: %s\n", qPrintable(chyba));
     chybaUkladaniaOhlasena_ = true;
   }
+  return subor;
+}
+
+void TForm1::koniecHry(const Tzaznam& zaznam, const QString& subor) {
+  if (!tabulkaSkore_.vojde(zaznam.koniec.skore)) return;
+  ZapisSkore zapis;
+  zapis.skore = zaznam.koniec.skore;
+  zapis.level = zaznam.koniec.level;
+  zapis.obtiaznost = obtiaznost;
+  zapis.datum = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+  // The entry keeps a replay of its own, out of reach of the newest-50 rule.
+  const QString kopia = suborSkore::priecinokZaznamov() + "/" + QFileInfo(subor).fileName();
+  if (!subor.isEmpty() && QDir().mkpath(suborSkore::priecinokZaznamov()) &&
+      QFile::copy(subor, kopia)) {
+    zapis.zaznam = QFileInfo(kopia).fileName().toStdString();
+  }
+
+  // The last name used is offered; Esc keeps the entry unnamed.
+  std::string posledne;
+  std::string najnovsie;
+  for (const ZapisSkore& z : tabulkaSkore_.zapisy()) {
+    if (!z.meno.empty() && z.datum > najnovsie) {
+      najnovsie = z.datum;
+      posledne = z.meno;
+    }
+  }
+  bool ok = false;
+  const QString meno = QInputDialog::getText(
+      this, tr("Koniec hry"),
+      tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:").arg(zapis.skore).arg(zapis.level),
+      QLineEdit::Normal, QString::fromStdString(posledne), &ok);
+  if (ok) zapis.meno = meno.trimmed().toStdString();
+
+  QString chyba;
+  int miesto = suborSkore::pridaj(zapis, tabulkaSkore_, chyba);
+  if (!chyba.isEmpty()) {
+    if (!chybaSkoreOhlasena_) std::fprintf(stderr, "nauvik: scores cannot be saved: %s\n", qPrintable(chyba));
+    chybaSkoreOhlasena_ = true;
+    miesto = tabulkaSkore_.pridaj(zapis);  // kept for this run at least
+  }
+  oknoSkore_->ukaz(tabulkaSkore_, miesto);
+}
+
+void TForm1::Najlepsieskore1Click() {
+  oknoSkore_->ukaz(tabulkaSkore_, -1);
 }
 
 void TForm1::Nova1Click() {
@@ -160,9 +233,12 @@ void TForm1::Nova1Click() {
 }
 
 void TForm1::Prehrat1Click() {
+  prehrajZaznam(zaznamyHier::najnovsi());
+}
+
+void TForm1::prehrajZaznam(const QString& subor) {
   if (scena_ == nullptr) return;
-  const QString subor = zaznamyHier::najnovsi();
-  QString chyba = "No game has been recorded yet.";
+  QString chyba = tr("No game has been recorded yet.");
   std::optional<Tzaznam> zaznam;
   if (!subor.isEmpty()) zaznam = zaznamyHier::nacitaj(subor, chyba);
   if (!zaznam) {

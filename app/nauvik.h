@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/tabulka_skore.h"
 #include "platform/casovac.h"
 #include "platform/obrazky.h"
 #include "platform/vstup.h"
@@ -15,6 +16,7 @@ class QAction;
 class QActionGroup;
 class Tplocha;
 class TscenaDX;
+class ToknoSkore;
 
 // The main window: the drawing surface, the menu, the frame timer that drives the scene, the
 // image list and the keyboard.
@@ -30,6 +32,7 @@ class TForm1 : public QMainWindow {
 
   QAction* Nova1;
   QAction* Prehrat1;
+  QAction* Najlepsieskore1;
   QAction* Pause1;
   QAction* Koniec1;
   QAction* Hracvidizaprekazky1;
@@ -45,12 +48,18 @@ class TForm1 : public QMainWindow {
   void DXTimer1Timer();
   // This tick's input: the keys (or the replay being watched) and the commands given since.
   TvstupTiku vstupTiku();
-  // Saves a finished game's replay; a failure is said once, the game goes on.
-  void ulozZaznam(std::optional<Tzaznam> zaznam);
+  // Saves a finished game's replay and returns its file; a failure is said once, the game
+  // goes on.
+  QString ulozZaznam(std::optional<Tzaznam> zaznam);
+  // Plays a replay file in the window.
+  void prehrajZaznam(const QString& subor);
   void skonciPrehravanie(bool doDemonstracie);
+  // A game ended by losing the last life: into the table, when good enough, with its replay.
+  void koniecHry(const Tzaznam& zaznam, const QString& subor);
 
   void Nova1Click();
   void Prehrat1Click();
+  void Najlepsieskore1Click();
   void Pause1Click();
   void Koniec1Click();
   void Hracvidizaprekazky1Click();
@@ -65,6 +74,9 @@ class TForm1 : public QMainWindow {
   std::vector<Prikaz> frontaPrikazov_;
   Tnahravac nahravac_;
   bool chybaUkladaniaOhlasena_ = false;
+  bool chybaSkoreOhlasena_ = false;
+  TtabulkaSkore tabulkaSkore_;
+  ToknoSkore* oknoSkore_;
 
   // A replay being watched: its input replaces the player's keys until its last tick.
   struct Prehravanie {

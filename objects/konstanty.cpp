@@ -1,7 +1,7 @@
 #include "objects/konstanty.h"
 
-int obtiaznost = 2;
-bool prekazkySkryvaju = false;
+thread_local int obtiaznost = 2;
+thread_local bool prekazkySkryvaju = false;
 
 void nastavPredvolby() {
   obtiaznost = 2;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The game's constants and the settings the menu changes.
+// The game's constants and the settings the menu changes. The settings, like the scene at work
+// and the generator, belong to a thread: a replay can be checked beside the running game.
 
 #include <array>
 
@@ -11,10 +12,10 @@ constexpr int hladina = 100;
 constexpr std::array<double, 4> koefObtiaznosti = {0.0, 1.0, 1.2, 1.6};
 
 // 1 easy, 2 normal, 3 hard.
-extern int obtiaznost;
+extern thread_local int obtiaznost;
 
 // Rocks hide the fish (and harpoons) the diver cannot see.
-extern bool prekazkySkryvaju;
+extern thread_local bool prekazkySkryvaju;
 
 // Puts the settings back to what every start begins with.
 void nastavPredvolby();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "replay/citac_prikazov.h"
@@ -196,4 +197,21 @@ TEST(Zaznam, ADamagedOrForeignFileNamesItsLineAndFault) {
     EXPECT_EQ(chyba.riadok, p.riadok) << p.text;
     EXPECT_NE(chyba.sprava.find(p.cast), std::string::npos) << p.text << " -> " << chyba.sprava;
   }
+}
+
+TEST(Zaznam, AReplayCheckedOnAnotherThreadLeavesTheRunningGameAlone) {
+  const std::vector<Tzaznam> hry = nahraj(dveHry(), 14000);
+  const std::vector<Prikaz> hrana = skript("5 level 3\n5 obtiaznost 3\n5 keys down,left\n");
+  std::vector<std::string> sama;
+  {
+    Prehravac hra(hrana);
+    sama = stopa(hra, 2000);
+  }
+  VysledokKontroly v;
+  std::thread kontrola([&] { v = skontrolujZaznam(hry[1]); });
+  Prehravac hra(hrana);
+  const std::vector<std::string> popri = stopa(hra, 2000);
+  kontrola.join();
+  EXPECT_TRUE(v.zhoda) << v.sprava;
+  EXPECT_EQ(popri, sama);
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "app/tabulka_skore.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// "Najlepsie skore": the ten best games, the newest entry highlighted. Each entry's replay is
+// played again off the game's thread while the window is open, and the entry says whether it
+// gives its score. "Prehrat" plays the chosen entry's replay in the main window.
+class ToknoSkore : public QDialog {
+ public:
+  explicit ToknoSkore(QWidget* rodic = nullptr);
+
+  // Shows the table; zvyraznene is the row to highlight, or -1.
+  void ukaz(const TtabulkaSkore& tabulka, int zvyraznene);
+
+  // Called with the replay file of the entry to play.
+  std::function<void(const QString& subor)> naPrehratie;
+
+ private:
+  void overZaznamy();
+  void prehrat();
+
+  QTableWidget* tabulka_;
+  QPushButton* prehrat_;
+  TtabulkaSkore zapisy_;
+  int generacia_ = 0;  // results of an earlier showing are dropped
+};
