@@ -20,8 +20,8 @@
 #include "app/zaznamy_hier.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
+#include "platform/scena_dx.h"
 #include "replay/vstup_tiku.h"
-#include "scene/scena_dx.h"
 
 TForm1* Form1 = nullptr;
 

@@ -2,14 +2,15 @@
 
 #include "objects/geometria.h"
 #include "objects/objekt.h"
-#include "platform/obrazky.h"
-#include "scene/scena_dx.h"
 
-void TkreslicDX::kresliNaStred(const QString& meno) {
-  const Tobrazok& o = scenaDX().obrazky->najdi(meno);
-  o.kresli(dxdraw, zaokruhli(objekt.x) - o.sirka() / 2, zaokruhli(objekt.y) - o.vyska() / 2);
+void TkreslicDX::kresliNaStred(int32_t obrazok) {
+  const RozmerObrazka& o = rozmery[static_cast<size_t>(obrazok)];
+  snimka.pridaj(popis::Obrazok{.obrazok = obrazok,
+                               .x = zaokruhli(objekt.x) - o.sirka / 2,
+                               .y = zaokruhli(objekt.y) - o.vyska / 2,
+                               .kluc = maKluc(obrazok)});
 }
 
-QString TkreslicDX::smer() const {
-  return objekt.smer ? "r" : "l";
+int32_t TkreslicDX::podlaSmeru(int32_t vpravo, int32_t vlavo) const {
+  return objekt.smer ? vpravo : vlavo;
 }

@@ -1,24 +1,29 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
 
-#include "scene/kreslic.h"
+#include "draw/katalog_obrazkov.h"
+#include "draw/popis_snimky.h"
 
 class Tobjekt;
-class Tplocha;
 
-// A drawer of one object on the drawing surface. It only reads its object; pictures come from
-// the scene's image list.
-class TkreslicDX : public Tkreslic {
+// A drawer of one object: it reads its object and adds what the object looks like to the frame's
+// description. Pictures are known only by their sizes, passed in with the frame.
+class TkreslicDX {
  public:
-  TkreslicDX(Tobjekt& objekt_, Tplocha& dxdraw_) : objekt(objekt_), dxdraw(dxdraw_) {}
+  TkreslicDX(const Tobjekt& objekt_, const RozmeryObrazkov& rozmery_, TpopisSnimky& snimka_)
+      : objekt(objekt_), rozmery(rozmery_), snimka(snimka_) {}
+  virtual ~TkreslicDX() = default;
 
-  Tobjekt& objekt;  // not owned: the object list frees object and drawer together
-  Tplocha& dxdraw;  // not owned
+  virtual void kresli() = 0;
+
+  const Tobjekt& objekt;
+  const RozmeryObrazkov& rozmery;
+  TpopisSnimky& snimka;
 
  protected:
-  // The picture of that name centred on the object: top-left at (px - w div 2, py - h div 2).
-  void kresliNaStred(const QString& meno);
-  // "r" facing right, "l" facing left.
-  QString smer() const;
+  // The picture centred on the object: top-left at (px - w div 2, py - h div 2).
+  void kresliNaStred(int32_t obrazok);
+  // The picture's index facing right or left, as the object faces.
+  int32_t podlaSmeru(int32_t vpravo, int32_t vlavo) const;
 };

@@ -1,13 +1,8 @@
 #include "draw/kreslice.h"
 
-#include <QColor>
-
 #include "objects/geometria.h"
 #include "objects/konstanty.h"
 #include "objects/objekt.h"
-#include "platform/obrazky.h"
-#include "platform/plocha.h"
-#include "scene/scena_dx.h"
 
 namespace {
 
@@ -21,62 +16,74 @@ constexpr int neviditelny = 1;
 // Opacity of the invisible diver, out of 255.
 constexpr int priehladnostHraca = 90;
 
-const QColor zelenaSkaly(0, 128, 0);
+constexpr popis::Farba zelenaSkaly = 0x008000;
 
 }  // namespace
 
 void TRyba1kreslic::kresli() {
   if (skryty(objekt)) return;
-  kresliNaStred("pyrana_" + smer() + (objekt.stav == 1 ? "a" : "n"));
+  const bool utoci = objekt.stav == 1;
+  kresliNaStred(
+      podlaSmeru(utoci ? obr::pyranaRa : obr::pyranaRn, utoci ? obr::pyranaLa : obr::pyranaLn));
 }
 
 void TRyba2kreslic::kresli() {
   if (skryty(objekt)) return;
-  kresliNaStred("mala_" + smer());
+  kresliNaStred(podlaSmeru(obr::malaR, obr::malaL));
 }
 
 void TRyba3kreslic::kresli() {
   if (skryty(objekt)) return;
-  kresliNaStred("velka_" + smer() + (objekt.stav == 1 ? "a" : ""));
+  const bool utoci = objekt.stav == 1;
+  kresliNaStred(podlaSmeru(utoci ? obr::velkaRa : obr::velkaR, utoci ? obr::velkaLa : obr::velkaL));
 }
 
 void THarpunaKreslic::kresli() {
   if (skryty(objekt)) return;
-  kresliNaStred("harpuna_" + smer());
+  kresliNaStred(podlaSmeru(obr::harpunaR, obr::harpunaL));
 }
 
 void TPokladKreslic::kresli() {
   if (!objekt.viditelny) return;
-  kresliNaStred("poklad");
+  kresliNaStred(obr::poklad);
 }
 
 void TLodkreslic::kresli() {
   if (!objekt.viditelny) return;
   // Standing on its point: bottom edge on the row above y, so it floats on the surface line.
-  const Tobrazok& o = scenaDX().obrazky->najdi("lodka");
-  o.kresli(dxdraw, zaokruhli(objekt.x) - o.sirka() / 2, zaokruhli(objekt.y) - o.vyska());
+  const RozmerObrazka& o = rozmery[obr::lodka];
+  snimka.pridaj(popis::Obrazok{.obrazok = obr::lodka,
+                               .x = zaokruhli(objekt.x) - o.sirka / 2,
+                               .y = zaokruhli(objekt.y) - o.vyska,
+                               .kluc = maKluc(obr::lodka)});
 }
 
 void THrackreslic::kresli() {
-  const QString meno = "hrac_" + smer();
+  const int32_t obrazok = podlaSmeru(obr::hracR, obr::hracL);
   if ((objekt.stav >> 5) != neviditelny) {
-    kresliNaStred(meno);
+    kresliNaStred(obrazok);
     return;
   }
   // Invisible: squeezed into 2*hw x 2*hh and blended faintly over the water.
-  const Tobrazok& o = scenaDX().obrazky->najdi(meno);
-  const int px = zaokruhli(objekt.x);
-  const int py = zaokruhli(objekt.y);
-  const int hw = o.sirka() / 2;
-  const int hh = o.vyska() / 2;
-  o.kresliPriehladne(dxdraw, px - hw, py - hh, px + hw, py + hh, priehladnostHraca);
+  const RozmerObrazka& o = rozmery[static_cast<size_t>(obrazok)];
+  const int32_t px = zaokruhli(objekt.x);
+  const int32_t py = zaokruhli(objekt.y);
+  const int32_t hw = o.sirka / 2;
+  const int32_t hh = o.vyska / 2;
+  snimka.pridaj(popis::ObrazokPriehladny{.obrazok = obrazok,
+                                         .l = px - hw,
+                                         .t = py - hh,
+                                         .r = px + hw,
+                                         .b = py + hh,
+                                         .alfa = priehladnostHraca,
+                                         .kluc = maKluc(obrazok)});
 }
 
 void TPrekazkaKreslic::kresli() {
-  Tplatno& platno = dxdraw.platno();
-  platno.nastavVypln(zelenaSkaly);
-  platno.nastavPero(zelenaSkaly);
   const double r = objekt.polomer;
-  platno.elipsa(zaokruhli(objekt.x - r), zaokruhli(objekt.y - r), zaokruhli(objekt.x + r),
-                zaokruhli(objekt.y + r));
+  snimka.pridaj(popis::Elipsa{.l = zaokruhli(objekt.x - r),
+                              .t = zaokruhli(objekt.y - r),
+                              .r = zaokruhli(objekt.x + r),
+                              .b = zaokruhli(objekt.y + r),
+                              .farba = zelenaSkaly});
 }

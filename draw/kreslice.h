@@ -2,9 +2,9 @@
 
 #include "draw/kreslic_dx.h"
 
-// The eight drawers, one per kind of object. Fish and harpoons the diver cannot see are left
-// out when the setting asks for it; treasures and the boat only when they are not visible; the
-// diver and rocks always.
+// The eight drawers, one per kind of object, each adding its object to the frame's description.
+// Fish and harpoons the diver cannot see are left out when the setting asks for it; treasures and
+// the boat only when they are not visible; the diver and rocks always.
 
 class TRyba1kreslic : public TkreslicDX {
  public:

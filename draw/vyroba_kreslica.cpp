@@ -3,25 +3,37 @@
 #include "draw/kreslice.h"
 #include "objects/objekt.h"
 
-std::unique_ptr<Tkreslic> vyrobKreslic(uint8_t kod, Tobjekt& objekt, Tplocha& dxdraw) {
+namespace {
+
+// The drawer of type K for this object, made and used on the spot: drawers keep nothing.
+template <typename K>
+void kresliS(const Tobjekt& objekt, const RozmeryObrazkov& rozmery, TpopisSnimky& snimka) {
+  K kreslic(objekt, rozmery, snimka);
+  kreslic.kresli();
+}
+
+}  // namespace
+
+void kresliObjekt(uint8_t kod, const Tobjekt& objekt, const RozmeryObrazkov& rozmery,
+                  TpopisSnimky& snimka) {
   switch (kod) {
     case druh::pyrana:
-      return std::make_unique<TRyba1kreslic>(objekt, dxdraw);
+      return kresliS<TRyba1kreslic>(objekt, rozmery, snimka);
     case druh::malaRyba:
-      return std::make_unique<TRyba2kreslic>(objekt, dxdraw);
+      return kresliS<TRyba2kreslic>(objekt, rozmery, snimka);
     case druh::velkaRyba:
-      return std::make_unique<TRyba3kreslic>(objekt, dxdraw);
+      return kresliS<TRyba3kreslic>(objekt, rozmery, snimka);
     case druh::hrac:
-      return std::make_unique<THrackreslic>(objekt, dxdraw);
+      return kresliS<THrackreslic>(objekt, rozmery, snimka);
     case druh::prekazka:
-      return std::make_unique<TPrekazkaKreslic>(objekt, dxdraw);
+      return kresliS<TPrekazkaKreslic>(objekt, rozmery, snimka);
     case druh::poklad:
-      return std::make_unique<TPokladKreslic>(objekt, dxdraw);
+      return kresliS<TPokladKreslic>(objekt, rozmery, snimka);
     case druh::lod:
-      return std::make_unique<TLodkreslic>(objekt, dxdraw);
+      return kresliS<TLodkreslic>(objekt, rozmery, snimka);
     case druh::harpuna:
-      return std::make_unique<THarpunaKreslic>(objekt, dxdraw);
+      return kresliS<THarpunaKreslic>(objekt, rozmery, snimka);
     default:
-      return nullptr;
+      return;
   }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-class Tkreslic;
+#include "draw/katalog_obrazkov.h"
+#include "draw/popis_snimky.h"
+
 class Tobjekt;
-class Tplocha;
 
-// The drawer for an object of kind druh, or none for a code that has no drawer.
-std::unique_ptr<Tkreslic> vyrobKreslic(uint8_t druh, Tobjekt& objekt, Tplocha& dxdraw);
+// Adds the object of kind druh to the frame with the drawer of its kind; a code that has no
+// drawer adds nothing.
+void kresliObjekt(uint8_t druh, const Tobjekt& objekt, const RozmeryObrazkov& rozmery,
+                  TpopisSnimky& snimka);

@@ -29,7 +29,7 @@ TaktivnaScena::~TaktivnaScena() {
 
 Tscena::Tscena(int32_t sirka_, int32_t vyska_)
     : sirka(sirka_), vyska(vyska_), mriezka(sirka_, vyska_), semienko_(semienko()) {
-  objekty.init(&vyrobaKreslica, &mriezka);
+  objekty.init(&mriezka);
   naZmazanie.init();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "scene/kreslic.h"
 #include "scene/mriezka.h"
 #include "scene/udalosti.h"
 #include "scene/zoznam.h"
@@ -63,10 +62,6 @@ class Tscena {
   // one walks the whole list: the same results, slower (tests compare the two).
   bool pouziMriezku = true;
   Tmriezka mriezka;  // over objekty
-
- protected:
-  // The drawing side installs this before the first level so every entry gets its drawer.
-  TvyrobaKreslica vyrobaKreslica;
 
   friend class TaktivnaScena;
 

@@ -3,10 +3,9 @@
 #include "objects/objekt.h"
 #include "scene/mriezka.h"
 
-void Tzoznam::init(const TvyrobaKreslica* vyroba, Tmriezka* mriezka) {
+void Tzoznam::init(Tmriezka* mriezka) {
   hlava = new Tuzol;
   aktualny = nullptr;
-  vyroba_ = vyroba;
   mriezka_ = mriezka;
 }
 
@@ -33,7 +32,6 @@ Tuzol* Tzoznam::novyUzol() {
 }
 
 void Tzoznam::vrat(Tuzol* uzol) {
-  uzol->kreslic.reset();
   uzol->objekt = nullptr;
   uzol->dalsi = volne_;
   volne_ = uzol;
@@ -44,7 +42,6 @@ void Tzoznam::pridaj(Tobjekt* objekt, uint8_t druh) {
   uzol->druh = druh;
   uzol->objekt = objekt;
   uzol->dalsi = hlava->dalsi;
-  if (vyroba_ != nullptr && *vyroba_) uzol->kreslic = (*vyroba_)(druh, *objekt);
   hlava->dalsi = uzol;
   if (mriezka_ != nullptr) mriezka_->pridaj(uzol, hlava);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
-#include "scene/kreslic.h"
 
 class Tmriezka;
 class Tobjekt;
@@ -12,7 +9,6 @@ class Tobjekt;
 struct Tuzol {
   uint8_t druh = 0;
   Tobjekt* objekt = nullptr;
-  std::unique_ptr<Tkreslic> kreslic;
   Tuzol* dalsi = nullptr;
 
   // Kept by the grid of the scene's list (scene/mriezka.h).
@@ -30,9 +26,9 @@ struct Tuzol {
 // so a tick that only queues and removes objects allocates nothing.
 class Tzoznam {
  public:
-  // Makes the sentinel; the list is empty. New entries get their drawers from vyroba, if any,
-  // and are kept in the grid mriezka, if any, until they are removed.
-  void init(const TvyrobaKreslica* vyroba = nullptr, Tmriezka* mriezka = nullptr);
+  // Makes the sentinel; the list is empty. New entries are kept in the grid mriezka, if any,
+  // until they are removed.
+  void init(Tmriezka* mriezka = nullptr);
   // Frees the sentinel of an emptied list, and the entries kept for reuse.
   void znic();
 
@@ -45,8 +41,8 @@ class Tzoznam {
 
   // Adds an entry at the front; a walk in progress does not reach it.
   void pridaj(Tobjekt* objekt, uint8_t druh);
-  // Removes the entry of this very object and frees the object and its drawer. An object that
-  // is not in the list changes nothing.
+  // Removes the entry of this very object and frees the object. An object that is not in the
+  // list changes nothing.
   void odober(Tobjekt* objekt);
   // Removes every entry, newest first; with uvolnit also frees their objects.
   void vyprazdni(bool uvolnit);
@@ -60,9 +56,8 @@ class Tzoznam {
 
  private:
   Tuzol* novyUzol();
-  void vrat(Tuzol* uzol);  // the entry's drawer is gone; keep the node for the next pridaj
+  void vrat(Tuzol* uzol);  // keeps the node for the next pridaj
 
-  const TvyrobaKreslica* vyroba_ = nullptr;
   Tmriezka* mriezka_ = nullptr;
   Tuzol* volne_ = nullptr;  // chain of nodes ready for reuse
 };

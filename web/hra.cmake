@@ -4,12 +4,12 @@ set(NAUVIK_STRANKA ${CMAKE_BINARY_DIR}/stranka)
 
 add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/hra.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/maliar_popisu.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/skore.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/snimka_sceny.cpp
   ${NAUVIK_KOREN}/app/tabulka_skore.cpp
   ${NAUVIK_KOREN}/platform/meranie_fps.cpp)
-target_link_libraries(nauvik PRIVATE nauvik_replay)
+target_link_libraries(nauvik PRIVATE nauvik_replay nauvik_draw)
 set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"

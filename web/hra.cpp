@@ -16,8 +16,10 @@
 #include "replay/vstup_tiku.h"
 #include "replay/vypis.h"
 #include "scene/scena.h"
+#include "draw/katalog_obrazkov.h"
+#include "draw/snimka.h"
+#include "web/maliar_popisu.h"
 #include "web/malovanie.h"
-#include "web/snimka_sceny.h"
 
 namespace {
 
@@ -33,13 +35,14 @@ constexpr std::array<std::pair<const char*, Klavesa>, 6> klavesy = {{
 struct Hra {
   std::unique_ptr<Tscena> scena;
   std::array<ObrazokStranky, katalogObrazkov.size()> obrazky;
+  RozmeryObrazkov rozmery{};
+  TpopisSnimky snimka;
   Tmalovanie platno{640, 480};
   std::vector<Prikaz> prikazy;  // given since the last tick
   uint32_t drzane = 0;
   int32_t levelKonca = 0;  // the level the last game ended at
   int64_t tiky = 0;
   TmeranieFPS meranie;
-  bool ukazFPS = false;
   // Everything that reached the rules, as a nauvik-sim script: the same script replays this
   // very game.
   std::string zaznam = "# Played in the browser.\n";
@@ -90,6 +93,7 @@ EMSCRIPTEN_KEEPALIVE uint32_t* nauvik_obrazok(int i, int w, int h) {
   ObrazokStranky& o = hra->obrazky[static_cast<size_t>(i)];
   o.sirka = w;
   o.vyska = h;
+  hra->rozmery[static_cast<size_t>(i)] = {w, h};
   o.body.assign(static_cast<size_t>(w) * h, 0);
   return o.body.data();
 }
@@ -152,12 +156,13 @@ EMSCRIPTEN_KEEPALIVE int nauvik_tikyZaSekundu() {
 }
 
 EMSCRIPTEN_KEEPALIVE void nauvik_ukazFPS(int zapnute) {
-  hra->ukazFPS = zapnute != 0;
+  hra->scena->ukazFPS = zapnute != 0;
 }
 
 // Paints the frame; returns the 640 x 480 RGBA buffer. The texts follow from nauvik_texty.
 EMSCRIPTEN_KEEPALIVE const uint32_t* nauvik_kresli() {
-  kresliScenu(*hra->scena, hra->obrazky, hra->meranie.fps(), hra->ukazFPS, hra->platno);
+  popisSnimku(*hra->scena, hra->rozmery, hra->meranie.fps(), hra->snimka);
+  namaluj(hra->snimka, hra->obrazky, hra->platno);
   return hra->platno.body();
 }
 

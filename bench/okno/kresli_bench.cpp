@@ -13,7 +13,7 @@
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/vstup.h"
-#include "scene/scena_dx.h"
+#include "platform/scena_dx.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/vstup.h"
-#include "scene/scena_dx.h"
+#include "platform/scena_dx.h"
 #include "tests/draw/testove_obrazky.h"
 
 namespace {

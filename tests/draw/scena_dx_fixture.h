@@ -13,7 +13,7 @@
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/vstup.h"
-#include "scene/scena_dx.h"
+#include "platform/scena_dx.h"
 #include "tests/draw/testove_obrazky.h"
 
 // A drawn 640 x 480 scene over the test pictures with no level built: tests put exactly the

@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 #include <stdexcept>
 
-#include "scene/katalog_obrazkov.h"
+#include "draw/katalog_obrazkov.h"
 
 namespace {
 

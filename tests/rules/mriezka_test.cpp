@@ -337,7 +337,7 @@ struct Bod : Tobjekt {
 
 class OkolieTest : public ::testing::Test {
  protected:
-  OkolieTest() { zoznam.init(nullptr, &mriezka); }
+  OkolieTest() { zoznam.init(&mriezka); }
   ~OkolieTest() override {
     zoznam.vyprazdni(true);
     zoznam.znic();

@@ -1,14 +1,14 @@
+#include "scene/zoznam.h"
+
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "objects/objekt.h"
-#include "scene/zoznam.h"
 
 namespace {
 
-// An object and a drawer that count how many of them are alive.
+// An object that counts how many of its kind are alive.
 struct Pocitany : Tobjekt {
   static inline int zive = 0;
   Pocitany() { ++zive; }
@@ -16,19 +16,11 @@ struct Pocitany : Tobjekt {
   void pohyb() override {}
 };
 
-struct PocitanyKreslic : Tkreslic {
-  static inline int zive = 0;
-  PocitanyKreslic() { ++zive; }
-  ~PocitanyKreslic() override { --zive; }
-  void kresli() override {}
-};
-
 class ZoznamTest : public ::testing::Test {
  protected:
   ZoznamTest() {
     Pocitany::zive = 0;
-    PocitanyKreslic::zive = 0;
-    zoznam.init(&vyroba);
+    zoznam.init();
   }
   ~ZoznamTest() override {
     zoznam.vyprazdni(true);
@@ -42,11 +34,6 @@ class ZoznamTest : public ::testing::Test {
     return videne;
   }
 
-  // Kind 7 has no drawer, as in the game.
-  TvyrobaKreslica vyroba = [](uint8_t druh, Tobjekt&) -> std::unique_ptr<Tkreslic> {
-    if (druh == 7) return nullptr;
-    return std::make_unique<PocitanyKreslic>();
-  };
   Tzoznam zoznam;
 };
 
@@ -58,7 +45,7 @@ TEST_F(ZoznamTest, AnEmptyListEndsItsWalkAtOnce) {
   EXPECT_EQ(zoznam.dalsi(), nullptr);  // asking again past the end stays harmless
 }
 
-TEST_F(ZoznamTest, NewestEntryComesFirstWithItsKindAndDrawer) {
+TEST_F(ZoznamTest, NewestEntryComesFirstWithItsKind) {
   auto* a = new Pocitany;
   auto* b = new Pocitany;
   auto* c = new Pocitany;
@@ -67,8 +54,7 @@ TEST_F(ZoznamTest, NewestEntryComesFirstWithItsKindAndDrawer) {
   zoznam.pridaj(c, 0);
   EXPECT_EQ(prejdi(zoznam), (std::vector<Tobjekt*>{c, b, a}));
   EXPECT_EQ(zoznam.hlava->dalsi->druh, 0);
-  EXPECT_EQ(PocitanyKreslic::zive, 2);  // none for kind 7
-  EXPECT_EQ(zoznam.hlava->dalsi->dalsi->kreslic, nullptr);
+  EXPECT_EQ(zoznam.hlava->dalsi->dalsi->druh, 7);
 }
 
 TEST_F(ZoznamTest, AnEntryAddedDuringAWalkIsVisitedByTheNextWalkFirst) {
@@ -105,7 +91,7 @@ TEST_F(ZoznamTest, ACopyWalksWithItsOwnCursor) {
   EXPECT_EQ(zoznam.dalsi()->objekt, a);
 }
 
-TEST_F(ZoznamTest, RemovingFreesObjectAndDrawerAndPutsTheCursorAtTheFront) {
+TEST_F(ZoznamTest, RemovingFreesTheObjectAndPutsTheCursorAtTheFront) {
   auto* a = new Pocitany;
   auto* b = new Pocitany;
   auto* c = new Pocitany;
@@ -114,7 +100,6 @@ TEST_F(ZoznamTest, RemovingFreesObjectAndDrawerAndPutsTheCursorAtTheFront) {
   zoznam.pridaj(c, 1);
   zoznam.odober(b);
   EXPECT_EQ(Pocitany::zive, 2);
-  EXPECT_EQ(PocitanyKreslic::zive, 2);
   EXPECT_EQ(zoznam.aktualny, zoznam.hlava->dalsi);
   EXPECT_EQ(prejdi(zoznam), (std::vector<Tobjekt*>{c, a}));
 
@@ -140,12 +125,11 @@ TEST_F(ZoznamTest, RemovingAnObjectThatIsNotThereChangesNothing) {
   EXPECT_EQ(Pocitany::zive, 2);  // b and cudzi
 }
 
-TEST_F(ZoznamTest, EmptyingFreesDrawersAndFreesObjectsOnlyWhenAsked) {
+TEST_F(ZoznamTest, EmptyingFreesObjectsOnlyWhenAsked) {
   Pocitany a, b;
   zoznam.pridaj(&a, 1);
   zoznam.pridaj(&b, 2);
   zoznam.vyprazdni(false);
-  EXPECT_EQ(PocitanyKreslic::zive, 0);
   EXPECT_EQ(Pocitany::zive, 2);
   EXPECT_TRUE(prejdi(zoznam).empty());
 
@@ -153,5 +137,4 @@ TEST_F(ZoznamTest, EmptyingFreesDrawersAndFreesObjectsOnlyWhenAsked) {
   zoznam.pridaj(new Pocitany, 1);
   zoznam.vyprazdni(true);
   EXPECT_EQ(Pocitany::zive, 2);  // only a and b, on the stack
-  EXPECT_EQ(PocitanyKreslic::zive, 0);
 }

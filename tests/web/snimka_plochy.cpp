@@ -15,11 +15,11 @@
 #include "objects/nahoda.h"
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
+#include "platform/scena_dx.h"
 #include "platform/vstup.h"
 #include "replay/citac_prikazov.h"
 #include "replay/skript.h"
 #include "replay/vstup_tiku.h"
-#include "scene/scena_dx.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "draw/katalog_obrazkov.h"
+#include "draw/popis_snimky.h"
 #include "scene/scena.h"
 
 class Tcasovac;
@@ -10,7 +12,7 @@ class TzoznamObrazkov;
 class Tvstup;
 
 // The scene drawn on the game window: the rules of Tscena, plus the picture catalogue loaded
-// at construction and the drawing of every frame with its status display.
+// at construction and the painting of every frame from its description.
 class TscenaDX : public Tscena {
  public:
   // The diver reads vstup's keyboard (the base's vstup). Sizes the surface to sirka x vyska and
@@ -18,7 +20,7 @@ class TscenaDX : public Tscena {
   // file when one cannot be read.
   TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky, Tvstup* vstup);
 
-  // One frame into the back buffer, then shown.
+  // One frame described, painted into the back buffer, then shown.
   void kresli() override;
 
   Tplocha* dxdraw;
@@ -26,12 +28,10 @@ class TscenaDX : public Tscena {
   // Where the frame-rate text reads the measured rate; the window sets it.
   const Tcasovac* casovac = nullptr;
 
- private:
-  void kresliStav();
-};
+  // The last frame's description.
+  const TpopisSnimky& snimka() const { return snimka_; }
 
-// The scene as the drawers see it: drawers are made only by a TscenaDX (it installs their
-// factory), so whenever one draws, the global scene is one.
-inline TscenaDX& scenaDX() {
-  return static_cast<TscenaDX&>(*scena);
-}
+ private:
+  RozmeryObrazkov rozmery_{};
+  TpopisSnimky snimka_;
+};

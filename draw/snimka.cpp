@@ -1,0 +1,50 @@
+#include "draw/snimka.h"
+
+#include <string>
+
+#include "draw/pismo.h"
+#include "draw/stav_hry.h"
+#include "draw/vyroba_kreslica.h"
+#include "objects/hrac.h"
+#include "objects/konstanty.h"
+#include "scene/scena.h"
+
+namespace {
+
+popis::Obrazok obrazokNa(int32_t obrazok, int32_t x, int32_t y) {
+  return {.obrazok = obrazok, .x = x, .y = y, .kluc = maKluc(obrazok)};
+}
+
+}  // namespace
+
+void popisSnimku(const Tscena& scena, const RozmeryObrazkov& rozmery, int32_t fps,
+                 TpopisSnimky& snimka) {
+  snimka.prvky.clear();
+  snimka.pridaj(obrazokNa(obr::pozadie, 0, 0));
+
+  // Icons under the objects: fish and the diver pass over them.
+  if (scena.hraBezi) {
+    for (int32_t i = 0; i < scena.zivoty; ++i)
+      snimka.pridaj(obrazokNa(obr::zivot, 60 + 15 * i, 59));
+    if (scena.hrac != nullptr) snimka.pridaj(obrazokNa(obr::zbran0 + scena.hrac->zbran, 165, 25));
+  }
+
+  // Newest first, so the rocks, the oldest objects, cover everything else.
+  for (const Tuzol* u = scena.objekty.hlava->dalsi; u != nullptr; u = u->dalsi) {
+    kresliObjekt(u->druh, *u->objekt, rozmery, snimka);
+  }
+
+  if (scena.ukazFPS) {
+    snimka.pridaj(popis::Text{.text = "FPS: " + std::to_string(fps),
+                              .pismo = "Tahoma",
+                              .vyska = pismo7,
+                              .farba = biela,
+                              .x = scena.sirka - 50,
+                              .y = 2,
+                              .vyplnit = true,
+                              .vypln = modra});
+  }
+  if (scena.hraBezi && scena.hrac != nullptr) popisStav(scena, snimka);
+
+  snimka.pridaj(popis::Ciara{.x1 = 0, .x2 = scena.sirka, .y = hladina, .farba = biela});
+}
