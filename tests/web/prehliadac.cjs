@@ -117,7 +117,8 @@ async function nastavenia(stranka) {
   await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
   const po = await stranka.evaluate(() => [
     document.querySelector('[data-akcia="obtiaznost"][data-hodnota="2"]').getAttribute('aria-checked'),
-    localStorage.getItem('nauvik.nastavenia.poskodene')]);
+    Object.keys(localStorage).filter((k) => k.startsWith('nauvik.nastavenia.poskodene.'))
+      .map((k) => localStorage.getItem(k)).join()]);
   ocakavaj(po[0] === 'true' && po[1] === '{"verzia":1,"obtiaz', JSON.stringify(po));
 }
 
@@ -271,7 +272,8 @@ async function main() {
           riadky: Array.from(document.querySelectorAll('#tabulkaSkore tr'),
                              (tr) => Array.from(tr.children, (td) => td.textContent).join('|')),
           ulozene: localStorage.getItem('nauvik.skore'),
-          poskodene: localStorage.getItem('nauvik.skore.poskodene') }));
+          poskodene: Object.keys(localStorage).filter((k) => k.startsWith('nauvik.skore.poskodene.'))
+            .map((k) => localStorage.getItem(k)).join() }));
         ocakavaj(JSON.stringify(riadky) === JSON.stringify(
             ['1.|Jan|300|7|tazka|2026-12-02 11:00:00', '2.|Eva|120|4|normalna|2026-12-01 10:00:00']),
             JSON.stringify(riadky));

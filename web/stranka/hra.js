@@ -52,10 +52,18 @@
         return n;
       }
     } catch (e) { /* falls through to the defaults */ }
+    const bokom = odlozPoskodene(KLUC_NASTAVENI, text);
     console.warn(`nauvik: the settings in localStorage '${KLUC_NASTAVENI}' are damaged; ` +
-                 `using the defaults, the old entry is kept as '${KLUC_NASTAVENI}.poskodene'`);
-    try { localStorage.setItem(KLUC_NASTAVENI + '.poskodene', text); } catch (e) { /* full */ }
+                 `using the defaults, the old entry is kept as '${bokom}'`);
     return { ...PREDVOLBY };
+  }
+
+  // Keeps a damaged entry under a key of its own, so that no earlier one is overwritten; returns
+  // that key.
+  function odlozPoskodene(kluc, text) {
+    const bokom = `${kluc}.poskodene.${new Date().toISOString()}`;
+    try { localStorage.setItem(bokom, text); } catch (e) { /* storage full: nothing more to do */ }
+    return bokom;
   }
 
   const nastavenia = citajNastavenia();
@@ -77,10 +85,10 @@
     if (text === null) return;
     const riadok = sTextami([text], (t) => modul._nauvik_skoreNacitaj(t));
     if (riadok !== 0) {
+      const bokom = odlozPoskodene(KLUC_SKORE, text);
       console.warn(`nauvik: the score table in localStorage '${KLUC_SKORE}' is damaged at line ` +
                    `${riadok} (${modul.UTF8ToString(modul._nauvik_skoreChyba())}); what could be ` +
-                   `read is kept, the old text is kept as '${KLUC_SKORE}.poskodene'`);
-      try { localStorage.setItem(KLUC_SKORE + '.poskodene', text); } catch (e) { /* full */ }
+                   `read is kept, the old text is kept as '${bokom}'`);
       ulozSkore();
     }
   }
