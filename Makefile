@@ -11,7 +11,7 @@ SOAK_TICKS ?= 1000000
 FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps build asan fuzz-build web web-run web-bench test fuzz soak run bench pacing window-load clean
+.PHONY: deps build asan fuzz-build web web-run web-bench test fuzz soak run bench pacing window-load package clean
 
 deps:
 	@scripts/install-deps
@@ -80,9 +80,14 @@ soak: deps
 	ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0 \
 	  $(SOAK_BUILD)/tools/soak/nauvik-soak --ticks $(SOAK_TICKS)
 
-# The game reads images/ from the working directory, so it starts from the repository root.
+# The program in the build folder finds the checkout's images/ from any folder.
 run: build
 	$(BUILD)/app/nauvik
+
+# The Debian package, build/nauvik_<version>_<arch>.deb. `make test` builds one of its own in
+# a scratch folder, checks it with lintian and the validators, and starts the game from it.
+package: build
+	cmake --build $(BUILD) --target package
 
 bench: build
 	$(BUILD)/bench/nauvik-bench

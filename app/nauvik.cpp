@@ -20,6 +20,7 @@
 #include "app/zaznamy_hier.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
+#include "platform/priecinok_dat.h"
 #include "platform/scena_dx.h"
 #include "replay/vstup_tiku.h"
 
@@ -114,7 +115,8 @@ void TForm1::vytvorMenu() {
 
 void TForm1::FormCreate() {
   try {
-    scena_ = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, &DXInput1);
+    scena_ = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, &DXInput1,
+                                        najdiPriecinokDat("images"));
   } catch (const std::exception& chyba) {
     // Without its pictures there is no scene: the window opens empty and the timer and the
     // menu leave the scene alone.

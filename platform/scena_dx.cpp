@@ -10,7 +10,7 @@
 #include "platform/plocha.h"
 
 TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObrazkov* obrazky_,
-                   Tvstup* vstup_)
+                   Tvstup* vstup_, const std::filesystem::path& priecinokObrazkov)
     : Tscena(sirka_, vyska_), dxdraw(dxdraw_), obrazky(obrazky_) {
   (void)vstup_;  // the window reads the keyboard and hands each tick its keys
   hraBezi = false;
@@ -21,7 +21,8 @@ TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObra
   for (size_t i = 0; i < katalogObrazkov.size(); ++i) {
     const PolozkaKatalogu& p = katalogObrazkov[i];
     Tobrazok& o = obrazky->pridaj();
-    o.obraz = nacitajObrazok(p.subor);
+    o.obraz =
+        nacitajObrazok((priecinokObrazkov / std::filesystem::path(p.subor).filename()).string());
     o.meno = QString::fromLatin1(p.meno);
     if (p.priehladny) o.kluc = qRgb(255, 255, 255);
     rozmery_[i] = {o.sirka(), o.vyska()};

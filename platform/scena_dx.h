@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "draw/katalog_obrazkov.h"
 #include "draw/popis_snimky.h"
@@ -16,9 +17,10 @@ class Tvstup;
 class TscenaDX : public Tscena {
  public:
   // The diver reads vstup's keyboard (the base's vstup). Sizes the surface to sirka x vyska and
-  // loads the 21 pictures from images/ under the working directory; throws TchybaObrazka naming the
-  // file when one cannot be read.
-  TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky, Tvstup* vstup);
+  // loads the 21 pictures from the folder priecinokObrazkov (see najdiPriecinokDat); throws
+  // TchybaObrazka naming the file when one cannot be read.
+  TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky, Tvstup* vstup,
+           const std::filesystem::path& priecinokObrazkov);
 
   // One frame described, painted into the back buffer, then shown.
   void kresli() override;

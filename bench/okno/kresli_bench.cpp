@@ -29,13 +29,13 @@ void BM_kopiaSnimky(benchmark::State& stav) {
 BENCHMARK(BM_kopiaSnimky)->Unit(benchmark::kMicrosecond);
 
 void BM_kresli(benchmark::State& stav) {
-  std::filesystem::current_path(NAUVIK_KOREN);
   Tplocha plocha;
   TzoznamObrazkov obrazky;
   Tvstup vstup;
   nastavSemienko(0);
   nastavPredvolby();
-  auto s = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, &vstup);
+  auto s = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, &vstup,
+                                      std::filesystem::path(NAUVIK_KOREN) / "images");
   scena = s.get();
   s->novyLevel(static_cast<int32_t>(stav.range(0)));
   s->ukazFPS = true;

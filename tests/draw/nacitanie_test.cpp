@@ -132,30 +132,25 @@ TEST_F(NacitanieTest, good_pictures_are_read_whole) {
 TEST(ScenaDXNacitanie, a_missing_catalogue_picture_stops_the_scene_with_an_error_naming_it) {
   TestoveObrazky obrazky;
   std::filesystem::remove(obrazky.priecinok / "images/chameleon.bmp");
-  const auto povodny = std::filesystem::current_path();
-  std::filesystem::current_path(obrazky.priecinok);
   Tplocha plocha;
   TzoznamObrazkov zoznam;
   Tvstup vstup;
   try {
-    TscenaDX s(640, 480, &plocha, &zoznam, &vstup);
+    TscenaDX s(640, 480, &plocha, &zoznam, &vstup, obrazky.priecinok / "images");
     ADD_FAILURE() << "built without its pictures";
   } catch (const TchybaObrazka& chyba) {
     EXPECT_NE(std::string(chyba.what()).find("images/chameleon.bmp"), std::string::npos)
         << chyba.what();
   }
-  std::filesystem::current_path(povodny);
 }
 
 TEST(ScenaDXNacitanie, the_catalogue_loads_in_order_with_white_keys_on_every_sprite) {
   TestoveObrazky obrazky;
-  const auto povodny = std::filesystem::current_path();
-  std::filesystem::current_path(obrazky.priecinok);
   Tplocha plocha;
   TzoznamObrazkov zoznam;
   Tvstup vstup;
   {
-    TscenaDX s(640, 480, &plocha, &zoznam, &vstup);
+    TscenaDX s(640, 480, &plocha, &zoznam, &vstup, obrazky.priecinok / "images");
     EXPECT_EQ(s.zivoty, 3);
     EXPECT_EQ(s.skore, 0);
     EXPECT_EQ(s.level, 0);
@@ -168,7 +163,6 @@ TEST(ScenaDXNacitanie, the_catalogue_loads_in_order_with_white_keys_on_every_spr
     EXPECT_EQ(zoznam[20].meno, "harpuna_l");
     for (int i = 1; i < 21; ++i) EXPECT_EQ(zoznam[i].kluc, qRgb(255, 255, 255)) << i;
   }
-  std::filesystem::current_path(povodny);
 }
 
 }  // namespace

@@ -20,17 +20,16 @@
 // objects they need into it, draw one frame and probe the back buffer.
 class ScenaDXTest : public ::testing::Test {
  protected:
-  ScenaDXTest() : povodnyPriecinok_(std::filesystem::current_path()) {
+  ScenaDXTest() {
     nastavPredvolby();
-    std::filesystem::current_path(obrazky_.priecinok);
-    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha, &zoznam, &vstup);
+    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha, &zoznam, &vstup,
+                                        obrazky_.priecinok / "images");
     scena = scena_.get();
   }
 
   ~ScenaDXTest() override {
     scena_.reset();
     scena = nullptr;
-    std::filesystem::current_path(povodnyPriecinok_);
     nastavPredvolby();
   }
 
@@ -63,7 +62,6 @@ class ScenaDXTest : public ::testing::Test {
 
  private:
   TestoveObrazky obrazky_;
-  std::filesystem::path povodnyPriecinok_;
 
  protected:
   std::unique_ptr<TscenaDX> scena_;

@@ -69,7 +69,7 @@ class Hra {
   explicit Hra(std::vector<Prikaz> prikazy) : citac_(std::move(prikazy)) {
     nastavSemienko(0);
     nastavPredvolby();
-    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha_, &obrazky_, &vstup_);
+    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha_, &obrazky_, &vstup_, koren / "images");
     scena_->novyLevel(0);
   }
   ~Hra() { nastavPredvolby(); }
@@ -134,8 +134,6 @@ std::vector<Beh> behy() {
 }
 
 TEST(SnimkyTest, every_frame_of_the_demonstration_and_a_played_game_is_as_recorded) {
-  const auto povodny = std::filesystem::current_path();
-  std::filesystem::current_path(koren);  // the pictures are read from images/
   std::vector<std::string> riadky;
   for (const Beh& beh : behy()) {
     for (std::string& r : otlacky(beh, -1, "")) riadky.push_back(std::move(r));
@@ -145,7 +143,6 @@ TEST(SnimkyTest, every_frame_of_the_demonstration_and_a_played_game_is_as_record
     std::ofstream von(suborOtlackov);
     von << "# nauvik frames: <run> <last tick of 10> <fingerprint of their pixels>\n";
     for (const std::string& r : riadky) von << r << "\n";
-    std::filesystem::current_path(povodny);
     GTEST_SKIP() << "recorded " << suborOtlackov;
   }
 
@@ -170,7 +167,6 @@ TEST(SnimkyTest, every_frame_of_the_demonstration_and_a_played_game_is_as_record
                   << zapisane[i] << "', drawn '" << riadky[i] << "'";
     break;
   }
-  std::filesystem::current_path(povodny);
 }
 
 }  // namespace
