@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   Tplocha plocha;
   TzoznamObrazkov obrazky;
   Tvstup vstup;
-  TscenaDX scenaDX(640, 480, &plocha, &obrazky, &vstup);
+  TscenaDX scenaDX(640, 480, &plocha, &obrazky, &vstup, "images");
   scenaDX.novyLevel(0);
   TcitacPrikazov citac(std::move(prikazy));
   for (long t = 1; t <= tiky; ++t) odohrajTik(scenaDX, citac.dalsi());
