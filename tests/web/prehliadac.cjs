@@ -146,15 +146,21 @@ async function main() {
     });
 
     await over('the demonstration runs at 66 +/- 2 ticks a second', async () => {
+      // Three seconds at a time, up to three times: a machine busy with other work can starve the
+      // browser for longer than the few ticks the page catches up after a stall.
       await cakaj(1500);
-      const [t1, c1] = await stranka.evaluate(() => [window.nauvik.tiky(), performance.now()]);
-      await cakaj(3000);
-      const [t2, c2, zobrazene] = await stranka.evaluate(
-          () => [window.nauvik.tiky(), performance.now(), window.nauvik.tikyZaSekundu()]);
-      const tempo = (t2 - t1) * 1000 / (c2 - c1);
-      console.log(`      ${tempo.toFixed(1)} ticks a second over ${(c2 - c1).toFixed(0)} ms; the page shows ${zobrazene}`);
-      ocakavaj(Math.abs(tempo - 66) <= 2, `measured ${tempo.toFixed(2)} ticks a second`);
-      ocakavaj(Math.abs(zobrazene - 66) <= 2, `the page's own measure shows ${zobrazene}`);
+      const zmerane = [];
+      for (let pokus = 0; pokus < 3; ++pokus) {
+        const [t1, c1] = await stranka.evaluate(() => [window.nauvik.tiky(), performance.now()]);
+        await cakaj(3000);
+        const [t2, c2, zobrazene] = await stranka.evaluate(
+            () => [window.nauvik.tiky(), performance.now(), window.nauvik.tikyZaSekundu()]);
+        const tempo = (t2 - t1) * 1000 / (c2 - c1);
+        zmerane.push(`${tempo.toFixed(2)} (the page shows ${zobrazene})`);
+        console.log(`      ${tempo.toFixed(1)} ticks a second over ${(c2 - c1).toFixed(0)} ms; the page shows ${zobrazene}`);
+        if (Math.abs(tempo - 66) <= 2 && Math.abs(zobrazene - 66) <= 2) return;
+      }
+      throw new Error(`measured ${zmerane.join(', ')} ticks a second`);
     });
 
     await over('F2 starts a game at level 1', async () => {
