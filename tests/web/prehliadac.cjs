@@ -90,6 +90,20 @@ function rozdiel(a, b, vynechaj = []) {
   return rozne === 0 ? null : `${rozne} pixels differ, the first at ${prvy}`;
 }
 
+// Replays the page's own record with nauvik-sim up to the page's tick: the state must be the
+// page's, to the last bit. Returns the page's state.
+async function porovnajSoSimulatorom(stranka, priecinok) {
+  const { tiky, stav, zaznam } = await stranka.evaluate(() => ({
+    tiky: window.nauvik.tiky(), stav: window.nauvik.stav(), zaznam: window.nauvik.zaznam() }));
+  const skript = path.join(priecinok, 'hra.script');
+  fs.writeFileSync(skript, zaznam);
+  const sim = execFileSync(SIM, ['--ticks', String(tiky), '--every', '0', '--script', skript],
+                           { encoding: 'utf8' });
+  const poslednyStav = sim.slice(sim.lastIndexOf('\nT ') + 1);
+  ocakavaj(poslednyStav === stav, `after ${tiky} ticks nauvik-sim differs from the page`);
+  return { tiky, stav, zaznam };
+}
+
 function stavHraca(stav) {
   const riadok = stav.split('\n').find((r) => r.startsWith('O 3 '));
   const [, , x, y] = riadok.split(' ');
@@ -180,46 +194,45 @@ async function main() {
       await cakajTiky(stranka, 20);
       await stranka.keyboard.up('ArrowRight');
       await cakajTiky(stranka, 10);
-      const { tiky, stav, zaznam } = await stranka.evaluate(() => ({
-        tiky: window.nauvik.tiky(), stav: window.nauvik.stav(), zaznam: window.nauvik.zaznam() }));
+      const { tiky, stav, zaznam } = await porovnajSoSimulatorom(stranka, profil);
       const po = stavHraca(stav);
-      ocakavaj(po.x - pred.x > 20 && po.y - pred.y > 20,
-               `the diver hardly moved: ${JSON.stringify(pred)} -> ${JSON.stringify(po)}`);
-      ocakavaj(/keys down,right/.test(zaznam) && /keys none/.test(zaznam), 'record:\n' + zaznam);
-      const skript = path.join(profil, 'hra.script');
-      fs.writeFileSync(skript, zaznam);
-      const sim = execFileSync(SIM, ['--ticks', String(tiky), '--every', '0', '--script', skript],
-                               { encoding: 'utf8' });
-      const poslednyStav = sim.slice(sim.lastIndexOf('\nT ') + 1);
-      ocakavaj(poslednyStav === stav, `after ${tiky} ticks nauvik-sim differs from the page`);
+      // Where he ends depends on the rocks of this game; that he moved, and held the keys for
+      // their ticks, does not.
+      ocakavaj(po.x !== pred.x && po.y !== pred.y,
+               `the diver did not move: ${JSON.stringify(pred)} -> ${JSON.stringify(po)}`);
+      const drzane = zaznam.match(/([0-9]+) keys down,right\n([0-9]+) keys right\n([0-9]+) keys none\n$/);
+      ocakavaj(drzane && drzane[2] - drzane[1] >= 35 && drzane[3] - drzane[2] >= 15,
+               'record ends:\n' + zaznam.slice(-120));
       console.log(`      diver ${JSON.stringify(pred)} -> ${JSON.stringify(po)} after ${tiky} ticks`);
     });
 
-    await over('a standard gamepad: d-pad right swims right, Start pauses', async () => {
+    await over('a standard gamepad: the d-pad is held through the ticks, Start pauses', async () => {
       // No controller in a headless browser: the page reads this stand-in through the same API.
       await stranka.evaluate(() => {
         const tlacidla = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
         window.padTlacidla = tlacidla;
         navigator.getGamepads = () => [{ mapping: 'standard', axes: [0, 0, 0, 0], buttons: tlacidla }];
       });
-      const pred = stavHraca(await stranka.evaluate(() => window.nauvik.stav()));
-      await stranka.evaluate(() => { window.padTlacidla[15].pressed = true; });
-      await cakajTiky(stranka, 25);
-      await stranka.evaluate(() => { window.padTlacidla[15].pressed = false; });
-      await cakajTiky(stranka, 5);
-      await stranka.evaluate(() => { window.padTlacidla[9].pressed = true; });
-      await stranka.waitForFunction(() => window.nauvik.pauza(), { timeout: 5000 }).catch(() => {});
-      const { po, pauza, zaznam } = await stranka.evaluate(() => ({
-        po: window.nauvik.stav(), pauza: window.nauvik.pauza(), zaznam: window.nauvik.zaznam() }));
-      await stranka.evaluate(() => { window.padTlacidla[9].pressed = false; });
-      await cakaj(100);
-      await stranka.evaluate(() => { delete navigator.getGamepads; });
-      const x = stavHraca(po).x;
-      ocakavaj(/keys right\n[0-9]+ keys none\n$/.test(zaznam), 'record ends:\n' + zaznam.slice(-80));
-      ocakavaj(x - pred.x > 5, `the diver did not swim right: ${pred.x} -> ${x}`);
-      ocakavaj(pauza, 'Start did not pause');
-      await stranka.focus('#platno');
-      await stranka.keyboard.press('Escape');
+      try {
+        await stranka.evaluate(() => { window.padTlacidla[15].pressed = true; });
+        await cakajTiky(stranka, 25);
+        await stranka.evaluate(() => { window.padTlacidla[15].pressed = false; });
+        await cakajTiky(stranka, 5);
+        await stranka.evaluate(() => { window.padTlacidla[9].pressed = true; });
+        await stranka.waitForFunction(() => window.nauvik.pauza(), { timeout: 5000 })
+          .catch(() => { throw new Error('Start did not pause'); });
+        const { zaznam } = await porovnajSoSimulatorom(stranka, profil);
+        const drzane = zaznam.match(/([0-9]+) keys right\n([0-9]+) keys none\n$/);
+        ocakavaj(drzane && drzane[2] - drzane[1] >= 20, 'record ends:\n' + zaznam.slice(-80));
+      } finally {
+        await stranka.evaluate(() => { window.padTlacidla[9].pressed = false; });
+        await cakaj(100);
+        await stranka.evaluate(() => { delete navigator.getGamepads; });
+        if (await stranka.evaluate(() => window.nauvik.pauza())) {
+          await stranka.focus('#platno');
+          await stranka.keyboard.press('Escape');
+        }
+      }
       ocakavaj(!(await stranka.evaluate(() => window.nauvik.pauza())), 'Esc did not resume');
     });
 
