@@ -11,7 +11,8 @@ SOAK_TICKS ?= 1000000
 FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps build asan fuzz-build web web-run web-bench test fuzz soak run bench pacing window-load package clean
+.PHONY: grid-check deps build asan fuzz-build web web-run web-bench test fuzz soak run bench pacing \
+  window-load package clean
 
 deps:
 	@scripts/install-deps
@@ -56,7 +57,7 @@ web-bench: build web
 
 test: build asan fuzz-build web
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure
-	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure -LE dlhy
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
 # Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs grow in
@@ -102,3 +103,7 @@ window-load: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD) $(WEB_BUILD)
+
+# The grid against the whole walk over 200,000 ticks of random play up to level 300 (minutes).
+grid-check: build
+	ctest --test-dir $(BUILD) --output-on-failure -L dlhy

@@ -128,6 +128,12 @@ void TForm1::FormCreate() {
     return;
   }
   scena_->casovac = &DXTimer1;
+  scena_->nadSnimkou = [this](TpopisSnimky& snimka) {
+    oznamy_.pridajDo(snimka, Pause1->isChecked());
+  };
+  oznamy_.texty = {tr("LEVEL").toStdString(), tr("STRATA ZIVOTA").toStdString(),
+                   tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
+                   tr("PAUZA").toStdString()};
   scena_->novyLevel(0);
 }
 
@@ -150,18 +156,24 @@ void TForm1::DXTimer1Timer() {
   const TvstupTiku vstup = vstupTiku();
   if (!prehravanie_) ulozZaznam(nahravac_.predTikom(*scena_, vstup));
   odohrajTik(*scena_, vstup);
+  if (vstup.klavesy != 0) oznamy_.zrusKoniecHry();
+  oznamy_.poTiku(scena_->udalosti());
   if (!prehravanie_) {
     std::optional<Tzaznam> hotovy = nahravac_.poTiku(*scena_);
     if (hotovy && hotovy->ako == Tzaznam::Koniec::koniecHry) {
-      // Asked after the tick, never inside it.
+      // Asked after the tick, never inside it, once the game-over panel has been seen a while.
       const Tzaznam zaznam = *hotovy;
       const QString subor = ulozZaznam(std::move(hotovy));
-      QTimer::singleShot(0, this, [this, zaznam, subor] { koniecHry(zaznam, subor); });
+      QTimer::singleShot(2000, this, [this, zaznam, subor] { koniecHry(zaznam, subor); });
     } else {
       ulozZaznam(std::move(hotovy));
     }
   }
   if (prehravanie_ && prehravanie_->citac.tiky() >= prehravanie_->poslednyTik) skonciPrehravanie(true);
+  nakresli();
+}
+
+void TForm1::nakresli() {
   try {
     scena_->kresli();
   } catch (const std::exception& chyba) {
@@ -275,6 +287,8 @@ void TForm1::skonciPrehravanie(bool doDemonstracie) {
 
 void TForm1::Pause1Click() {
   DXTimer1.povol(!Pause1->isChecked());
+  // One frame more, the same game with the pause label over it (or without, resuming).
+  if (scena_ != nullptr) nakresli();
 }
 
 void TForm1::Koniec1Click() {

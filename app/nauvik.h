@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/tabulka_skore.h"
+#include "draw/oznamy.h"
 #include "platform/casovac.h"
 #include "platform/obrazky.h"
 #include "platform/vstup.h"
@@ -46,6 +47,8 @@ class TForm1 : public QMainWindow {
   void vytvorMenu();
   void FormCreate();
   void DXTimer1Timer();
+  // One frame of the scene as it stands.
+  void nakresli();
   // This tick's input: the keys (or the replay being watched) and the commands given since.
   TvstupTiku vstupTiku();
   // Saves a finished game's replay and returns its file; a failure is said once, the game
@@ -76,6 +79,7 @@ class TForm1 : public QMainWindow {
   bool chybaUkladaniaOhlasena_ = false;
   bool chybaSkoreOhlasena_ = false;
   TtabulkaSkore tabulkaSkore_;
+  Toznamy oznamy_;
   ToknoSkore* oknoSkore_;
 
   // A replay being watched: its input replaces the player's keys until its last tick.

@@ -41,9 +41,13 @@ QString citaj(TtabulkaSkore& tabulka) {
 
 }  // namespace
 
-QString cesta() { return priecinok() + "/skore.txt"; }
+QString cesta() {
+  return priecinok() + "/skore.txt";
+}
 
-QString priecinokZaznamov() { return priecinok() + "/replays/skore"; }
+QString priecinokZaznamov() {
+  return priecinok() + "/replays/skore";
+}
 
 Nacitanie nacitaj() {
   Nacitanie n;
@@ -73,7 +77,8 @@ int pridaj(const ZapisSkore& zapis, TtabulkaSkore& tabulka, QString& chyba) {
   QSaveFile subor(cesta());
   const std::string text = tabulka.zapis();
   if (!subor.open(QIODevice::WriteOnly) ||
-      subor.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+      subor.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
       !subor.commit()) {
     chyba = "cannot write " + cesta() + ": " + subor.errorString();
     return -1;

@@ -69,8 +69,8 @@ std::string TtabulkaSkore::zapis() const {
   std::string text = std::string(hlavicka) + " " + std::to_string(verzia) + "\n";
   for (const ZapisSkore& z : zapisy_) {
     text += std::to_string(z.skore) + "\t" + std::to_string(z.level) + "\t" +
-            std::to_string(z.obtiaznost) + "\t" + z.datum + "\t" + (z.zaznam.empty() ? "-" : z.zaznam) +
-            "\t" + z.meno + "\n";
+            std::to_string(z.obtiaznost) + "\t" + z.datum + "\t" +
+            (z.zaznam.empty() ? "-" : z.zaznam) + "\t" + z.meno + "\n";
   }
   return text;
 }

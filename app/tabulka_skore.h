@@ -6,12 +6,12 @@
 
 // The best games: name, score, level reached, difficulty, date, and the replay that shows how.
 struct ZapisSkore {
-  std::string meno;     // may be empty: an unnamed entry
+  std::string meno;  // may be empty: an unnamed entry
   int32_t skore = 0;
   int32_t level = 0;
   int32_t obtiaznost = 2;
-  std::string datum;    // ISO 8601, local time, to the second
-  std::string zaznam;   // the replay's file name in the scores' replay folder, or empty
+  std::string datum;   // ISO 8601, local time, to the second
+  std::string zaznam;  // the replay's file name in the scores' replay folder, or empty
 
   bool operator==(const ZapisSkore&) const = default;
 };
@@ -41,8 +41,8 @@ class TtabulkaSkore {
 
   // What reading a file gave: the entries it could read, and what was wrong, if anything.
   struct Citanie {
-    bool poskodeny = false;   // something could not be read: the file should be kept aside
-    int riadok = 0;           // the first bad line
+    bool poskodeny = false;  // something could not be read: the file should be kept aside
+    int riadok = 0;          // the first bad line
     std::string chyba;
   };
   // Reads as much as it can: a bad line is skipped, a foreign or newer file gives nothing.

@@ -20,8 +20,7 @@ QStringList subory(const QDir& dir) {
 }  // namespace
 
 QString priecinok() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-         "/nauvik/replays";
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/nauvik/replays";
 }
 
 QString uloz(const Tzaznam& zaznam, QString& chyba) {

@@ -28,9 +28,13 @@ void Tklavesnica::klavesa(uint8_t kod, bool stlacena) {
   if (kod != 0) dole_[kod] = stlacena;
 }
 
-void Tklavesnica::uvolniVsetky() { dole_.reset(); }
+void Tklavesnica::uvolniVsetky() {
+  dole_.reset();
+}
 
-void Tklavesnica::nastavAktivna(bool aktivna) { aktivna_ = aktivna; }
+void Tklavesnica::nastavAktivna(bool aktivna) {
+  aktivna_ = aktivna;
+}
 
 void Tklavesnica::poll() {
   if (aktivna_) {

@@ -32,8 +32,8 @@ class Tklavesnica {
 
  private:
   std::array<std::array<uint8_t, 3>, pocetStavov> priradenia_{};
-  std::bitset<256> dole_;        // keys down now, as reported
-  std::bitset<256> precitane_;   // keys down at the last poll
+  std::bitset<256> dole_;       // keys down now, as reported
+  std::bitset<256> precitane_;  // keys down at the last poll
   std::bitset<pocetStavov> stavy_;
   bool aktivna_ = true;
 };

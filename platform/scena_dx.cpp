@@ -34,6 +34,7 @@ void TscenaDX::kresli() {
   if (!dxdraw->pripravena()) return;
   TaktivnaScena aktivna(*this);
   popisSnimku(*this, rozmery_, casovac != nullptr ? casovac->fps() : 0, snimka_);
+  if (nadSnimkou) nadSnimkou(snimka_);
   namaluj(snimka_, *obrazky, *dxdraw);
   dxdraw->uvolniPlatno();
   dxdraw->ukaz();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "draw/katalog_obrazkov.h"
 #include "draw/popis_snimky.h"
@@ -29,6 +30,8 @@ class TscenaDX : public Tscena {
   TzoznamObrazkov* obrazky;
   // Where the frame-rate text reads the measured rate; the window sets it.
   const Tcasovac* casovac = nullptr;
+  // Adds what the window draws over the game (notices) to each frame's description.
+  std::function<void(TpopisSnimky&)> nadSnimkou;
 
   // The last frame's description.
   const TpopisSnimky& snimka() const { return snimka_; }

@@ -28,7 +28,8 @@ VysledokKontroly skontrolujZaznam(const Tzaznam& z) {
       if (u.druh == Udalost::Druh::koniecHry) {
         const Tzaznam::Stav koniec{t, u.hodnota, 0, u.hodnota2};
         if (z.ako != Tzaznam::Koniec::koniecHry || t != z.koniec.tik) {
-          return rozchod(t, "game over at " + popis(koniec) + ", but the recording goes on to tick " +
+          return rozchod(t, "game over at " + popis(koniec) +
+                                ", but the recording goes on to tick " +
                                 std::to_string(z.koniec.tik));
         }
         if (koniec != z.koniec) {
@@ -50,9 +51,11 @@ VysledokKontroly skontrolujZaznam(const Tzaznam& z) {
     if (zaznamenany) ++dalsiBod;
   }
   if (z.ako == Tzaznam::Koniec::koniecHry) {
-    return rozchod(z.koniec.tik, "no game over, " + popis({0, scena.level, scena.zivoty, scena.skore}));
+    return rozchod(z.koniec.tik,
+                   "no game over, " + popis({0, scena.level, scena.zivoty, scena.skore}));
   }
   const Tzaznam::Stav koniec{z.koniec.tik, scena.level, scena.zivoty, scena.skore};
-  if (koniec != z.koniec) return rozchod(z.koniec.tik, popis(koniec) + ", recorded " + popis(z.koniec));
+  if (koniec != z.koniec)
+    return rozchod(z.koniec.tik, popis(koniec) + ", recorded " + popis(z.koniec));
   return {true, z.koniec.tik, "ok: tick " + std::to_string(z.koniec.tik) + ", " + popis(koniec)};
 }

@@ -31,7 +31,8 @@ std::optional<Tzaznam> Tnahravac::predTikom(const Tscena& scena, const TvstupTik
     zaznam_->prikazy.push_back(p);
   }
   if (vstup.klavesy != klavesy_) {
-    zaznam_->prikazy.push_back({.tik = tik_, .druh = Prikaz::Druh::klavesy, .klavesy = vstup.klavesy});
+    zaznam_->prikazy.push_back(
+        {.tik = tik_, .druh = Prikaz::Druh::klavesy, .klavesy = vstup.klavesy});
     klavesy_ = vstup.klavesy;
   }
   return hotovy;

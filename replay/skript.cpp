@@ -13,8 +13,8 @@ bool citajCislo(const std::string& text, int64_t& cislo) {
 namespace {
 
 constexpr std::pair<Klavesa, const char*> menaKlavesov[] = {
-    {kHore, "up"}, {kDole, "down"}, {kVlavo, "left"}, {kVpravo, "right"}, {kFire, "fire"},
-    {kCtrl, "ctrl"},
+    {kHore, "up"},      {kDole, "down"}, {kVlavo, "left"},
+    {kVpravo, "right"}, {kFire, "fire"}, {kCtrl, "ctrl"},
 };
 
 bool citajKlavesy(const std::string& zoznam, uint32_t& klavesy, std::string& chyba) {

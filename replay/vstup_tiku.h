@@ -11,8 +11,8 @@ class Tscena;
 // last tick (a new game, a level, a setting), applied in order just before it. The window, a
 // script, a replay and the tests all move the game only through this value.
 struct TvstupTiku {
-  uint32_t klavesy = 0;          // bits of Klavesa
-  std::vector<Prikaz> prikazy;   // never of kind klavesy
+  uint32_t klavesy = 0;         // bits of Klavesa
+  std::vector<Prikaz> prikazy;  // never of kind klavesy
 
   bool operator==(const TvstupTiku&) const = default;
 };

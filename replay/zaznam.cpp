@@ -38,8 +38,8 @@ bool citajPolozku(const std::vector<std::string>& slova, std::string_view meno, 
     return false;
   }
   if (!citajCislo(slova[1], cislo) || cislo < od || cislo > po) {
-    chyba = "'" + std::string(meno) + "' needs a whole number from " + std::to_string(od) +
-            " to " + std::to_string(po) + ", not '" + slova[1] + "'";
+    chyba = "'" + std::string(meno) + "' needs a whole number from " + std::to_string(od) + " to " +
+            std::to_string(po) + ", not '" + slova[1] + "'";
     return false;
   }
   return true;
@@ -126,7 +126,8 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
     if (!std::getline(vstup, riadok)) return zle("the replay ends inside its header");
     ++cislo;
     std::string sprava;
-    if (!citajPolozku(slovaRiadku(riadok), p.meno, p.od, p.po, p.hodnota, sprava)) return zle(sprava);
+    if (!citajPolozku(slovaRiadku(riadok), p.meno, p.od, p.po, p.hodnota, sprava))
+      return zle(sprava);
   }
   z.semienko = static_cast<uint32_t>(polozky[0].hodnota);
   z.obtiaznost = static_cast<int32_t>(polozky[1].hodnota);

@@ -8,22 +8,22 @@
 // sound, the high scores and the replays read the list after each tick and react.
 struct Udalost {
   enum class Druh : uint8_t {
-    novaHra,             // a game started at level 1
-    zdvihnutiePokladu,   // hodnota: the treasure's value
-    pusteniePokladu,     // hodnota: the treasure's value
-    dorucenie,           // a treasure reached the boat; hodnota: its value
+    novaHra,            // a game started at level 1
+    zdvihnutiePokladu,  // hodnota: the treasure's value
+    pusteniePokladu,    // hodnota: the treasure's value
+    dorucenie,          // a treasure reached the boat; hodnota: its value
     hodHarpuny,
-    zasahHarpuny,        // hodnota: the kind of object hit (druh::pyrana or druh::velkaRyba)
-    uhryznutie,          // a piranha bit the diver
-    zjedenieRyby,        // a big fish ate a small one
+    zasahHarpuny,  // hodnota: the kind of object hit (druh::pyrana or druh::velkaRyba)
+    uhryznutie,    // a piranha bit the diver
+    zjedenieRyby,  // a big fish ate a small one
     neviditelnostZap,
     neviditelnostVyp,
-    ponor,               // the diver went below the surface
-    vynorenie,           // the diver came above the surface
-    dochadzaKyslik,      // the oxygen fell below a quarter; hodnota: the oxygen left
-    strataZivota,        // hodnota: lives left
-    levelHotovy,         // hodnota: the level completed
-    koniecHry,           // hodnota: the final level, hodnota2: the final score
+    ponor,           // the diver went below the surface
+    vynorenie,       // the diver came above the surface
+    dochadzaKyslik,  // the oxygen fell below a quarter; hodnota: the oxygen left
+    strataZivota,    // hodnota: lives left
+    levelHotovy,     // hodnota: the level completed
+    koniecHry,       // hodnota: the final level, hodnota2: the final score
   };
   Druh druh;
   int32_t hodnota = 0;

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
-#include <unistd.h>
 
 #include "app/subor_skore.h"
 #include "app/tabulka_skore.h"
 
 namespace {
 
-ZapisSkore hra(const std::string& meno, int32_t skore, const std::string& datum = "2026-12-16T08:00:00") {
+ZapisSkore hra(const std::string& meno, int32_t skore,
+               const std::string& datum = "2026-12-16T08:00:00") {
   return {meno, skore, 3, 2, datum, ""};
 }
 
@@ -32,7 +33,8 @@ TEST(TabulkaSkore, KeepsTheTenBestInOrderAndEachGameOnce) {
   EXPECT_FALSE(t.vojde(30)) << "a tie with the tenth does not push it out";
   EXPECT_EQ(t.pridaj(hra("slabsi", 5)), -1);
   EXPECT_EQ(t.pridaj(hra("rovnaky", 60, "2026-12-17T08:00:00")), 7) << "after the older 60";
-  EXPECT_EQ(t.pridaj(hra("rovnaky", 60, "2026-12-17T08:00:00")), 7) << "the same game is not added twice";
+  EXPECT_EQ(t.pridaj(hra("rovnaky", 60, "2026-12-17T08:00:00")), 7)
+      << "the same game is not added twice";
   EXPECT_EQ(mena(t)[6], "h6");
 
   TtabulkaSkore ina;
@@ -79,7 +81,7 @@ TEST_F(SuborSkoreTest, ADamagedTableGivesWhatItCanIsKeptAsideAndTheGameGoesOn) {
     const char* meno;
     QByteArray obsah;  // empty with priecinok: a folder in its place
     bool priecinok;
-    size_t zapisov;    // entries read
+    size_t zapisov;  // entries read
   };
   const Pripad pripady[] = {
       {"empty", "", false, 0},

@@ -1,11 +1,11 @@
+#include "app/zaznamy_hier.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
-
-#include "app/zaznamy_hier.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "replay/zaznam.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,7 +16,6 @@
 #include "replay/skript.h"
 #include "replay/vstup_tiku.h"
 #include "replay/vypis.h"
-#include "replay/zaznam.h"
 
 namespace {
 

@@ -17,8 +17,10 @@ over cakaj 5 stav_je -- "F2 starts a game"
 xdotool keydown Down
 sleep 1
 xdotool keyup Down
-# Three lives drowned and bitten away: about two minutes.
-over cakaj 180 okno_je '^Koniec hry$' -- "at game over the game asks for a name"
+# Three lives drowned and bitten away: about two minutes, more on a busy machine.
+panel_je() { [ "$(pocet_farby "$(snimka panel)" '#00205A' 260x130+190+170)" -gt 20000 ]; }
+over cakaj 420 panel_je -- "at game over a panel is drawn over the demonstration"
+over cakaj 10 okno_je '^Koniec hry$' -- "then the game asks for a name"
 meno=$(okno_s_nazvom '^Koniec hry$' | head -n1)
 xdotool windowactivate --sync "$meno" 2>/dev/null || true
 xdotool type --delay 40 "Potapac"

@@ -10,9 +10,10 @@ cakaj 20 hladina_biela || zle "no frame drawn"
 ZAZNAMY=$XDG_DATA_HOME/nauvik/replays
 
 stav_je() { [ "$(pocet_farby "$(snimka stav)" white 102x1+59+9)" = 102 ]; }
-# Each heart has 51 pixels of its red; a fish passing over them covers a few, never exactly a heart.
-zivoty() { pocet_farby "$(snimka zivoty)" '#E21C24' 45x12+60+59; }
-dve_zivoty() { [ "$(zivoty)" = 102 ]; }
+# The energy bar's outline is red while the diver has no oxygen. Left at the bottom he cannot
+# breathe again, so a white outline after a red one means a new life has begun.
+bez_kysliku() { [ "$(pocet_farby "$(snimka obrys)" '#FF0000' 102x1+59+9)" -gt 90 ]; }
+s_kyslikom() { [ "$(pocet_farby "$(snimka obrys)" white 102x1+59+9)" -gt 90 ]; }
 drz() {
   xdotool windowactivate --sync "$OKNO" 2>/dev/null || true
   xdotool keydown "$1"
@@ -29,7 +30,8 @@ klavesy ctrl ctrl space
 drz Left 0.4
 klavesy ctrl space
 # Left alone at the bottom he runs out of oxygen and then of energy: about 30 s.
-over cakaj 90 dve_zivoty -- "the diver loses a life: two hearts left"
+over cakaj 60 bez_kysliku -- "the diver runs out of oxygen"
+over cakaj 60 s_kyslikom -- "the diver loses a life and starts the next one with oxygen"
 drz Up 0.3
 
 klavesy ctrl+x

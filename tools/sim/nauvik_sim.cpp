@@ -89,7 +89,8 @@ bool citajVolby(int argc, char** argv, Volby& v) {
 bool otvor(const char* cesta, const char* co, std::ifstream& subor) {
   subor.open(cesta);
   if (subor) return true;
-  std::fprintf(stderr, "nauvik-sim: cannot read the %s '%s': %s\n", co, cesta, std::strerror(errno));
+  std::fprintf(stderr, "nauvik-sim: cannot read the %s '%s': %s\n", co, cesta,
+               std::strerror(errno));
   return false;
 }
 

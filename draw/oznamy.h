@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "draw/popis_snimky.h"
+#include "scene/udalosti.h"
+
+// The notices drawn over the playfield, from the tick's events: the level that starts, a life
+// lost, the game-over panel with the final score and level, and the pause label. They only
+// draw; the rules never see them. Their lives are counted in ticks, so a paused game keeps them.
+class Toznamy {
+ public:
+  // The words of the notices, in the player's language; numbers are added to them.
+  struct Texty {
+    std::string level = "LEVEL";
+    std::string strataZivota = "STRATA ZIVOTA";
+    std::string koniecHry = "KONIEC HRY";
+    std::string skore = "SKORE";
+    std::string pauza = "PAUZA";
+  };
+
+  static constexpr int32_t tikyLevelu = 133;        // about 2 s at 15 ms a tick
+  static constexpr int32_t tikyStratyZivota = 100;  // about 1.5 s
+  static constexpr int32_t tikyKoncaHry = 333;      // about 5 s
+
+  // After each tick, with its events.
+  void poTiku(const Udalosti& udalosti);
+  // A key pressed: the game-over panel goes.
+  void zrusKoniecHry() { koniecHry_ = 0; }
+  // Appends what is showing to the frame, over everything else.
+  void pridajDo(TpopisSnimky& snimka, bool pauza) const;
+
+  Texty texty;
+
+ private:
+  int32_t levelTiky_ = 0;
+  int32_t level_ = 0;
+  int32_t stratyTiky_ = 0;
+  int32_t koniecHry_ = 0;
+  int32_t koniecLevel_ = 0;
+  int32_t koniecSkore_ = 0;
+};
