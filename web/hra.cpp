@@ -17,6 +17,7 @@
 #include "replay/vypis.h"
 #include "scene/scena.h"
 #include "draw/katalog_obrazkov.h"
+#include "draw/oznamy.h"
 #include "draw/snimka.h"
 #include "web/maliar_popisu.h"
 #include "web/malovanie.h"
@@ -37,6 +38,7 @@ struct Hra {
   std::array<ObrazokStranky, katalogObrazkov.size()> obrazky;
   RozmeryObrazkov rozmery{};
   TpopisSnimky snimka;
+  Toznamy oznamy;  // the notices over the playfield, from the ticks' events
   Tmalovanie platno{640, 480};
   std::vector<Prikaz> prikazy;  // given since the last tick
   uint32_t drzane = 0;
@@ -131,7 +133,9 @@ EMSCRIPTEN_KEEPALIVE int nauvik_tik(uint32_t drzane, double teraz) {
     zapis(tik, riadok(k));
     hra->drzane = drzane;
   }
+  if (drzane != 0) hra->oznamy.zrusKoniecHry();
   odohrajTik(*hra->scena, vstup);
+  hra->oznamy.poTiku(hra->scena->udalosti());
   hra->meranie.tik(static_cast<int64_t>(teraz));
   for (const Udalost& u : hra->scena->udalosti()) {
     if (u.druh == Udalost::Druh::koniecHry) {
@@ -159,9 +163,11 @@ EMSCRIPTEN_KEEPALIVE void nauvik_ukazFPS(int zapnute) {
   hra->scena->ukazFPS = zapnute != 0;
 }
 
-// Paints the frame; returns the 640 x 480 RGBA buffer. The texts follow from nauvik_texty.
-EMSCRIPTEN_KEEPALIVE const uint32_t* nauvik_kresli() {
+// Paints the frame, with the pause label when paused; returns the 640 x 480 RGBA buffer. The
+// texts follow from nauvik_texty.
+EMSCRIPTEN_KEEPALIVE const uint32_t* nauvik_kresli(int pauza) {
   popisSnimku(*hra->scena, hra->rozmery, hra->meranie.fps(), hra->snimka);
+  hra->oznamy.pridajDo(hra->snimka, pauza != 0);
   namaluj(hra->snimka, hra->obrazky, hra->platno);
   return hra->platno.body();
 }

@@ -351,7 +351,7 @@ async function main() {
       const skript = path.join(profil, 'neviditelny.script');
       fs.writeFileSync(skript, zaznam);
       const png = path.join(profil, 'neviditelny.png');
-      execFileSync(SNIMKA, [String(tiky), png, skript], { cwd: SRC, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+      execFileSync(SNIMKA, [String(tiky), png, skript, 'pauza'], { cwd: SRC, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
       const plochy = await bodyPng(s, fs.readFileSync(png));
       // A text box grown by a third of its width either way covers the desktop's own letters.
       const vynechaj = texty.map((t) => ({ l: t.x - Math.ceil(t.sirka / 3) - 2, r: t.x + Math.ceil(t.sirka * 4 / 3) + 2,

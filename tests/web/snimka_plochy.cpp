@@ -3,14 +3,19 @@
 // own drawn scene. Runs from the repository root (the pictures are read from images/) on Qt's
 // offscreen platform:
 //
-//   QT_QPA_PLATFORM=offscreen nauvik-snimka-plochy TICKS FILE.png [SCRIPT]
+//   QT_QPA_PLATFORM=offscreen nauvik-snimka-plochy TICKS FILE.png [SCRIPT [pauza]]
+//
+// The notices over the playfield come from the ticks' events as in the window; with "pauza" the
+// frame is the paused game's, with its label.
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
+#include "draw/oznamy.h"
 #include "objects/konstanty.h"
 #include "objects/nahoda.h"
 #include "platform/obrazky.h"
@@ -22,8 +27,9 @@
 #include "replay/vstup_tiku.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: nauvik-snimka-plochy TICKS FILE.png [SCRIPT]\n");
+  const bool pauza = argc == 5 && std::string(argv[4]) == "pauza";
+  if ((argc < 3 || argc > 5) || (argc == 5 && !pauza)) {
+    std::fprintf(stderr, "usage: nauvik-snimka-plochy TICKS FILE.png [SCRIPT [pauza]]\n");
     return 2;
   }
   char* koniec = nullptr;
@@ -34,7 +40,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<Prikaz> prikazy;
-  if (argc == 4) {
+  if (argc >= 4) {
     std::ifstream subor(argv[3]);
     ChybaSkriptu chyba;
     if (!subor || !citajSkript(subor, prikazy, chyba)) {
@@ -51,8 +57,15 @@ int main(int argc, char** argv) {
   Tvstup vstup;
   TscenaDX scenaDX(640, 480, &plocha, &obrazky, &vstup, "images");
   scenaDX.novyLevel(0);
+  Toznamy oznamy;
+  scenaDX.nadSnimkou = [&](TpopisSnimky& snimka) { oznamy.pridajDo(snimka, pauza); };
   TcitacPrikazov citac(std::move(prikazy));
-  for (long t = 1; t <= tiky; ++t) odohrajTik(scenaDX, citac.dalsi());
+  for (long t = 1; t <= tiky; ++t) {
+    const TvstupTiku vstup = citac.dalsi();
+    if (vstup.klavesy != 0) oznamy.zrusKoniecHry();
+    odohrajTik(scenaDX, vstup);
+    oznamy.poTiku(scenaDX.udalosti());
+  }
   scenaDX.kresli();
   if (!plocha.zadnyBuffer().save(argv[2], "PNG")) {
     std::fprintf(stderr, "nauvik-snimka-plochy: cannot write '%s'\n", argv[2]);

@@ -146,7 +146,8 @@
       ukazSkore();
     }, { once: true });
     zatvorMenu();
-    koniecHry.showModal();
+    // Once the game-over panel has been seen a while, as on the desktop.
+    setTimeout(() => { if (!koniecHry.open) koniecHry.showModal(); }, 2000);
   }
 
   // ---- Menu
@@ -173,6 +174,7 @@
       pauza = !pauza;
       posledny = null;  // the clock starts again when the pause ends: no catch-up
       ukazZaskrtnutia();
+      kresli();  // the same game with the pause label over it, or without it
     },
     vidi() {
       nastavenia.vidiZaPrekazky = !nastavenia.vidiZaPrekazky;
@@ -306,7 +308,7 @@
 
   // ---- The frame
   function kresli() {
-    const adresa = modul._nauvik_kresli();
+    const adresa = modul._nauvik_kresli(pauza ? 1 : 0);
     const body = new Uint8ClampedArray(modul.HEAPU8.buffer, adresa, SIRKA * VYSKA * 4);
     kontext.putImageData(new ImageData(body, SIRKA, VYSKA), 0, 0);
     const texty = modul.UTF8ToString(modul._nauvik_texty());
