@@ -3,13 +3,16 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 SOAK_BUILD ?= build-soak
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8066
 FUZZ_SECONDS ?= 60
 SOAK_TICKS ?= 1000000
 # No input may take 10 s, and memory stays bounded: a bigger process or allocation is a finding.
 FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps build asan fuzz-build test fuzz soak run bench pacing window-load window-cpu package clean
+.PHONY: grid-check deps build asan fuzz-build web web-run web-bench test fuzz soak run bench pacing \
+  window-load window-cpu package clean
 
 deps:
 	@scripts/install-deps
@@ -30,9 +33,31 @@ fuzz-build: deps
 	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD)
 
-test: build asan fuzz-build
+# The browser version with Debian's emscripten (its own acorn lives in /usr/share/nodejs), and
+# puppeteer-core for the browser tests, from the npm registry at the locked version.
+web: deps
+	@test -f $(WEB_BUILD)/CMakeCache.txt || NODE_PATH=/usr/share/nodejs emcmake cmake -S web \
+	  -B $(WEB_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)
+	@cmp -s tests/web/package-lock.json $(WEB_BUILD)/prehliadac/node_modules/.nauvik-lock || ( \
+	  mkdir -p $(WEB_BUILD)/prehliadac && cp tests/web/package.json tests/web/package-lock.json \
+	    $(WEB_BUILD)/prehliadac/ && cd $(WEB_BUILD)/prehliadac && \
+	  npm ci --no-audit --no-fund --ignore-scripts && cp package-lock.json node_modules/.nauvik-lock)
+
+# Any static file server will do; this one only listens on this machine.
+web-run: web
+	@echo "nauvik: http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_BUILD)/stranka && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The browser version's figures: the rules' speed natively, under node and in Chromium at levels
+# 1, 100 and 1000, the page's download size, the time to its first frame.
+web-bench: build web
+	NAUVIK_WEB=$(CURDIR)/$(WEB_BUILD) NAUVIK_SIM=$(CURDIR)/$(BUILD)/tools/sim/nauvik-sim \
+	  NODE_PATH=$(CURDIR)/$(WEB_BUILD)/prehliadac/node_modules node tests/web/cisla.cjs
+
+test: build asan fuzz-build web
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure
-	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure -LE dlhy
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
 # Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs grow in
@@ -82,4 +107,8 @@ window-cpu: build
 	scripts/meraj-okno mierky $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD) $(WEB_BUILD)
+
+# The grid against the whole walk over 200,000 ticks of random play up to level 300 (minutes).
+grid-check: build
+	ctest --test-dir $(BUILD) --output-on-failure -L dlhy

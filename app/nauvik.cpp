@@ -18,6 +18,8 @@
 #include "app/okno_skore.h"
 #include "app/subor_skore.h"
 #include "app/zaznamy_hier.h"
+#include "app/zvuk_menu.h"
+#include "objects/hrac.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
 #include "platform/priecinok_dat.h"
@@ -94,6 +96,7 @@ void TForm1::vytvorMenu() {
   UkazatFPS1 = nastavenia->addAction("Ukazat FPS");
   UkazatFPS1->setShortcut(Qt::Key_F);
   UkazatFPS1->setCheckable(true);
+  menuZvuku = new TmenuZvuku(nastavenia, &zvuk);
   vytvorMenuOkna(nastavenia);
 
   QMenu* pomoc = menu->addMenu("pomoc");
@@ -158,6 +161,8 @@ void TForm1::DXTimer1Timer() {
   odohrajTik(*scena_, vstup);
   if (vstup.klavesy != 0) oznamy_.zrusKoniecHry();
   oznamy_.poTiku(scena_->udalosti());
+  zvuk.poTiku(scena_->udalosti(), scena_->hraBezi,
+              scena_->hrac != nullptr ? scena_->hrac->kyslik : -1);
   if (!prehravanie_) {
     std::optional<Tzaznam> hotovy = nahravac_.poTiku(*scena_);
     if (hotovy && hotovy->ako == Tzaznam::Koniec::koniecHry) {
@@ -287,6 +292,7 @@ void TForm1::skonciPrehravanie(bool doDemonstracie) {
 
 void TForm1::Pause1Click() {
   DXTimer1.povol(!Pause1->isChecked());
+  zvuk.pozastav(Pause1->isChecked());
   // One frame more, the same game with the pause label over it (or without, resuming).
   if (scena_ != nullptr) nakresli();
 }

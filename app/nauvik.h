@@ -14,6 +14,7 @@
 #include "platform/gamepad.h"
 #include "platform/obrazky.h"
 #include "platform/vstup.h"
+#include "platform/zvuk.h"
 #include "replay/citac_prikazov.h"
 #include "replay/nahravac.h"
 
@@ -24,6 +25,7 @@ class Tplocha;
 class Tscena;
 class TscenaDX;
 class ToknoSkore;
+class TmenuZvuku;
 
 // The main window: the drawing surface, the menu, the frame timer that drives the scene, the
 // image list and the keyboard.
@@ -39,6 +41,8 @@ class TForm1 : public QMainWindow {
   Tcasovac DXTimer1;
   Tvstup DXInput1;
   Tgamepad gamepad;
+  Tzvuk zvuk;
+  TmenuZvuku* menuZvuku;  // owned by the Nastavenia menu
 
   QAction* Nova1;
   QAction* Prehrat1;

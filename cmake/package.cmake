@@ -25,6 +25,8 @@ install(TARGETS nauvik RUNTIME DESTINATION ${NAUVIK_INSTALL_BINDIR})
 target_link_options(nauvik PRIVATE LINKER:-z,relro,-z,now)
 install(DIRECTORY images/ DESTINATION ${CMAKE_INSTALL_DATADIR}/nauvik/images
   FILES_MATCHING PATTERN "*.bmp" PATTERN "*.jpg")
+install(DIRECTORY sounds/ DESTINATION ${CMAKE_INSTALL_DATADIR}/nauvik/sounds
+  FILES_MATCHING PATTERN "*.wav")
 
 # Icons: the drawing itself, and PNGs rendered from it at build time for menus that want them.
 install(FILES ${nauvik_in}/nauvik.svg RENAME ${NAUVIK_ID}.svg

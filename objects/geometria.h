@@ -6,15 +6,22 @@
 #include <emmintrin.h>
 #endif
 
-// Whole pixels from doubles: nearest integer, ties to even (10.5 -> 10, 11.5 -> 12).
-// lrint follows the default rounding mode, which is round-to-nearest-even.
+// Whole pixels from doubles: nearest integer, ties to even (10.5 -> 10, 11.5 -> 12), through a
+// 64-bit integer whose low 32 bits are kept, as x86-64's conversion instruction does. Doubles
+// outside the 64-bit range (and NaN) give that instruction's "integer indefinite", whose low
+// 32 bits are 0. Written out so that targets with a 32-bit long (wasm32) give the same bits.
+inline int32_t zaokruhliPrenosne(double v) {
+  if (!(v >= -0x1p63 && v < 0x1p63)) return 0;
+  return static_cast<int32_t>(std::llrint(v));  // llrint rounds to nearest, ties to even
+}
+
 inline int32_t zaokruhli(double v) {
 #if defined(__x86_64__) && defined(__SSE2__)
-  // The one instruction the C library's lrint is made of here, without the call: the fish
+  // The one instruction the C library's llrint is made of here, without the call: the fish
   // round a distance for every object they look at.
   return static_cast<int32_t>(_mm_cvtsd_si64(_mm_set_sd(v)));
 #else
-  return static_cast<int32_t>(std::lrint(v));
+  return zaokruhliPrenosne(v);
 #endif
 }
 

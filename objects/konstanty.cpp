@@ -1,7 +1,7 @@
 #include "objects/konstanty.h"
 
-thread_local int obtiaznost = 2;
-thread_local bool prekazkySkryvaju = false;
+thread_local constinit int obtiaznost = 2;
+thread_local constinit bool prekazkySkryvaju = false;
 
 void nastavPredvolby() {
   obtiaznost = 2;

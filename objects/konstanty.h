@@ -12,10 +12,10 @@ constexpr int hladina = 100;
 constexpr std::array<double, 4> koefObtiaznosti = {0.0, 1.0, 1.2, 1.6};
 
 // 1 easy, 2 normal, 3 hard.
-extern thread_local int obtiaznost;
+extern thread_local constinit int obtiaznost;
 
 // Rocks hide the fish (and harpoons) the diver cannot see.
-extern thread_local bool prekazkySkryvaju;
+extern thread_local constinit bool prekazkySkryvaju;
 
 // Puts the settings back to what every start begins with.
 void nastavPredvolby();

@@ -1,7 +1,7 @@
 #include "objects/nahoda.h"
 
 namespace {
-thread_local uint32_t seed = 0;
+thread_local constinit uint32_t seed = 0;
 }
 
 int32_t nahoda(int32_t n) {

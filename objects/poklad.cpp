@@ -31,10 +31,12 @@ void Tpoklad::odraz(double ox, double oy, int32_t r, int32_t d) {
 }
 
 void Tpoklad::pohyb() {
-  // Every treasure it can touch, every rock, the boat, in list order; a cursor of our own, as
-  // the scene is walking the same list. Pushed out of one of them, it looks again from there.
-  Tokolie okolie(scena->objekty, *this, scena->objekty.najvacsiPolomer() + std::abs(polomer),
-                 druhy(druh::prekazka) | druhy(druh::poklad) | druhy(druh::lod));
+  // Every treasure and rock it can touch, the boat, in list order; a cursor of our own, as the
+  // scene is walking the same list. Pushed out of one of them, it looks again from there.
+  const int32_t p = std::abs(polomer);
+  Tokolie okolie(scena->objekty, *this, scena->objekty.najvacsiPolomer() + p,
+                 druhy(druh::prekazka) | druhy(druh::poklad) | druhy(druh::lod),
+                 scena->objekty.najvacsiPolomerSkaly() + p + 1);
   for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     Tobjekt* o = u->objekt;
     switch (u->druh) {

@@ -28,6 +28,11 @@ constexpr int32_t maxSusedov = 20;
 int32_t najdiCiel(Tsused* s, int32_t n) {
   for (int32_t i = 1; i < n; ++i) {
     for (int32_t j = i + 1; j <= n; ++j) {
+      // Whole pixels a side 20 apart or more are 400 apart squared, unless so far apart that
+      // the rounded square no longer fits: only then is the distance needed to tell.
+      const int64_t a = std::abs(int64_t{s[i].x} - s[j].x);
+      const int64_t b = std::abs(int64_t{s[i].y} - s[j].y);
+      if ((a >= 20 || b >= 20) && a < 32768 && b < 32768) continue;
       if (vzdialenost2(s[i].x, s[i].y, s[j].x, s[j].y) >= 400) continue;
       const int32_t nova = s[i].skupina;
       const int32_t stara = s[j].skupina;  // taken before entry j itself is relabelled
@@ -68,11 +73,15 @@ void Tryba1::pohyb() {
   Tsused susedia[maxSusedov + 1];  // numbered from 1
   int32_t n = 0;
 
-  // Every fish that can push it or be its company, every rock, in list order; a cursor of our
-  // own, as the scene is walking the same list.
+  // Every fish that can push it, every piranha that can be its company, every rock that can
+  // push it or hide the diver, in list order; a cursor of our own, as the scene is walking the
+  // same list.
   Tokolie okolie(
-      scena->objekty, *this, std::max(100, dosahOdpudzovania(*this)),
-      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka));
+      scena->objekty, *this, dosahOdpudzovania(*this),
+      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka),
+      dosahOdSkal(*this));
+  okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
+  if (vidi || viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
   for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     const Tobjekt& o = *u->objekt;
     if (u->druh < 3) {
@@ -86,7 +95,7 @@ void Tryba1::pohyb() {
         n += 1;
         susedia[n] = {zaokruhli(o.x), zaokruhli(o.y), n, 1};
         // The table is full: from here on only fish close enough to push matter.
-        if (n == maxSusedov) okolie.zmenDosah(dosahOdpudzovania(*this));
+        if (n == maxSusedov) okolie.nehladajVpredu();
       }
       odpudzujOdRyby(tlak, *this, o, d);
     } else if (u->druh == druh::prekazka) {

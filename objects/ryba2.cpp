@@ -17,10 +17,12 @@ void Tryba2::pohyb() {
   utecOdHraca(tlak, *this, k);
   viditelny = k.D < 250000;
 
-  // Every fish that can push it, every rock, in list order; a cursor of our own, as the scene
-  // is walking the same list.
+  // Every fish that can push it, every rock that can push it or hide it, in list order; a
+  // cursor of our own, as the scene is walking the same list.
   Tokolie okolie(scena->objekty, *this, dosahOdpudzovania(*this),
-                 druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::prekazka));
+                 druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::prekazka),
+                 dosahOdSkal(*this));
+  if (viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
   for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     const Tobjekt& o = *u->objekt;
     switch (u->druh) {

@@ -32,11 +32,13 @@ void Tryba3::pohyb() {
   bool vybrala = false;
   int32_t najblizsia = 2147483647;
 
-  // Every fish that can push it or be its prey (50 pixels), every rock, in list order; a cursor
-  // of our own, as the scene is walking the same list.
+  // Every fish that can push it or be its prey (50 pixels), every rock that can push it or
+  // hide it, in list order; a cursor of our own, as the scene is walking the same list.
   Tokolie okolie(
       scena->objekty, *this, std::max(50, dosahOdpudzovania(*this)),
-      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka));
+      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka),
+      dosahOdSkal(*this));
+  if (viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
   for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     Tobjekt& o = *u->objekt;
     switch (u->druh) {

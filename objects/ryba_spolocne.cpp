@@ -27,6 +27,10 @@ int32_t dosahOdpudzovania(const Tobjekt& ryba) {
   return 2 * (scena->objekty.najvacsiPolomer() + std::abs(ryba.polomer));
 }
 
+int32_t dosahOdSkal(const Tobjekt& ryba) {
+  return 2 * (scena->objekty.najvacsiPolomerSkaly() + std::abs(ryba.polomer));
+}
+
 void odpudzujOdRyby(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d) {
   const int32_t r = o.polomer + ryba.polomer;
   if (d >= 4 * (r * r)) return;

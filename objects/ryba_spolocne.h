@@ -24,8 +24,9 @@ struct Ttlak {
 };
 
 // How far apart the centres of this fish and another one can be with a push between them:
-// twice the sum of their radii, for the largest radius in the list.
+// twice the sum of their radii, for the largest radius in the list; the same for a rock.
 int32_t dosahOdpudzovania(const Tobjekt& ryba);
+int32_t dosahOdSkal(const Tobjekt& ryba);
 
 // Another fish o, at rounded squared distance d, pushes the fish away when close.
 void odpudzujOdRyby(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d);

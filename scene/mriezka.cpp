@@ -12,9 +12,22 @@ Tmriezka::Tmriezka(int32_t sirka, int32_t vyska)
       vyska_(vyska),
       stlpce_(std::max(1, (sirka + velkostBunky - 1) / velkostBunky)),
       riadky_(std::max(1, (vyska + velkostBunky - 1) / velkostBunky)),
-      vsade_(stlpce_ * riadky_),
+      buniek_(stlpce_ * riadky_),
+      vsade_(3 * buniek_),
       bunky_(static_cast<size_t>(vsade_) + 1) {
-  for (auto& bunka : bunky_) bunka.reserve(miestoVBunke);
+  for (int32_t i = 0; i < vsade_; ++i) {
+    bunky_[static_cast<size_t>(i)].reserve(vrstva(i) == skaly ? miestoPreSkaly : miestoVBunke);
+  }
+  bunky_[static_cast<size_t>(vsade_)].reserve(miestoVBunke);
+}
+
+int32_t Tmriezka::vrstvaDruhu(uint8_t d) {
+  if (d < 3) return ryby;
+  return d == druh::prekazka ? skaly : ostatne;
+}
+
+uint32_t Tmriezka::bityDruhu(const Tuzol* uzol) {
+  return druhy(uzol->druh) | rybySmerom(uzol->druh, uzol->objekt->smer);
 }
 
 bool Tmriezka::dovera(double x, double y) const {
@@ -33,10 +46,16 @@ int32_t Tmriezka::riadok(double y) const {
 }
 
 int32_t Tmriezka::bunkaPre(const Tuzol* uzol) const {
-  if (uzol->druh == druh::prekazka || uzol->druh == druh::lod) return vsade_;
+  if (uzol->druh == druh::lod) return vsade_;
   const Tobjekt& o = *uzol->objekt;
   if (!dovera(o.x, o.y)) return vsade_;
-  return riadok(o.y) * stlpce_ + stlpec(o.x);
+  return vrstvaDruhu(uzol->druh) * buniek_ + riadok(o.y) * stlpce_ + stlpec(o.x);
+}
+
+void Tmriezka::zapamatajPolomer(int32_t bunka, int32_t polomer) {
+  if (bunka == vsade_) return;
+  int32_t& najvacsi = vrstva(bunka) == skaly ? najvacsiPolomerSkaly_ : najvacsiPolomer_;
+  najvacsi = std::max(najvacsi, std::abs(polomer));
 }
 
 void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
@@ -44,8 +63,8 @@ void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
   const Tobjekt& o = *uzol->objekt;
   uzol->bunka = bunka;
   uzol->miesto = static_cast<uint32_t>(zaznamy.size());
-  zaznamy.push_back({o.x, o.y, uzol->cislo, druhy(uzol->druh)});
-  if (bunka != vsade_) najvacsiPolomer_ = std::max(najvacsiPolomer_, std::abs(o.polomer));
+  zaznamy.push_back({o.x, o.y, uzol->cislo, bityDruhu(uzol)});
+  zapamatajPolomer(bunka, o.polomer);
 }
 
 void Tmriezka::vyber(Tuzol* uzol) {
@@ -65,6 +84,7 @@ void Tmriezka::pridaj(Tuzol* uzol, const Tuzol* hlava) {
     const size_t miesto = (4 * static_cast<size_t>(pocet_) + 63) / 64 * 64;
     podlaCisla_.resize(miesto, nullptr);
     znacky_.resize(miesto / 64, 0);
+    znackyVpredu_.resize(miesto / 64, 0);
   }
   if (dalsieCislo_ == podlaCisla_.size()) {
     precisluj(hlava);  // the numbers are used up (thrown harpoons): number the list anew
@@ -94,6 +114,7 @@ void Tmriezka::odober(Tuzol* uzol) {
   if (pocet_ == 0) {
     dalsieCislo_ = 0;
     najvacsiPolomer_ = 0;
+    najvacsiPolomerSkaly_ = 0;
   }
 }
 
@@ -108,8 +129,8 @@ void Tmriezka::obnov(Tuzol* uzol) {
   Tzaznam& z = bunky_[static_cast<size_t>(bunka)][uzol->miesto];
   z.x = o.x;
   z.y = o.y;
-  z.druh = druhy(uzol->druh);
-  if (bunka != vsade_) najvacsiPolomer_ = std::max(najvacsiPolomer_, std::abs(o.polomer));
+  z.druh = bityDruhu(uzol);
+  zapamatajPolomer(bunka, o.polomer);
 }
 
 void Tmriezka::obnovVsetky(const Tuzol* hlava) {
@@ -121,17 +142,38 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
   for (const Tuzol* u = hlava->dalsi; u != nullptr; u = u->dalsi, ++n) {
     if (u->bunka != bunkaPre(u)) return false;
     const Tzaznam& z = bunky_[static_cast<size_t>(u->bunka)][u->miesto];
-    if (z.cislo != u->cislo || z.druh != druhy(u->druh)) return false;
+    if (z.cislo != u->cislo || z.druh != bityDruhu(u)) return false;
     if (!(z.x == u->objekt->x || z.x != z.x) || !(z.y == u->objekt->y || z.y != z.y)) return false;
     if (u->cislo >= dalsieCislo_ || podlaCisla_[u->cislo] != u) return false;
     if (u->dalsi != nullptr && u->dalsi->cislo >= u->cislo) return false;
-    if (u->bunka != vsade_ && std::abs(u->objekt->polomer) > najvacsiPolomer_) return false;
+    const int32_t p = std::abs(u->objekt->polomer);
+    if (u->bunka != vsade_ && vrstva(u->bunka) == skaly && p > najvacsiPolomerSkaly_) return false;
+    if (u->bunka != vsade_ && vrstva(u->bunka) != skaly && p > najvacsiPolomer_) return false;
   }
   return n == pocet_;
 }
 
-Tokolie::Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore)
-    : kurzor_(zoznam.hlava), ja_(ja), x_(ja.x), y_(ja.y), dosah_(dosah), druhy_(ktore) {
+namespace {
+
+// Marks the entry's number when blizko, it is below pod and of a wanted kind. Without
+// branches: the test of an entry near the border of the reach is a coin toss.
+inline void navrhni(uint64_t* znacky, const Tmriezka::Tzaznam& z, bool blizko, uint32_t pod,
+                    uint32_t ktore) {
+  const uint64_t ano = uint64_t{blizko} & uint64_t{z.cislo < pod} & uint64_t{(ktore & z.druh) != 0};
+  znacky[z.cislo / 64] |= ano << (z.cislo % 64);
+}
+
+}  // namespace
+
+Tokolie::Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore,
+                 int32_t dosahSkal)
+    : kurzor_(zoznam.hlava),
+      ja_(ja),
+      x_(ja.x),
+      y_(ja.y),
+      dosah_(dosah),
+      dosahSkal_(dosahSkal),
+      druhy_(ktore) {
   Tmriezka* m = zoznam.mriezka();
   // A walk inside another walk (never done by the rules) takes the whole list.
   if (m == nullptr || !m->zapnuta || m->obsadena_ || !m->dovera(x_, y_)) return;
@@ -146,45 +188,171 @@ Tokolie::~Tokolie() {
   mriezka_->obsadena_ = false;
 }
 
+void Tokolie::hladajAjNaCeste(double dx, double dy) {
+  naCeste_ = true;
+  cestaX_ = dx;
+  cestaY_ = dy;
+  if (mriezka_ != nullptr) oznacNaCeste(mriezka_->dalsieCislo_);
+}
+
+void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
+  dosahVpredu_ = dosah;
+  druhyVpredu_ = ktore;
+  vpravo_ = vpravo;
+  if (mriezka_ != nullptr) oznacVpredu(mriezka_->dalsieCislo_);
+}
+
+void Tokolie::oznacVpredu(uint32_t pod) {
+  if (dosahVpredu_ < 0) return;
+  Tmriezka& m = *mriezka_;
+  uint64_t* znacky = m.znackyVpredu_.data();
+  const TkruhHladania kruh{dosahVpredu_, druhyVpredu_, vpravo_ ? 1 : -1};
+  for (int32_t v = 0; v < Tmriezka::vrstiev; ++v) {
+    if ((druhyVpredu_ & Tmriezka::druhyVrstvy(v)) == 0) continue;
+    m.oznacKruh(znacky, m.zaciatok(v), x_, y_, pod,
+                {kruh.dosah, kruh.ktore & Tmriezka::druhyVrstvy(v), kruh.strana});
+  }
+  for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
+    navrhni(znacky, z, true, pod, druhyVpredu_);
+  }
+}
+
+void Tokolie::nehladajVpredu() {
+  dosahVpredu_ = -1;
+  druhyVpredu_ = 0;
+  if (mriezka_ == nullptr) return;
+  for (int32_t i = 0; i <= slovo_; ++i) mriezka_->znackyVpredu_[static_cast<size_t>(i)] = 0;
+}
+
+template <typename F>
+void Tmriezka::prejdiBunky(int32_t prve, double x, double y, int32_t dosah, int strana,
+                           F&& f) const {
+  const double r = dosah + 1.0;
+  const double r2 = r * r;
+  const double k = velkostBunky;
+  const int32_t r0 = riadok(y - r);
+  const int32_t r1 = riadok(y + r);
+  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
+    // Only the cells of this row that the circle can cross: dy is the nearest the row comes to
+    // y (a border row also holds what lies beyond the playfield).
+    const double hore = riadok == 0 ? y : std::max(y, riadok * k);
+    const double dole = riadok == riadky_ - 1 ? y : std::min(y, (riadok + 1) * k);
+    const double dy = std::max(hore - y, y - dole);
+    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
+    const int32_t c0 = stlpec(strana > 0 ? x : x - polsirka);
+    const int32_t c1 = stlpec(strana < 0 ? x : x + polsirka);
+    for (int32_t s = c0; s <= c1; ++s) f(bunky_[static_cast<size_t>(prve + riadok * stlpce_ + s)]);
+  }
+}
+
+void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
+                         TkruhHladania kruh) const {
+  if (kruh.dosah < 0) return;
+  // The sum the rules round: below dosah squared after rounding means below r squared.
+  const double r = kruh.dosah + 1.0;
+  const double r2 = r * r;
+  const double strana = kruh.strana;
+  prejdiBunky(prve, x, y, kruh.dosah, kruh.strana, [&](const std::vector<Tzaznam>& bunka) {
+    for (const Tzaznam& z : bunka) {
+      // Without branches: the test of an entry near the border of the reach is a coin toss.
+      // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
+      const double u = z.x - x;
+      const double v = z.y - y;
+      const bool ano = (u * u + v * v < r2) & (u * strana >= 0);
+      navrhni(znacky, z, ano, pod, kruh.ktore);
+    }
+  });
+}
+
 void Tokolie::oznac(uint32_t pod) {
   Tmriezka& m = *mriezka_;
   slovo_ = static_cast<int32_t>((pod + 63) / 64) - 1;
   uint64_t* znacky = m.znacky_.data();
-  // Without branches: the test of an entry near the border of the reach is a coin toss.
-  const auto navrhni = [&](const Tmriezka::Tzaznam& z, bool blizko) {
-    const uint64_t ano =
-        uint64_t{blizko} & uint64_t{z.cislo < pod} & uint64_t{(druhy_ & z.druh) != 0};
-    znacky[z.cislo / 64] |= ano << (z.cislo % 64);
+  const uint32_t skaly = druhy(druh::prekazka);
+  const uint32_t ryby = druhy_ & Tmriezka::druhyRyb;
+  const uint32_t ostatne = druhy_ & ~Tmriezka::druhyRyb & ~skaly;
+  if (ryby != 0) m.oznacKruh(znacky, m.zaciatok(Tmriezka::ryby), x_, y_, pod, {dosah_, ryby});
+  if (ostatne != 0) {
+    m.oznacKruh(znacky, m.zaciatok(Tmriezka::ostatne), x_, y_, pod, {dosah_, ostatne});
+  }
+  if ((druhy_ & skaly) != 0) {
+    m.oznacKruh(znacky, m.zaciatok(Tmriezka::skaly), x_, y_, pod, {dosahSkal_, skaly});
+  }
+  for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
+    navrhni(znacky, z, true, pod, druhy_);
+  }
+  oznacVpredu(pod);
+  if (naCeste_) oznacNaCeste(pod);
+}
+
+void Tokolie::oznacNaCeste(uint32_t pod) {
+  Tmriezka& m = *mriezka_;
+  uint64_t* znacky = m.znacky_.data();
+  const uint32_t skaly = druhy(druh::prekazka);
+  const double ax = x_;
+  const double ay = y_;
+  const double dx = cestaX_;
+  const double dy = cestaY_;
+  const double dlzka2 = dx * dx + dy * dy;
+  // A rock that hides one end has its centre within its radius of a point of the segment
+  // (rounding adds less than half a pixel): within this margin of the segment.
+  const double okraj = m.najvacsiPolomerSkaly_ + 1.0;
+  const auto mozeZakryvat = [&](const Tmriezka::Tzaznam& z) {
+    const double ux = z.x - ax;
+    const double uy = z.y - ay;
+    const double t = dlzka2 > 0 ? std::clamp((ux * dx + uy * dy) / dlzka2, 0.0, 1.0) : 0.0;
+    const double ex = ux - t * dx;
+    const double ey = uy - t * dy;
+    const double p = std::abs(m.podlaCisla_[z.cislo]->objekt->polomer) + 1.0;
+    return !(ex * ex + ey * ey >= p * p);  // also true for what is not a number
   };
-  const double r = dosah_ + 1.0;
-  const double r2 = r * r;
+  const size_t prve = static_cast<size_t>(m.zaciatok(Tmriezka::skaly));
+  if (!m.dovera(ax + dx, ay + dy)) {
+    // The far end is where the grid does not look: every rock.
+    for (size_t b = prve; b < prve + static_cast<size_t>(m.buniek_); ++b) {
+      for (const Tmriezka::Tzaznam& z : m.bunky_[b]) navrhni(znacky, z, true, pod, skaly);
+    }
+    return;
+  }
   const double k = Tmriezka::velkostBunky;
-  const int32_t r0 = m.riadok(y_ - r);
-  const int32_t r1 = m.riadok(y_ + r);
+  const int32_t r0 = m.riadok(std::min(ay, ay + dy) - okraj);
+  const int32_t r1 = m.riadok(std::max(ay, ay + dy) + okraj);
   for (int32_t riadok = r0; riadok <= r1; ++riadok) {
-    // Only the cells of this row that the circle of the reach can cross: dy is the nearest
-    // the row comes to y_ (a border row also holds what lies beyond the playfield).
-    const double hore = riadok == 0 ? y_ : std::max(y_, riadok * k);
-    const double dole = riadok == m.riadky_ - 1 ? y_ : std::min(y_, (riadok + 1) * k);
-    const double dy = std::max(hore - y_, y_ - dole);
-    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
-    const int32_t c0 = m.stlpec(x_ - polsirka);
-    const int32_t c1 = m.stlpec(x_ + polsirka);
-    for (int32_t stlpec = c0; stlpec <= c1; ++stlpec) {
+    // The part of the segment within the margin of this row (a border row also holds what lies
+    // beyond the playfield), then the cells within the margin of that part.
+    double hore = riadok == 0 ? -okraj - Tmriezka::okraj : riadok * k - okraj;
+    double dole =
+        riadok == m.riadky_ - 1 ? m.vyska_ + Tmriezka::okraj + okraj : (riadok + 1) * k + okraj;
+    double t0 = 0;
+    double t1 = 1;
+    if (dy != 0) {
+      t0 = (hore - ay) / dy;
+      t1 = (dole - ay) / dy;
+      if (t0 > t1) std::swap(t0, t1);
+      t0 = std::max(t0, 0.0);
+      t1 = std::min(t1, 1.0);
+      if (t0 > t1) continue;
+    } else if (ay < hore || ay > dole) {
+      continue;
+    }
+    const double xa = ax + t0 * dx;
+    const double xb = ax + t1 * dx;
+    const int32_t c0 = m.stlpec(std::min(xa, xb) - okraj);
+    const int32_t c1 = m.stlpec(std::max(xa, xb) + okraj);
+    for (int32_t s = c0; s <= c1; ++s) {
       for (const Tmriezka::Tzaznam& z :
-           m.bunky_[static_cast<size_t>(riadok * m.stlpce_ + stlpec)]) {
-        // The sum the rules round: below dosah squared after rounding means below r squared.
-        const double a = x_ - z.x;
-        const double b = y_ - z.y;
-        navrhni(z, a * a + b * b < r2);
+           m.bunky_[prve + static_cast<size_t>(riadok * m.stlpce_ + s)]) {
+        navrhni(znacky, z, mozeZakryvat(z), pod, skaly);
       }
     }
   }
-  for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) navrhni(z, true);
 }
 
 void Tokolie::zmazZnacky() {
-  for (; slovo_ >= 0; --slovo_) mriezka_->znacky_[static_cast<size_t>(slovo_)] = 0;
+  for (; slovo_ >= 0; --slovo_) {
+    mriezka_->znacky_[static_cast<size_t>(slovo_)] = 0;
+    mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] = 0;
+  }
 }
 
 void Tokolie::uvolni() {
@@ -221,16 +389,17 @@ Tuzol* Tokolie::dalsi() {
     return kurzor_;
   }
 
-  std::vector<uint64_t>& znacky = mriezka_->znacky_;
-  while (slovo_ >= 0 && znacky[static_cast<size_t>(slovo_)] == 0) --slovo_;
+  uint64_t* znacky = mriezka_->znacky_.data();
+  uint64_t* vpredu = mriezka_->znackyVpredu_.data();
+  while (slovo_ >= 0 && (znacky[slovo_] | vpredu[slovo_]) == 0) --slovo_;
   if (slovo_ < 0) {
     uvolni();
     kurzor_ = nullptr;  // the end, also for any later call
     return nullptr;
   }
-  uint64_t& w = znacky[static_cast<size_t>(slovo_)];
-  const int bit = 63 - std::countl_zero(w);
-  w &= ~(uint64_t{1} << bit);
+  const int bit = 63 - std::countl_zero(znacky[slovo_] | vpredu[slovo_]);
+  znacky[slovo_] &= ~(uint64_t{1} << bit);
+  vpredu[slovo_] &= ~(uint64_t{1} << bit);
   posledny_ = mriezka_->podlaCisla_[static_cast<size_t>(slovo_) * 64 + static_cast<size_t>(bit)];
   return posledny_;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "objects/objekt.h"
+
 class Tobjekt;
 class Tzoznam;
 struct Tuzol;
@@ -14,14 +16,33 @@ struct Tuzol;
 //
 // Each entry gets a number when it is added (a newer entry a higher one, so list order is
 // descending number) and sits in one bucket: the cell of its centre, or the bucket of entries
-// proposed to everyone. That bucket holds the rocks and the boat (few, and sight past rocks
-// needs every rock), and any entry so far out, or so broken (not a number), that the rounded
-// squared distances of the rules could no longer be trusted to grow with the distance.
+// proposed to everyone. Rocks have cells of their own, so that a walker looking along a line
+// of sight meets only rocks there. The bucket proposed to everyone holds the boat (there is
+// one) and any entry so far out, or so broken (not a number), that the rounded squared
+// distances of the rules could no longer be trusted to grow with the distance.
 //
 // The grid must hold current positions whenever someone asks: the scene puts an entry back in
 // its cell after its move, and everyone after the move of an object that also moves others.
 // It proposes only while the scene moves its objects (zapnuta); at any other time, and for a
 // walker outside the trusted area, a neighbourhood is the walk of the whole list.
+// Bit of a kind code in a set of kinds.
+constexpr uint32_t druhy(uint8_t druh) {
+  return druh < 16 ? 1u << druh : 0;
+}
+
+// Bit of a fish of this kind facing this way (true: right), in the same sets.
+constexpr uint32_t rybySmerom(uint8_t druh, bool vpravo) {
+  return druh < 3 ? 1u << (16 + 2 * druh + (vpravo ? 1 : 0)) : 0;
+}
+
+// Entries of kinds ktore within dosah of a point; only those at the point or to its right when
+// strana > 0, at it or to its left when strana < 0. None when dosah < 0.
+struct TkruhHladania {
+  int32_t dosah = -1;
+  uint32_t ktore = 0;
+  int strana = 0;
+};
+
 class Tmriezka {
  public:
   static constexpr int32_t velkostBunky = 32;  // pixels
@@ -44,65 +65,106 @@ class Tmriezka {
   // True when every entry behind hlava sits in the bucket of its position (for tests).
   bool sedi(const Tuzol* hlava) const;
 
-  // The largest radius (as a size) among the entries in cells; reaches of pushes grow with it.
+  // The largest radius (as a size) among the entries in cells, rocks aside, and among the rocks
+  // in cells; reaches of pushes grow with them.
   int32_t najvacsiPolomer() const { return najvacsiPolomer_; }
+  int32_t najvacsiPolomerSkaly() const { return najvacsiPolomerSkaly_; }
 
   bool zapnuta = false;  // proposes only while the scene moves its objects
-
- private:
-  friend class Tokolie;
 
   // An entry as its bucket keeps it: where it was put last, by its number.
   struct Tzaznam {
     double x;
     double y;
     uint32_t cislo;
-    uint32_t druh;  // its bit, as in a set of kinds
+    uint32_t druh;  // its bits, as in a set of kinds: its kind, and a fish's with its facing
   };
 
+ private:
+  friend class Tokolie;
+
+  static uint32_t bityDruhu(const Tuzol* uzol);
+  // The cells come in layers: a fish looking for fish reads no treasure, nor a treasure fish.
+  static constexpr int32_t ryby = 0;
+  static constexpr int32_t skaly = 1;
+  static constexpr int32_t ostatne = 2;
+  static constexpr int32_t vrstiev = 3;
+  static constexpr uint32_t druhyRyb =  // the fish kinds, also with their facing
+      druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | 0x003F0000;
+  static int32_t vrstvaDruhu(uint8_t druh);
+  static constexpr uint32_t druhyVrstvy(int32_t vrstva) {
+    return vrstva == ryby    ? druhyRyb
+           : vrstva == skaly ? druhy(druh::prekazka)
+                             : ~druhyRyb & ~druhy(druh::prekazka);
+  }
+  int32_t vrstva(int32_t bunka) const { return bunka / buniek_; }
+  int32_t zaciatok(int32_t vrstva) const { return vrstva * buniek_; }
   bool dovera(double x, double y) const;  // inside the area where positions are trusted
   int32_t stlpec(double x) const;
   int32_t riadok(double y) const;
   int32_t bunkaPre(const Tuzol* uzol) const;
+  void zapamatajPolomer(int32_t bunka, int32_t polomer);
   void vloz(Tuzol* uzol, int32_t bunka);
   void vyber(Tuzol* uzol);
   void precisluj(const Tuzol* hlava);
+  // Calls f with every bucket of the cells that start at bucket prve (the cells, or the rocks'
+  // cells) that can hold an entry within dosah of (x, y), on the side strana (see
+  // TkruhHladania).
+  template <typename F>
+  void prejdiBunky(int32_t prve, double x, double y, int32_t dosah, int strana, F&& f) const;
+  // Marks the entries numbered below pod in the circle around (x, y), looking in the cells that
+  // start at bucket prve.
+  void oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
+                 TkruhHladania kruh) const;
 
   // Each bucket starts with room for this many entries; a crowd beyond it grows the bucket once.
   static constexpr size_t miestoVBunke = 256;
+  static constexpr size_t miestoPreSkaly = 4;
 
   int32_t sirka_;
   int32_t vyska_;
   int32_t stlpce_;
   int32_t riadky_;
-  int32_t vsade_;  // the bucket proposed to everyone: the last one
+  int32_t buniek_;  // cells in a layer
+  int32_t vsade_;   // the bucket proposed to everyone, after the layers of cells
   std::vector<std::vector<Tzaznam>> bunky_;
-  std::vector<Tuzol*> podlaCisla_;  // entry by its number
-  std::vector<uint64_t> znacky_;    // one bit per number: the proposals of the current walk
+  std::vector<Tuzol*> podlaCisla_;      // entry by its number
+  std::vector<uint64_t> znacky_;        // one bit per number: the proposals of the current walk
+  std::vector<uint64_t> znackyVpredu_;  // the same for those ahead (Tokolie::hladajAjVpredu)
   uint32_t dalsieCislo_ = 0;
   uint32_t pocet_ = 0;
   int32_t najvacsiPolomer_ = 0;
+  int32_t najvacsiPolomerSkaly_ = 0;
   bool obsadena_ = false;  // a walk is using znacky_
 };
-
-// Bit of a kind code in a set of kinds.
-constexpr uint32_t druhy(uint8_t druh) {
-  return druh < 32 ? 1u << druh : 0;
-}
 
 // The entries of the list that can matter to the object ja, one after another in list order,
 // as a walk of the whole list would meet them: every entry of the kinds ktore within dosah
 // pixels of ja (centre to centre; one more pixel covers the rounding of squared distances),
-// every rock and boat of those kinds, and whatever the grid cannot place. Entries that are
-// neither may come too. If ja moves during the walk (a treasure pushed out of a rock), what is
-// still ahead is looked up again around its new place. Without the grid: the whole list.
-// Nothing may be added to the list during such a walk.
+// rocks (if among ktore) within dosahSkal instead, the boat if among ktore, and whatever the
+// grid cannot place. With hladajAjNaCeste, also every rock that could stand on a line of sight.
+// Entries that are none of these may come too. If ja moves during the walk (a treasure pushed
+// out of a rock), what is still ahead is looked up again around its new place. Without the
+// grid: the whole list. Nothing may be added to the list during such a walk.
 class Tokolie {
  public:
-  Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore);
+  Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore,
+          int32_t dosahSkal);
+  Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32_t ktore)
+      : Tokolie(zoznam, ja, dosah, ktore, dosah) {}
   ~Tokolie();
   Tokolie(const Tokolie&) = delete;
   Tokolie& operator=(const Tokolie&) = delete;
+
+  // Also every rock whose centre lies within its radius and a pixel of the segment from ja to
+  // (ja.x + dx, ja.y + dy): those are the rocks that can hide one end from the other. Call it
+  // before the first dalsi.
+  void hladajAjNaCeste(double dx, double dy);
+  // Also the entries of kinds ktore within dosah that lie ahead of ja: to its right when
+  // vpravo, else to its left. Call it before the first dalsi; nehladajVpredu ends it, and what
+  // ahead of the walk came only from here is dropped.
+  void hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo);
+  void nehladajVpredu();
 
   // The next entry, or none at the end.
   Tuzol* dalsi();
@@ -112,6 +174,8 @@ class Tokolie {
 
  private:
   void oznac(uint32_t pod);  // marks the proposals numbered below pod
+  void oznacNaCeste(uint32_t pod);
+  void oznacVpredu(uint32_t pod);
   void zmazZnacky();
   void uvolni();  // on to the walk of the whole list, from the entry last given
 
@@ -121,7 +185,14 @@ class Tokolie {
   double x_;
   double y_;
   int32_t dosah_;
+  int32_t dosahSkal_;
   uint32_t druhy_;
+  int32_t dosahVpredu_ = -1;  // hladajAjVpredu; below 0: none
+  uint32_t druhyVpredu_ = 0;
+  bool vpravo_ = false;
+  bool naCeste_ = false;  // the segment of hladajAjNaCeste, relative to ja
+  double cestaX_ = 0;
+  double cestaY_ = 0;
   Tuzol* posledny_ = nullptr;  // the entry last given by the grid
-  int32_t slovo_ = -1;         // znacky_ words 0 .. slovo_ may still hold marks
+  int32_t slovo_ = -1;         // words 0 .. slovo_ of the marks may still be set
 };

@@ -11,7 +11,7 @@
 #include "objects/ryba2.h"
 #include "objects/ryba3.h"
 
-thread_local Tscena* scena = nullptr;
+thread_local constinit Tscena* scena = nullptr;
 
 TaktivnaScena::TaktivnaScena(Tscena& s) : scena_(s), predosla_(::scena), vnorena_(::scena == &s) {
   if (vnorena_) return;

@@ -73,7 +73,7 @@ class Tscena {
 
 // The scene at work: every object reaches the world through it. A scene sets it (and its own
 // generator) for the span of its own novyLevel, krok and kresli, and puts back what was there.
-extern thread_local Tscena* scena;
+extern thread_local constinit Tscena* scena;
 
 // Makes a scene the one at work for the life of this guard. Inside an operation of the same
 // scene it changes nothing, so a level built inside a tick draws on in the tick's sequence.

@@ -13,6 +13,10 @@ int32_t Tzoznam::najvacsiPolomer() const {
   return mriezka_ != nullptr ? mriezka_->najvacsiPolomer() : 0;
 }
 
+int32_t Tzoznam::najvacsiPolomerSkaly() const {
+  return mriezka_ != nullptr ? mriezka_->najvacsiPolomerSkaly() : 0;
+}
+
 void Tzoznam::znic() {
   while (volne_ != nullptr) {
     Tuzol* dalsiVolny = volne_->dalsi;

@@ -48,8 +48,10 @@ class Tzoznam {
   void vyprazdni(bool uvolnit);
 
   Tmriezka* mriezka() const { return mriezka_; }
-  // The largest radius among the entries the grid places by position (0 without a grid).
+  // The largest radius among the entries the grid places by position, rocks aside, and among
+  // the rocks it places so (0 without a grid).
   int32_t najvacsiPolomer() const;
+  int32_t najvacsiPolomerSkaly() const;
 
   Tuzol* hlava = nullptr;     // the sentinel; the first entry is hlava->dalsi
   Tuzol* aktualny = nullptr;  // the cursor

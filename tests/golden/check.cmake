@@ -1,4 +1,5 @@
 # Replays one golden script and compares nauvik-sim's output with the recorded trace, byte for byte.
+# LAUNCHER, when set, runs SIM (node for the browser build's nauvik-sim.js).
 # The script's first line may hold the command line options: "# args: --ticks 5000 --every 50".
 file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
 set(args "")
@@ -8,7 +9,7 @@ endif()
 string(REGEX REPLACE "\\.script$" ".out" expected ${SCRIPT})
 get_filename_component(name ${SCRIPT} NAME_WE)
 set(actual ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual)
-execute_process(COMMAND ${SIM} ${args} --script ${SCRIPT} OUTPUT_FILE ${actual} RESULT_VARIABLE rc)
+execute_process(COMMAND ${LAUNCHER} ${SIM} ${args} --script ${SCRIPT} OUTPUT_FILE ${actual} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nauvik-sim exited with ${rc} on ${SCRIPT}")
 endif()

@@ -115,6 +115,36 @@ TEST(Mriezka, RandomPlayGivesTheSameBitsAsWalkingTheWholeList) {
   }
 }
 
+// Games of random play across levels 1 to 300, 200,000 ticks in all, each tick's state
+// compared by its hash. Minutes of work: run on its own in the optimised build (see
+// tests/CMakeLists.txt), not with the other tests.
+TEST(MriezkaDlho, DISABLED_LongRandomPlayAcrossLevelsOneTo300GivesTheSameBits) {
+  constexpr int hier = 100;
+  constexpr int tikov = 2000;
+  const auto stavy = [](const std::vector<Prikaz>& prikazy, bool mriezka) {
+    Prehravac hra(prikazy);
+    hra.scena().pouziMriezku = mriezka;
+    std::vector<size_t> hashe;
+    std::string stav;
+    for (int t = 1; t <= tikov; ++t) {
+      hra.tik();
+      stav.clear();
+      vypisStav(stav, t, hra.scena());
+      hashe.push_back(std::hash<std::string>{}(stav));
+    }
+    return hashe;
+  };
+  for (int i = 0; i < hier; ++i) {
+    const Hra h{1000u + static_cast<uint32_t>(i), 300, tikov};
+    const std::vector<Prikaz> prikazy = nahodnaHra(h);
+    const auto sMriezkou = stavy(prikazy, true);
+    const auto bez = stavy(prikazy, false);
+    size_t t = 0;
+    while (t < bez.size() && sMriezkou[t] == bez[t]) ++t;
+    ASSERT_EQ(t, bez.size()) << "keys " << h.semeno << ": the walks part at tick " << t + 1;
+  }
+}
+
 // ---- Hand-built scenes ----------------------------------------------------------------------
 
 // Builds a scene into the empty scene; returns nothing, the scene holds it all.
@@ -272,6 +302,58 @@ TEST(Mriezka, ScenesWhereAGridCouldMissSomeoneGiveTheSameBitsAsTheWholeWalk) {
   }
 }
 
+TEST(Mriezka, RocksOnTheLineOfSightHideTheDiverAtTheirPlaceInTheWalk) {
+  // The line runs to the diver's offset in whole pixels, a 0 taken as 1: from (200, 300) to
+  // (290, 300) it ends at (290, 301). A piranha facing a diver within 100 pixels, a rock near or on
+  // the line between them and out of reach of its push, and two piranhas ahead of it: one newer
+  // than the rock, met while the diver is still in sight, one older, met after the rock has hidden
+  // him and so recorded as company. A small and a big fish beside it look along nearly the same
+  // line.
+  struct Pohlad {
+    const char* meno;
+    double x, y;    // the piranha
+    double hx, hy;  // the diver
+    double sx, sy;  // the rock
+    int32_t polomer;
+    uint8_t stav;  // the piranha's after the first tick: 1 chases, 2 follows company
+  };
+  const Pohlad pohlady[] = {
+      {"a rock halfway", 200, 300, 290, 300, 250, 302, 8, 2},
+      {"a rock half a pixel too far from the line", 200, 300, 290, 300, 250, 308.9, 8, 1},
+      {"a rock just within its radius of the line", 200, 300, 290, 300, 250, 308.3, 8, 2},
+      {"a rock with its centre on the corner of four cells", 200, 300, 290, 310, 256, 288, 19, 2},
+      {"a segment along the border of two rows, rock below", 200, 288, 290, 288, 250, 291, 5, 2},
+      {"a segment along the border of two rows, rock above", 200, 288, 290, 288, 250, 285, 5, 2},
+      {"a segment along the border of two columns", 224, 200, 224.4, 290, 221, 250, 5, 2},
+      {"a diver inside a rock", 200, 300, 290, 300, 287, 301, 10, 2},
+      {"a diver at the very centre of a rock", 200, 300, 290, 301, 290, 301, 10, 1},
+      {"a piranha inside a rock", 200, 300, 290, 300, 204, 301, 10, 2},
+      {"a segment of length 1", 200, 300, 201, 300.4, 200.5, 300.5, 2, 2},
+      {"a rock behind the diver", 200, 300, 290, 300, 300, 300, 8, 1},
+      {"a rock behind the piranha", 200, 300, 290, 300, 180, 300, 8, 1},
+      {"a rock far down the line, on another row of cells", 100, 130, 190, 190, 145, 160, 6, 2},
+  };
+  for (const Pohlad& p : pohlady) {
+    const Scena sc{p.meno,
+                   [&](Tscena& s) {
+                     s.hraBezi = true;
+                     s.zostavaPokladov = 5;
+                     // Oldest first: the diver moves after the fish have looked at him.
+                     s.hrac = pridaj<Thrac>(s, druh::hrac, p.hx, p.hy, 0.0, 0.0);
+                     ryba<Tryba1>(s, druh::pyrana, p.x + 30, p.y + 40, true);  // older
+                     pridaj<Tprekazka>(s, druh::prekazka, p.sx, p.sy, p.polomer);
+                     ryba<Tryba1>(s, druh::pyrana, p.x + 40, p.y - 40, true);  // newer
+                     ryba<Tryba2>(s, druh::malaRyba, p.x, p.y + 12);
+                     ryba<Tryba3>(s, druh::velkaRyba, p.x - 1, p.y - 12);
+                     ryba<Tryba1>(s, druh::pyrana, p.x, p.y, p.hx > p.x);
+                   },
+                   3, [&](Tscena& s) { EXPECT_EQ(prvy(s, druh::pyrana)->stav, p.stav) << p.meno; }};
+    const auto sMriezkou = zahraj(sc, true);
+    const auto bez = zahraj(sc, false);
+    EXPECT_EQ(rozdiel(sMriezkou, bez), "") << p.meno;
+  }
+}
+
 TEST(Mriezka, PairsOfFishAcrossCellBordersAndAtTheEdgesOfTheirReach) {
   // Two piranhas facing right, the second ahead of the first; gaps just inside and just
   // outside the push (20 pixels) and the company (100 pixels), across the borders of cells
@@ -374,12 +456,20 @@ class OkolieTest : public ::testing::Test {
   Tzoznam zoznam;
 };
 
-TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockInListOrder) {
+// Distance from (x, y) to the segment from a to a + d, by the rules' own sight test: the point
+// must fall strictly inside, and its rounded squared distance is returned (-1 outside).
+int32_t kCeste(double x, double y, double ax, double ay, double dx, double dy) {
+  const double t = ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy);
+  if (!(0 < t && t < 1)) return -1;
+  return vzdialenost2(x, y, ax + t * dx, ay + t * dy);
+}
+
+TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockWithinItsReachOrOnTheSegment) {
   std::mt19937 g(7);
   std::uniform_real_distribution<double> x(-80, 720), y(-60, 540);
   for (int i = 0; i < 400; ++i) {
     const uint8_t d = i % 10 == 0 ? druh::prekazka : static_cast<uint8_t>(g() % 3);
-    zoznam.pridaj(new Bod(x(g), y(g), d == druh::prekazka ? 19 : 5), d);
+    zoznam.pridaj(new Bod(x(g), y(g), d == druh::prekazka ? static_cast<int32_t>(g() % 20) : 5), d);
   }
   mriezka.zapnuta = true;
   const int32_t dosahy[] = {0, 4, 20, 31, 32, 50, 100, 400};
@@ -387,17 +477,28 @@ TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockInListOrder) {
   for (int pokus = 0; pokus < 40; ++pokus) {
     for (int32_t dosah : dosahy) {
       const Bod ja(x(g), y(g), 5);
-      Tokolie okolie(zoznam, ja, dosah, ryby | druhy(druh::prekazka));
+      const int32_t dosahSkal = dosahy[g() % 8];
+      // A segment to a random point, up and down a row or a column of cells, or of length 1.
+      double dx = std::round(x(g) - ja.x);
+      double dy = std::round(y(g) - ja.y);
+      if (pokus % 4 == 1) dx = 0;
+      if (pokus % 4 == 2) dy = 0;
+      if (pokus % 4 == 3) dx = dy = 1;
+      Tokolie okolie(zoznam, ja, dosah, ryby | druhy(druh::prekazka), dosahSkal);
+      okolie.hladajAjNaCeste(dx, dy);
       const auto dane = prejdi(okolie);
       EXPECT_TRUE(vPoradiZoznamu(dane)) << "reach " << dosah;
       for (Tuzol* u : vsetky()) {
-        const bool treba = u->druh == druh::prekazka ||
-                           ((ryby & druhy(u->druh)) != 0 &&
-                            vzdialenost2(ja.x, ja.y, u->objekt->x, u->objekt->y) < dosah * dosah);
+        const Tobjekt& o = *u->objekt;
+        const int32_t d = vzdialenost2(ja.x, ja.y, o.x, o.y);
+        const int32_t e = kCeste(o.x, o.y, ja.x, ja.y, dx, dy);
+        const bool treba = u->druh == druh::prekazka
+                               ? d < dosahSkal * dosahSkal || (e >= 0 && e < o.polomer * o.polomer)
+                               : (ryby & druhy(u->druh)) != 0 && d < dosah * dosah;
         if (treba) {
           EXPECT_NE(std::find(dane.begin(), dane.end(), u), dane.end())
-              << "reach " << dosah << " from (" << ja.x << ", " << ja.y << ") misses ("
-              << u->objekt->x << ", " << u->objekt->y << ")";
+              << "reach " << dosah << ", of rocks " << dosahSkal << ", from (" << ja.x << ", "
+              << ja.y << ") by (" << dx << ", " << dy << ") misses (" << o.x << ", " << o.y << ")";
         }
       }
     }
@@ -405,12 +506,12 @@ TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockInListOrder) {
 }
 
 TEST_F(OkolieTest, AWalkerThatMovesOrNarrowsItsReachGetsWhatIsStillAheadOfItsNewPlace) {
-  // Newest first: a near the start, the rock, b near the place the walker jumps to, c far.
+  // Newest first: a near the start, a rock and b near the place the walker jumps to, c far.
   auto* c = new Bod(600, 400, 5);
   zoznam.pridaj(c, druh::pyrana);
   auto* b = new Bod(400, 300, 5);
   zoznam.pridaj(b, druh::pyrana);
-  zoznam.pridaj(new Bod(0, 0, 3), druh::prekazka);
+  zoznam.pridaj(new Bod(395, 303, 3), druh::prekazka);
   auto* a = new Bod(102, 100, 5);
   zoznam.pridaj(a, druh::pyrana);
   mriezka.zapnuta = true;

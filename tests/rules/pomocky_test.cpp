@@ -61,6 +61,15 @@ TEST(Zaokruhli, TiesGoToEven) {
   EXPECT_EQ(zaokruhli(2.4999), 2);
 }
 
+// The portable path (wasm32, where long has 32 bits) must give x86-64's bits, huge values too.
+TEST(Zaokruhli, PortablePathGivesTheSameBitsAsTheInstruction) {
+  const double pripady[] = {0.0,     -0.0,     10.5,       11.5,         -1.5,       2.4999,
+                            2147483647.5,      2147483648.0, -2147483649.0, 4294967301.0,
+                            1e15 + 0.5,        -1e18,        9.2233720368547748e18, -0x1p63,
+                            1e300,             -1e300,       INFINITY,     -INFINITY,  NAN};
+  for (double v : pripady) EXPECT_EQ(zaokruhliPrenosne(v), zaokruhli(v)) << v;
+}
+
 TEST(Konstanty, DifficultyFactorIsIndexedFromOne) {
   EXPECT_EQ(koefObtiaznosti[1], 1.0);
   EXPECT_EQ(koefObtiaznosti[2], 1.2);

@@ -9,7 +9,7 @@ cmake --install "$NAUVIK_BUILD" --prefix "$predpona" >"$PRACA/install.log"
 menu=$predpona/share/applications/io.github.nauvik.Nauvik.desktop
 
 for f in games/nauvik share/nauvik/images/pozadie.jpg share/nauvik/images/lod.bmp \
-  share/icons/hicolor/scalable/apps/io.github.nauvik.Nauvik.svg; do
+  share/nauvik/sounds/ponor.wav share/icons/hicolor/scalable/apps/io.github.nauvik.Nauvik.svg; do
   over test -e "$predpona/$f" -- "installed: $f"
 done
 over test ! -e "$predpona/libexec" -a ! -e "$predpona/bin" -- "no launcher beside the program"

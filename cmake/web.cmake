@@ -1,0 +1,46 @@
+# Tests of the browser build. `make web` builds it into NAUVIK_WEB_BUILD with emscripten, a
+# project of its own (web/CMakeLists.txt); these tests read what it built.
+
+set(NAUVIK_WEB_BUILD ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where make web builds the browser version")
+find_program(NAUVIK_EMCC emcc)
+find_program(NAUVIK_NODE node)
+
+if(NOT NAUVIK_EMCC OR NOT NAUVIK_NODE)
+  # Only a machine where emscripten cannot be installed gets here: scripts/install-deps brings it.
+  add_test(NAME web.skipped COMMAND ${CMAKE_COMMAND} -E echo
+    "emscripten or node is not installed: the browser build is not tested (run scripts/install-deps)")
+  set_tests_properties(web.skipped PROPERTIES SKIP_REGULAR_EXPRESSION "not installed")
+  return()
+endif()
+
+# Every golden trace again, replayed by nauvik-sim compiled to WebAssembly and run by node.
+file(GLOB NAUVIK_WEB_GOLDEN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/golden/*.script)
+foreach(script ${NAUVIK_WEB_GOLDEN})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME web.golden.${name}
+    COMMAND ${CMAKE_COMMAND} -DLAUNCHER=${NAUVIK_NODE} -DSIM=${NAUVIK_WEB_BUILD}/nauvik-sim.js
+            -DSCRIPT=${script} -P ${CMAKE_SOURCE_DIR}/tests/golden/check.cmake)
+  set_tests_properties(web.golden.${name} PROPERTIES LABELS web)
+endforeach()
+# The recorded game replays under node to the very end it records.
+add_test(NAME web.replay COMMAND ${NAUVIK_NODE} ${NAUVIK_WEB_BUILD}/nauvik-sim.js
+  --replay ${CMAKE_SOURCE_DIR}/tests/golden/hra.replay --check)
+set_tests_properties(web.replay PROPERTIES LABELS web
+  PASS_REGULAR_EXPRESSION "hra.replay: ok: tick 5000, level 2, lives 3, score 2")
+
+# The desktop's frame at a given tick, for comparing the page's frame with.
+if(NAUVIK_WINDOW)
+  add_executable(nauvik-snimka-plochy ${CMAKE_SOURCE_DIR}/tests/web/snimka_plochy.cpp)
+  target_link_libraries(nauvik-snimka-plochy PRIVATE nauvik_platform nauvik_replay)
+endif()
+
+# The page in a real Chromium, headless, driven by puppeteer-core (installed by make web).
+set(NAUVIK_WEB_PROSTREDIE
+  "NAUVIK_WEB=${NAUVIK_WEB_BUILD}" "NAUVIK_SIM=$<TARGET_FILE:nauvik-sim>" "NAUVIK_SRC=${CMAKE_SOURCE_DIR}"
+  "NODE_PATH=${NAUVIK_WEB_BUILD}/prehliadac/node_modules")
+if(TARGET nauvik-snimka-plochy)
+  list(APPEND NAUVIK_WEB_PROSTREDIE "NAUVIK_SNIMKA=$<TARGET_FILE:nauvik-snimka-plochy>")
+endif()
+add_test(NAME web.browser COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/prehliadac.cjs)
+set_tests_properties(web.browser PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
+  LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)

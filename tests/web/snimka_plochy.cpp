@@ -1,0 +1,75 @@
+// The desktop's frame after a number of ticks, written as a PNG, for the browser test to compare
+// the page's frame with: the demonstration, or a nauvik-sim script played through the desktop's
+// own drawn scene. Runs from the repository root (the pictures are read from images/) on Qt's
+// offscreen platform:
+//
+//   QT_QPA_PLATFORM=offscreen nauvik-snimka-plochy TICKS FILE.png [SCRIPT [pauza]]
+//
+// The notices over the playfield come from the ticks' events as in the window; with "pauza" the
+// frame is the paused game's, with its label.
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "draw/oznamy.h"
+#include "objects/konstanty.h"
+#include "objects/nahoda.h"
+#include "platform/obrazky.h"
+#include "platform/plocha.h"
+#include "platform/scena_dx.h"
+#include "platform/vstup.h"
+#include "replay/citac_prikazov.h"
+#include "replay/skript.h"
+#include "replay/vstup_tiku.h"
+
+int main(int argc, char** argv) {
+  const bool pauza = argc == 5 && std::string(argv[4]) == "pauza";
+  if ((argc < 3 || argc > 5) || (argc == 5 && !pauza)) {
+    std::fprintf(stderr, "usage: nauvik-snimka-plochy TICKS FILE.png [SCRIPT [pauza]]\n");
+    return 2;
+  }
+  char* koniec = nullptr;
+  const long tiky = std::strtol(argv[1], &koniec, 10);
+  if (*koniec != '\0' || tiky < 0) {
+    std::fprintf(stderr, "nauvik-snimka-plochy: TICKS must be a whole number of 0 or more, not '%s'\n",
+                 argv[1]);
+    return 2;
+  }
+  std::vector<Prikaz> prikazy;
+  if (argc >= 4) {
+    std::ifstream subor(argv[3]);
+    ChybaSkriptu chyba;
+    if (!subor || !citajSkript(subor, prikazy, chyba)) {
+      std::fprintf(stderr, "nauvik-snimka-plochy: %s:%d: %s\n", argv[3], chyba.riadok,
+                   subor ? chyba.sprava.c_str() : "cannot be read");
+      return 2;
+    }
+  }
+  QApplication aplikacia(argc, argv);
+  nastavSemienko(0);
+  nastavPredvolby();
+  Tplocha plocha;
+  TzoznamObrazkov obrazky;
+  Tvstup vstup;
+  TscenaDX scenaDX(640, 480, &plocha, &obrazky, &vstup, "images");
+  scenaDX.novyLevel(0);
+  Toznamy oznamy;
+  scenaDX.nadSnimkou = [&](TpopisSnimky& snimka) { oznamy.pridajDo(snimka, pauza); };
+  TcitacPrikazov citac(std::move(prikazy));
+  for (long t = 1; t <= tiky; ++t) {
+    const TvstupTiku vstup = citac.dalsi();
+    if (vstup.klavesy != 0) oznamy.zrusKoniecHry();
+    odohrajTik(scenaDX, vstup);
+    oznamy.poTiku(scenaDX.udalosti());
+  }
+  scenaDX.kresli();
+  if (!plocha.zadnyBuffer().save(argv[2], "PNG")) {
+    std::fprintf(stderr, "nauvik-snimka-plochy: cannot write '%s'\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}

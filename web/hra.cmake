@@ -1,0 +1,40 @@
+# The page: index.html, its script and style, the game module (nauvik.js and nauvik.wasm) and
+# the pictures, all in stranka/, ready for any static file host.
+set(NAUVIK_STRANKA ${CMAKE_BINARY_DIR}/stranka)
+
+add_executable(nauvik
+  ${CMAKE_CURRENT_SOURCE_DIR}/hra.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/maliar_popisu.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/skore.cpp
+  ${NAUVIK_KOREN}/app/tabulka_skore.cpp
+  ${NAUVIK_KOREN}/platform/meranie_fps.cpp)
+target_link_libraries(nauvik PRIVATE nauvik_replay nauvik_draw)
+set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sENVIRONMENT=web -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+  "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
+target_link_options(nauvik PRIVATE ${NAUVIK_MODUL_VOLBY} -sEXPORT_NAME=NauvikModul)
+set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NAUVIK_STRANKA})
+
+# The rules' speed in the browser, for the figures; not part of the page.
+add_executable(nauvik-meranie ${CMAKE_CURRENT_SOURCE_DIR}/meranie.cpp)
+target_link_libraries(nauvik-meranie PRIVATE nauvik_replay)
+target_link_options(nauvik-meranie PRIVATE ${NAUVIK_MODUL_VOLBY} -sEXPORT_NAME=NauvikMeranie)
+
+file(GLOB NAUVIK_SUBORY_STRANKY CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/stranka/*)
+file(GLOB NAUVIK_OBRAZKY CONFIGURE_DEPENDS ${NAUVIK_KOREN}/images/*.bmp ${NAUVIK_KOREN}/images/*.jpg)
+set(NAUVIK_SKOPIROVANE "")
+foreach(subor ${NAUVIK_SUBORY_STRANKY})
+  get_filename_component(meno ${subor} NAME)
+  list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/${meno})
+  add_custom_command(OUTPUT ${NAUVIK_STRANKA}/${meno}
+    COMMAND ${CMAKE_COMMAND} -E copy ${subor} ${NAUVIK_STRANKA}/${meno} DEPENDS ${subor})
+endforeach()
+foreach(subor ${NAUVIK_OBRAZKY})
+  get_filename_component(meno ${subor} NAME)
+  list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/images/${meno})
+  add_custom_command(OUTPUT ${NAUVIK_STRANKA}/images/${meno}
+    COMMAND ${CMAKE_COMMAND} -E copy ${subor} ${NAUVIK_STRANKA}/images/${meno} DEPENDS ${subor})
+endforeach()
+add_custom_target(nauvik-stranka ALL DEPENDS ${NAUVIK_SKOPIROVANE})
