@@ -96,8 +96,8 @@ void TForm1::vytvorMenu() {
   UkazatFPS1 = nastavenia->addAction("Ukazat FPS");
   UkazatFPS1->setShortcut(Qt::Key_F);
   UkazatFPS1->setCheckable(true);
-  menuZvuku = new TmenuZvuku(nastavenia, &zvuk);
   vytvorMenuOkna(nastavenia);
+  menuZvuku = new TmenuZvuku(nastavenia, &zvuk);
 
   QMenu* pomoc = menu->addMenu("pomoc");
   Oprograme1 = pomoc->addAction(ikonyMenu::oHre(), "O Hre");

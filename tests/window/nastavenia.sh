@@ -16,7 +16,8 @@ skonci() {
 nastavenia '[obrazovka]' 'mierka=1' 'oznamy=false' '[cudzi]' 'kluc=ponechaj ma'
 spusti_hru
 cakaj 20 hladina_biela || zle "no frame drawn"
-over test -z "$(cat "$PRACA/hra.err" | grep -v XDG_RUNTIME_DIR)" -- "a sound settings file gives no message"
+# No sound device here: that line is the sound's, not the settings'.
+over test -z "$(grep -v -e XDG_RUNTIME_DIR -e 'no sound' "$PRACA/hra.err")" -- "a sound settings file gives no message"
 klavesy f F5 alt+3
 sleep 0.5
 skonci "first run"

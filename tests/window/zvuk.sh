@@ -62,7 +62,7 @@ pocut_do_50ms() {  # pocut_do_50ms FILE OD
 # Our own server: its socket, runtime folder and settings under the test's folder, a null sink
 # as its only output. Root may run it so when HOME and XDG_RUNTIME_DIR are its own.
 mkdir -m 700 "$PRACA/run" "$PRACA/domov"
-export HOME=$PRACA/domov XDG_RUNTIME_DIR=$PRACA/run XDG_CONFIG_HOME=$PRACA/domov/config
+export HOME=$PRACA/domov XDG_RUNTIME_DIR=$PRACA/run
 export PULSE_SERVER=unix:$PRACA/run/pulse-native
 pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
   --load="module-native-protocol-unix socket=$PRACA/run/pulse-native" \
