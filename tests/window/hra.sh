@@ -28,8 +28,13 @@ over test "$y1" -gt $((y0 + 5)) -- "Down: the diver dives ($y0 -> $y1)"
 drz Right 0.8
 read -r x2 y2 <<<"$(hrac "$(snimka h2)")"
 over test "$x2" -gt $((x1 + 5)) -- "Right: the diver swims right ($x1 -> $x2)"
-drz Left 1.5
-read -r x3 y3 <<<"$(hrac "$(snimka h3)")"
+# Left until he is well past the start, so that a rebuilt level would show: key timing
+# under a loaded machine varies, so hold in short steps rather than for one fixed time.
+for _ in 1 2 3 4 5 6 7 8; do
+  drz Left 0.5
+  read -r x3 y3 <<<"$(hrac "$(snimka h3)")"
+  [ "$x3" -lt $((x0 - 40)) ] && break
+done
 over test "$x3" -lt $((x2 - 5)) -- "Left: the diver swims left ($x2 -> $x3)"
 
 # Paused, nothing is drawn: a second later the playfield is the same to the pixel.
@@ -98,7 +103,7 @@ po=$(snimka po_nastaveniach)
 skaly "$po" "$PRACA/skaly_po.png"
 over rovnake "$skaly_pred" "$PRACA/skaly_po.png" -- "the settings do not rebuild the level (same rocks)"
 read -r x4 y4 <<<"$(hrac "$po")"
-over test "$x4" -lt $((x0 - 10)) -- "the diver is still where he swam ($x4,$y4), not back at the start"
+over test "$x4" -lt $((x0 - 20)) -- "the diver is still where he swam ($x4,$y4), not back at the start"
 
 # F2 during a game: level 1 again, built anew, the diver back at the start.
 klavesy F2
