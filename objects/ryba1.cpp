@@ -8,51 +8,8 @@
 #include "objects/konstanty.h"
 #include "objects/nahoda.h"
 #include "objects/ryba_spolocne.h"
+#include "objects/susedia_pyrany.h"
 #include "scene/scena.h"
-
-namespace {
-
-// A piranha ahead of this one, as it was when met in the walk.
-struct Tsused {
-  int32_t x;
-  int32_t y;
-  int32_t skupina;  // group label: the number of an entry
-  int32_t pocet;    // members of the group labelled with this entry's number
-};
-
-constexpr int32_t maxSusedov = 20;
-
-// Joins neighbours closer than 20 pixels, chains included, into groups and returns the
-// index of the first neighbour, in the order met, of a group with the most members.
-// Entries are numbered from 1 as their labels; index 0 is unused.
-int32_t najdiCiel(Tsused* s, int32_t n) {
-  for (int32_t i = 1; i < n; ++i) {
-    for (int32_t j = i + 1; j <= n; ++j) {
-      // Whole pixels a side 20 apart or more are 400 apart squared, unless so far apart that
-      // the rounded square no longer fits: only then is the distance needed to tell.
-      const int64_t a = std::abs(int64_t{s[i].x} - s[j].x);
-      const int64_t b = std::abs(int64_t{s[i].y} - s[j].y);
-      if ((a >= 20 || b >= 20) && a < 32768 && b < 32768) continue;
-      if (vzdialenost2(s[i].x, s[i].y, s[j].x, s[j].y) >= 400) continue;
-      const int32_t nova = s[i].skupina;
-      const int32_t stara = s[j].skupina;  // taken before entry j itself is relabelled
-      if (nova == stara) continue;
-      for (int32_t k = 1; k <= n; ++k) {
-        if (s[k].skupina != stara) continue;
-        s[k].skupina = nova;
-        s[nova].pocet += 1;
-        s[stara].pocet -= 1;
-      }
-    }
-  }
-  int32_t ciel = 1;
-  for (int32_t k = 1; k <= n; ++k) {
-    if (s[s[k].skupina].pocet > s[s[ciel].skupina].pocet) ciel = k;
-  }
-  return ciel;
-}
-
-}  // namespace
 
 Tryba1::Tryba1(double x_, double y_, double vx_, double vy_) : Tobjekt(x_, y_, vx_, vy_) {
   polomer = 5;
@@ -80,7 +37,13 @@ void Tryba1::pohyb() {
       scena->objekty, *this, dosahOdpudzovania(*this),
       druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka),
       dosahOdSkal(*this));
-  okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
+  // Not seeing the diver, it records the first piranhas ahead in list order, and only those
+  // need come; seeing him, it records from the rock that hides him on, wherever that is.
+  if (vidi) {
+    okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
+  } else {
+    okolie.hladajPrvychVpredu(100, rybySmerom(druh::pyrana, smer), smer, maxSusedov);
+  }
   if (vidi || viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
   for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     const Tobjekt& o = *u->objekt;
