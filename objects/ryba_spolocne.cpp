@@ -24,7 +24,7 @@ TsmerKHracovi kHracovi(const Tobjekt& ryba) {
 }
 
 int32_t dosahOdpudzovania(const Tobjekt& ryba) {
-  return 2 * (scena->objekty.najvacsiPolomer() + std::abs(ryba.polomer));
+  return 2 * (scena->objekty.najvacsiPolomerRyby() + std::abs(ryba.polomer));
 }
 
 int32_t dosahOdSkal(const Tobjekt& ryba) {

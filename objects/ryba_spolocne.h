@@ -23,8 +23,8 @@ struct Ttlak {
   double y = 0;
 };
 
-// How far apart the centres of this fish and another one can be with a push between them:
-// twice the sum of their radii, for the largest radius in the list; the same for a rock.
+// How far apart the centres of this fish and another fish can be with a push between them:
+// twice the sum of their radii, for the largest radius among the fish; the same for a rock.
 int32_t dosahOdpudzovania(const Tobjekt& ryba);
 int32_t dosahOdSkal(const Tobjekt& ryba);
 

@@ -58,6 +58,7 @@ void Tmriezka::zapamatajPolomer(int32_t bunka, int32_t polomer) {
   if (bunka == vsade_) return;
   int32_t& najvacsi = vrstva(bunka) == skaly ? najvacsiPolomerSkaly_ : najvacsiPolomer_;
   najvacsi = std::max(najvacsi, std::abs(polomer));
+  if (vrstva(bunka) == ryby) najvacsiPolomerRyby_ = std::max(najvacsiPolomerRyby_, std::abs(polomer));
 }
 
 void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
@@ -125,6 +126,7 @@ void Tmriezka::odober(Tuzol* uzol) {
     dalsieCislo_ = 0;
     najvacsiPolomer_ = 0;
     najvacsiPolomerSkaly_ = 0;
+    najvacsiPolomerRyby_ = 0;
   }
 }
 
@@ -159,6 +161,7 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
     const int32_t p = std::abs(u->objekt->polomer);
     if (u->bunka != vsade_ && vrstva(u->bunka) == skaly && p > najvacsiPolomerSkaly_) return false;
     if (u->bunka != vsade_ && vrstva(u->bunka) != skaly && p > najvacsiPolomer_) return false;
+    if (u->bunka != vsade_ && vrstva(u->bunka) == ryby && p > najvacsiPolomerRyby_) return false;
   }
   for (const std::vector<Tzaznam>& zaznamy : bunky_) {
     for (size_t i = 1; i < zaznamy.size(); ++i) {
@@ -293,23 +296,42 @@ void Tmriezka::oznacPrvych(uint64_t* znacky, int32_t prve, double x, double y, u
                            TkruhHladania kruh, int32_t kolko) const {
   if (kruh.dosah < 0) return;
   const int32_t hranica = kruh.dosah * kruh.dosah;
+  const double strana = kruh.strana;
   // The numbers of the first ones found so far, highest first.
   std::array<uint32_t, Tokolie::maxPrvych> prvi;
   int32_t n = 0;
-  prejdiBunky(prve, x, y, kruh.dosah, kruh.strana, [&](const std::vector<Tzaznam>& bunka) {
+  const auto citaj = [&](const std::vector<Tzaznam>& bunka) {
     for (const Tzaznam& z : bunka) {
-      if (z.cislo >= pod) continue;
       if (n == kolko && z.cislo < prvi[static_cast<size_t>(n - 1)]) break;  // all later still
-      if ((kruh.ktore & z.druh) == 0) continue;
-      if (!(kruh.strana > 0 ? z.x > x : z.x < x)) continue;
-      if (vzdialenost2(x, y, z.x, z.y) >= hranica) continue;
+      // Without branches: which test fails is a coin toss.
+      const bool ano = (z.cislo < pod) & ((kruh.ktore & z.druh) != 0) & ((z.x - x) * strana > 0) &
+                       (vzdialenost2(x, y, z.x, z.y) < hranica);
+      if (!ano) continue;
       int32_t i = n < kolko ? n++ : n - 1;
       for (; i > 0 && prvi[static_cast<size_t>(i - 1)] < z.cislo; --i) {
         prvi[static_cast<size_t>(i)] = prvi[static_cast<size_t>(i - 1)];
       }
       prvi[static_cast<size_t>(i)] = z.cislo;
     }
+  };
+  // The cells by their highest number, highest first: once the first ones are found, a cell
+  // whose highest number is lower holds none of them, nor does any after it.
+  std::array<const std::vector<Tzaznam>*, 96> bunky;
+  size_t m = 0;
+  prejdiBunky(prve, x, y, kruh.dosah, kruh.strana, [&](const std::vector<Tzaznam>& bunka) {
+    if (bunka.empty()) return;
+    if (m < bunky.size()) {
+      bunky[m++] = &bunka;
+    } else {
+      citaj(bunka);
+    }
   });
+  std::sort(bunky.begin(), bunky.begin() + static_cast<std::ptrdiff_t>(m),
+            [](const auto* a, const auto* b) { return a->front().cislo > b->front().cislo; });
+  for (size_t i = 0; i < m; ++i) {
+    if (n == kolko && bunky[i]->front().cislo < prvi[static_cast<size_t>(n - 1)]) break;
+    citaj(*bunky[i]);
+  }
   for (int32_t i = 0; i < n; ++i) {
     const uint32_t c = prvi[static_cast<size_t>(i)];
     znacky[c / 64] |= uint64_t{1} << (c % 64);

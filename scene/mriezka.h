@@ -68,6 +68,7 @@ class Tmriezka {
   // The largest radius (as a size) among the entries in cells, rocks aside, and among the rocks
   // in cells; reaches of pushes grow with them.
   int32_t najvacsiPolomer() const { return najvacsiPolomer_; }
+  int32_t najvacsiPolomerRyby() const { return najvacsiPolomerRyby_; }  // among the fish alone
   int32_t najvacsiPolomerSkaly() const { return najvacsiPolomerSkaly_; }
 
   bool zapnuta = false;  // proposes only while the scene moves its objects
@@ -127,7 +128,7 @@ class Tmriezka {
                    TkruhHladania kruh, int32_t kolko) const;
 
   // Each bucket starts with room for this many entries; a crowd beyond it grows the bucket once.
-  static constexpr size_t miestoVBunke = 256;
+  static constexpr size_t miestoVBunke = 16;
   static constexpr size_t miestoPreSkaly = 4;
 
   int32_t sirka_;
@@ -144,6 +145,7 @@ class Tmriezka {
   uint32_t pocet_ = 0;
   int32_t najvacsiPolomer_ = 0;
   int32_t najvacsiPolomerSkaly_ = 0;
+  int32_t najvacsiPolomerRyby_ = 0;
   bool obsadena_ = false;  // a walk is using znacky_
 };
 

@@ -13,6 +13,10 @@ int32_t Tzoznam::najvacsiPolomer() const {
   return mriezka_ != nullptr ? mriezka_->najvacsiPolomer() : 0;
 }
 
+int32_t Tzoznam::najvacsiPolomerRyby() const {
+  return mriezka_ != nullptr ? mriezka_->najvacsiPolomerRyby() : 0;
+}
+
 int32_t Tzoznam::najvacsiPolomerSkaly() const {
   return mriezka_ != nullptr ? mriezka_->najvacsiPolomerSkaly() : 0;
 }

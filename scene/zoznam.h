@@ -52,6 +52,7 @@ class Tzoznam {
   // the rocks it places so (0 without a grid).
   int32_t najvacsiPolomer() const;
   int32_t najvacsiPolomerSkaly() const;
+  int32_t najvacsiPolomerRyby() const;
 
   Tuzol* hlava = nullptr;     // the sentinel; the first entry is hlava->dalsi
   Tuzol* aktualny = nullptr;  // the cursor
