@@ -42,7 +42,7 @@ void Tryba1::pohyb() {
   if (vidi) {
     okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
   } else {
-    okolie.hladajPrvychVpredu(100, rybySmerom(druh::pyrana, smer), smer, maxSusedov);
+    okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
   }
   if (vidi || viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
   for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {

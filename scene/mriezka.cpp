@@ -1,11 +1,9 @@
 #include "scene/mriezka.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 
-#include "objects/geometria.h"
 #include "objects/objekt.h"
 #include "scene/zoznam.h"
 
@@ -62,30 +60,22 @@ void Tmriezka::zapamatajPolomer(int32_t bunka, int32_t polomer) {
 }
 
 void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
-  // A bucket keeps its entries in list order (descending number), so that a walker who needs
-  // only the first few in list order can stop early.
   std::vector<Tzaznam>& zaznamy = bunky_[static_cast<size_t>(bunka)];
   const Tobjekt& o = *uzol->objekt;
-  const auto miesto = std::partition_point(zaznamy.begin(), zaznamy.end(),
-                                           [&](const Tzaznam& z) { return z.cislo > uzol->cislo; });
-  const size_t od = static_cast<size_t>(miesto - zaznamy.begin());
-  zaznamy.insert(miesto, {o.x, o.y, uzol->cislo, bityDruhu(uzol)});
   uzol->bunka = bunka;
-  prepisMiesta(zaznamy, od);
+  uzol->miesto = static_cast<uint32_t>(zaznamy.size());
+  zaznamy.push_back({o.x, o.y, uzol->cislo, bityDruhu(uzol)});
   zapamatajPolomer(bunka, o.polomer);
 }
 
 void Tmriezka::vyber(Tuzol* uzol) {
+  // The last entry of the bucket takes the place of this one.
   std::vector<Tzaznam>& zaznamy = bunky_[static_cast<size_t>(uzol->bunka)];
-  zaznamy.erase(zaznamy.begin() + uzol->miesto);
-  prepisMiesta(zaznamy, uzol->miesto);
+  const Tzaznam posledny = zaznamy.back();
+  zaznamy[uzol->miesto] = posledny;
+  podlaCisla_[posledny.cislo]->miesto = uzol->miesto;
+  zaznamy.pop_back();
   uzol->bunka = -1;
-}
-
-void Tmriezka::prepisMiesta(const std::vector<Tzaznam>& zaznamy, size_t od) {
-  for (size_t i = od; i < zaznamy.size(); ++i) {
-    podlaCisla_[zaznamy[i].cislo]->miesto = static_cast<uint32_t>(i);
-  }
 }
 
 void Tmriezka::pridaj(Tuzol* uzol, const Tuzol* hlava) {
@@ -163,11 +153,6 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
     if (u->bunka != vsade_ && vrstva(u->bunka) != skaly && p > najvacsiPolomer_) return false;
     if (u->bunka != vsade_ && vrstva(u->bunka) == ryby && p > najvacsiPolomerRyby_) return false;
   }
-  for (const std::vector<Tzaznam>& zaznamy : bunky_) {
-    for (size_t i = 1; i < zaznamy.size(); ++i) {
-      if (zaznamy[i - 1].cislo <= zaznamy[i].cislo) return false;
-    }
-  }
   return n == pocet_;
 }
 
@@ -220,25 +205,15 @@ void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
   if (mriezka_ != nullptr) oznacVpredu(mriezka_->dalsieCislo_);
 }
 
-void Tokolie::hladajPrvychVpredu(int32_t dosah, uint32_t ktore, bool vpravo, int32_t kolko) {
-  kolkoVpredu_ = std::clamp(kolko, 1, maxPrvych);
-  hladajAjVpredu(dosah, ktore, vpravo);
-}
-
 void Tokolie::oznacVpredu(uint32_t pod) {
   if (dosahVpredu_ < 0) return;
   Tmriezka& m = *mriezka_;
   uint64_t* znacky = m.znackyVpredu_.data();
-  const int strana = vpravo_ ? 1 : -1;
+  const TkruhHladania kruh{dosahVpredu_, druhyVpredu_, vpravo_ ? 1 : -1};
   for (int32_t v = 0; v < Tmriezka::vrstiev; ++v) {
     if ((druhyVpredu_ & Tmriezka::druhyVrstvy(v)) == 0) continue;
-    // The first few of each layer: together they hold the first few of all.
-    const TkruhHladania kruh{dosahVpredu_, druhyVpredu_ & Tmriezka::druhyVrstvy(v), strana};
-    if (kolkoVpredu_ > 0) {
-      m.oznacPrvych(znacky, m.zaciatok(v), x_, y_, pod, kruh, kolkoVpredu_);
-    } else {
-      m.oznacKruh(znacky, m.zaciatok(v), x_, y_, pod, kruh);
-    }
+    m.oznacKruh(znacky, m.zaciatok(v), x_, y_, pod,
+                {kruh.dosah, kruh.ktore & Tmriezka::druhyVrstvy(v), kruh.strana});
   }
   for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
     navrhni(znacky, z, true, pod, druhyVpredu_);
@@ -290,52 +265,6 @@ void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uin
       navrhni(znacky, z, ano, pod, kruh.ktore);
     }
   });
-}
-
-void Tmriezka::oznacPrvych(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
-                           TkruhHladania kruh, int32_t kolko) const {
-  if (kruh.dosah < 0) return;
-  const int32_t hranica = kruh.dosah * kruh.dosah;
-  const double strana = kruh.strana;
-  // The numbers of the first ones found so far, highest first.
-  std::array<uint32_t, Tokolie::maxPrvych> prvi;
-  int32_t n = 0;
-  const auto citaj = [&](const std::vector<Tzaznam>& bunka) {
-    for (const Tzaznam& z : bunka) {
-      if (n == kolko && z.cislo < prvi[static_cast<size_t>(n - 1)]) break;  // all later still
-      // Without branches: which test fails is a coin toss.
-      const bool ano = (z.cislo < pod) & ((kruh.ktore & z.druh) != 0) & ((z.x - x) * strana > 0) &
-                       (vzdialenost2(x, y, z.x, z.y) < hranica);
-      if (!ano) continue;
-      int32_t i = n < kolko ? n++ : n - 1;
-      for (; i > 0 && prvi[static_cast<size_t>(i - 1)] < z.cislo; --i) {
-        prvi[static_cast<size_t>(i)] = prvi[static_cast<size_t>(i - 1)];
-      }
-      prvi[static_cast<size_t>(i)] = z.cislo;
-    }
-  };
-  // The cells by their highest number, highest first: once the first ones are found, a cell
-  // whose highest number is lower holds none of them, nor does any after it.
-  std::array<const std::vector<Tzaznam>*, 96> bunky;
-  size_t m = 0;
-  prejdiBunky(prve, x, y, kruh.dosah, kruh.strana, [&](const std::vector<Tzaznam>& bunka) {
-    if (bunka.empty()) return;
-    if (m < bunky.size()) {
-      bunky[m++] = &bunka;
-    } else {
-      citaj(bunka);
-    }
-  });
-  std::sort(bunky.begin(), bunky.begin() + static_cast<std::ptrdiff_t>(m),
-            [](const auto* a, const auto* b) { return a->front().cislo > b->front().cislo; });
-  for (size_t i = 0; i < m; ++i) {
-    if (n == kolko && bunky[i]->front().cislo < prvi[static_cast<size_t>(n - 1)]) break;
-    citaj(*bunky[i]);
-  }
-  for (int32_t i = 0; i < n; ++i) {
-    const uint32_t c = prvi[static_cast<size_t>(i)];
-    znacky[c / 64] |= uint64_t{1} << (c % 64);
-  }
 }
 
 void Tokolie::oznac(uint32_t pod) {

@@ -107,8 +107,6 @@ class Tmriezka {
   void zapamatajPolomer(int32_t bunka, int32_t polomer);
   void vloz(Tuzol* uzol, int32_t bunka);
   void vyber(Tuzol* uzol);
-  // The places of a bucket's entries from od on, after an entry came in or went out there.
-  void prepisMiesta(const std::vector<Tzaznam>& zaznamy, size_t od);
   void precisluj(const Tuzol* hlava);
   // Calls f with every bucket of the cells that start at bucket prve (the cells, or the rocks'
   // cells) that can hold an entry within dosah of (x, y), on the side strana (see
@@ -119,13 +117,6 @@ class Tmriezka {
   // start at bucket prve.
   void oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
                  TkruhHladania kruh) const;
-  // Marks only the first kolko in list order, among the entries numbered below pod in the cells
-  // that start at bucket prve, of those of kinds kruh.ktore strictly on the side kruh.strana of
-  // (x, y) whose rounded squared distance from it is below kruh.dosah squared, measured as the
-  // rules measure it. The buckets are in list order, so a cell is read only as far as it can
-  // still hold one of them.
-  void oznacPrvych(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
-                   TkruhHladania kruh, int32_t kolko) const;
 
   // Each bucket starts with room for this many entries; a crowd beyond it grows the bucket once.
   static constexpr size_t miestoVBunke = 16;
@@ -176,11 +167,6 @@ class Tokolie {
   // ahead of the walk came only from here is dropped.
   void hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo);
   void nehladajVpredu();
-  // The same, for a walker that takes no more than kolko of them, the first in list order, and
-  // only those strictly ahead and at a rounded squared distance below dosah squared: the others
-  // it would pass over need not come. kolko is at most maxPrvych.
-  static constexpr int32_t maxPrvych = 64;
-  void hladajPrvychVpredu(int32_t dosah, uint32_t ktore, bool vpravo, int32_t kolko);
 
   // The next entry, or none at the end.
   Tuzol* dalsi();
@@ -206,7 +192,6 @@ class Tokolie {
   int32_t dosahVpredu_ = -1;  // hladajAjVpredu; below 0: none
   uint32_t druhyVpredu_ = 0;
   bool vpravo_ = false;
-  int32_t kolkoVpredu_ = 0;  // hladajPrvychVpredu; 0: every entry ahead
   bool naCeste_ = false;  // the segment of hladajAjNaCeste, relative to ja
   double cestaX_ = 0;
   double cestaY_ = 0;
