@@ -17,6 +17,15 @@ set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sENVIRONMENT=web -sFILESYSTEM=0
 target_link_options(nauvik PRIVATE ${NAUVIK_MODUL_VOLBY} -sEXPORT_NAME=NauvikModul)
 set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NAUVIK_STRANKA})
 
+# The high-score table's proofs, in a Web Worker of the page: the rules and replays alone.
+add_executable(nauvik-dokaz ${CMAKE_CURRENT_SOURCE_DIR}/dokaz.cpp)
+target_link_libraries(nauvik-dokaz PRIVATE nauvik_replay)
+target_link_options(nauvik-dokaz PRIVATE -sMODULARIZE=1 -sENVIRONMENT=worker -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+  "-sEXPORTED_FUNCTIONS=['_malloc','_free']" -sEXPORT_NAME=NauvikDokaz)
+set_target_properties(nauvik-dokaz PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NAUVIK_STRANKA})
+
 # The rules' speed in the browser, for the figures; not part of the page.
 add_executable(nauvik-meranie ${CMAKE_CURRENT_SOURCE_DIR}/meranie.cpp)
 target_link_libraries(nauvik-meranie PRIVATE nauvik_replay)
