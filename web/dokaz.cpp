@@ -1,5 +1,5 @@
-// The proof of a high-score entry, run in a Web Worker beside the page: the entry's replay played
-// again with no display, and whether it gives the entry's game. Only the rules and the replays.
+// The proof of a high-score entry, run in a Web Worker beside the page by a second instance of the
+// module: the entry's replay played again with no display, and whether it gives the entry's game.
 
 #include <emscripten/emscripten.h>
 

@@ -1,11 +1,11 @@
 // The high-score table's proofs, away from the page's ticks: each entry's replay played again by
-// a module of its own (nauvik-dokaz.wasm). A message {id, text, skore, level} is answered with
+// a second instance of the game module, which the page has already loaded. A message {id, text, skore, level} is answered with
 // {id, druh, cislo, sprava, ms}: druh as nauvik_dokaz gives it, ms the time the replay took.
 'use strict';
 
-importScripts('nauvik-dokaz.js');
+importScripts('nauvik.js');
 
-const modul = NauvikDokaz();
+const modul = NauvikModul();
 
 onmessage = async (sprava) => {
   const m = await modul;
