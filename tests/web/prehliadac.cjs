@@ -250,6 +250,34 @@ async function main() {
       ocakavaj(!(await stranka.evaluate(() => window.nauvik.stavPrehravania().prehrava)), 'F2 does not end it');
     });
 
+    await over('the page keeps the newest 50 replays; a damaged one is set aside, not deleted', async () => {
+      const text = fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8');
+      try {
+        // 50 of an earlier day, the oldest damaged.
+        await stranka.evaluate((t) => {
+          for (let i = 0; i < 50; ++i) {
+            localStorage.setItem(`nauvik.zaznam.hra-20260101-1000${String(i).padStart(2, '0')}-000-00`,
+                                 i === 0 ? t.slice(0, 200) : t);
+          }
+        }, text);
+        // The game the last check started ends with the next new game, and is kept.
+        await stranka.focus('#platno');
+        await stranka.keyboard.press('F2');
+        await cakajTiky(stranka, 2);
+        const po = await stranka.evaluate(() => ({
+          mena: Object.keys(localStorage).filter((k) => /^nauvik\.zaznam\.hra-/.test(k)).sort(),
+          bokom: Object.keys(localStorage).filter((k) => k.startsWith('nauvik.zaznam.poskodeny.'))
+            .map((k) => [k, localStorage.getItem(k).length]) }));
+        ocakavaj(po.mena.length === 50, `${po.mena.length} kept`);
+        ocakavaj(po.mena[0] === 'nauvik.zaznam.hra-20260101-100001-000-00', `the oldest kept: ${po.mena[0]}`);
+        ocakavaj(!po.mena[49].includes('20260101'), `the newest: ${po.mena[49]}`);
+        ocakavaj(JSON.stringify(po.bokom) === JSON.stringify(
+            [['nauvik.zaznam.poskodeny.hra-20260101-100000-000-00', 200]]), JSON.stringify(po.bokom));
+      } finally {
+        await stranka.evaluate(() => localStorage.clear());
+      }
+    });
+
     await over('the score table proves each entry\'s replay in a worker and keeps every entry', async () => {
       const povodny = fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8');
       const riadky = povodny.split('\n');

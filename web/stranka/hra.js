@@ -248,7 +248,18 @@
     return false;
   }
 
+  // Keeps a finished game; returns its name, or null when the browser's storage will not take it.
   function ulozZaznam(text) {
+    try {
+      return ulozVZasobe(text);
+    } catch (e) {
+      if (!chybaUkladania) console.warn('nauvik: replays cannot be saved: ' + e.message);
+      chybaUkladania = true;
+      return null;
+    }
+  }
+
+  function ulozVZasobe(text) {
     const d = new Date();
     const c = (n, k = 2) => String(n).padStart(k, '0');
     const cas = `hra-${d.getFullYear()}${c(d.getMonth() + 1)}${c(d.getDate())}-` +
@@ -257,13 +268,18 @@
     for (let i = 0; meno === undefined || localStorage.getItem(KLUC_ZAZNAMU + meno) !== null; ++i) {
       meno = `${cas}-${c(i)}`;
     }
-    try {
-      localStorage.setItem(KLUC_ZAZNAMU + meno, text);
-    } catch (e) {
-      if (!chybaUkladania) console.warn('nauvik: replays cannot be saved: ' + e.message);
-      chybaUkladania = true;
-      return null;
+    // A full storage gives up the oldest replays first, as the newest-50 rule would later.
+    for (const stary of menaZaznamov()) {
+      try {
+        localStorage.setItem(KLUC_ZAZNAMU + meno, text);
+        break;
+      } catch (e) {
+        if (e.name !== 'QuotaExceededError') throw e;
+        console.warn(`nauvik: the browser's storage is full: the oldest replay '${stary}' gives way`);
+        if (citatelny(stary)) localStorage.removeItem(KLUC_ZAZNAMU + stary);
+      }
     }
+    if (localStorage.getItem(KLUC_ZAZNAMU + meno) === null) localStorage.setItem(KLUC_ZAZNAMU + meno, text);
     const mena = menaZaznamov();
     for (let i = 0; mena.length - i > NECHAT_ZAZNAMOV; ++i) {
       if (citatelny(mena[i])) localStorage.removeItem(KLUC_ZAZNAMU + mena[i]);
