@@ -508,7 +508,15 @@
     }
   });
   oHre.addEventListener('close', () => platno.focus());
-  oknoSkore.addEventListener('close', () => platno.focus());
+  oknoSkore.addEventListener('close', () => {
+    // Proofs still running stop with the table: a replay may hold a very long game.
+    if (dokazovac !== null && cakajuceDokazy.size > 0) {
+      dokazovac.terminate();
+      dokazovac = null;
+      cakajuceDokazy.clear();
+    }
+    platno.focus();
+  });
   oknoZaznamov.addEventListener('close', () => platno.focus());
   document.getElementById('chyba').addEventListener('close', () => platno.focus());
 
