@@ -342,6 +342,40 @@ async function main() {
       }
     });
 
+    await over('a game over enters the score table with its replay, and the table proves it', async () => {
+      // Left at the bottom the diver drowns three times: 8000 ticks. The page's clock runs four
+      // times as fast here (its catch-up allows it), so it takes half a minute.
+      const s = await prehliadac.newPage();
+      await s.evaluateOnNewDocument(() => {
+        const povodny = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (f) => povodny((cas) => f(cas * 4));
+      });
+      await s.goto(`${koren}/stranka/index.html`, { waitUntil: 'load' });
+      await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
+      try {
+        await s.focus('#platno');
+        await s.keyboard.press('F2');
+        await s.keyboard.down('ArrowDown');
+        await s.waitForFunction(() => document.getElementById('koniecHry').open, { timeout: 180000, polling: 500 });
+        await s.keyboard.up('ArrowDown');
+        await s.type('#meno', 'Potapac');
+        await s.click('#koniecHry button[value="ok"]');
+        await s.waitForFunction(() => document.querySelector('#tabulkaSkore .dokaz') &&
+          document.querySelector('#tabulkaSkore .dokaz').textContent !== 'checking...', { timeout: 30000 });
+        const { riadok, tabulka, zaznamy } = await s.evaluate(() => ({
+          riadok: Array.from(document.querySelector('#tabulkaSkore tr').children, (td) => td.textContent),
+          tabulka: localStorage.getItem('nauvik.skore'),
+          zaznamy: Object.keys(localStorage).filter((k) => k.includes('.zaznam.')).sort() }));
+        const subor = tabulka.split('\n')[1].split('\t')[4];
+        ocakavaj(riadok[1] === 'Potapac' && riadok[6] === 'proved', riadok.join('|'));
+        ocakavaj(zaznamy.length === 2 && zaznamy[0] === `nauvik.skore.zaznam.${subor}` &&
+                 `${zaznamy[1]}.replay` === `nauvik.zaznam.${subor}`, JSON.stringify([subor, zaznamy]));
+      } finally {
+        await s.evaluate(() => localStorage.clear());
+        await s.close();
+      }
+    });
+
     await over(`the playfield at tick ${ZASTAV} equals the desktop's frame pixel for pixel`, async () => {
       ocakavaj(SNIMKA !== '', 'no desktop frame tool (NAUVIK_SNIMKA): the window build is off');
       const png = path.join(profil, 'plocha.png');
