@@ -292,7 +292,8 @@ EMSCRIPTEN_KEEPALIVE int nauvik_prehraj(const char* text) {
   hra->scena->skore = z.skore;
   hra->scena->zivoty = z.zivoty;
   hra->scena->hracZomrel = z.zomrel;
-  zapis(hra->tiky + 1, "# from here a replay file was watched: this script no longer follows");
+  hra->zaznam += "# From tick " + std::to_string(hra->tiky + 1) +
+                 " a replay file was watched: from there this script no longer follows.\n";
   return 1;
 }
 
