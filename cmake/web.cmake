@@ -44,3 +44,12 @@ endif()
 add_test(NAME web.browser COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/prehliadac.cjs)
 set_tests_properties(web.browser PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
   LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
+
+# Replays across the two programs: the window's game watched in the page, the page's game proved
+# by nauvik-sim. The window under Xvfb and openbox, the page in headless Chromium.
+if(TARGET nauvik-snimka-plochy AND NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
+  add_test(NAME web.krizom COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/krizom.sh)
+  set_tests_properties(web.krizom PROPERTIES
+    ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE};NAUVIK=$<TARGET_FILE:nauvik>"
+    LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
+endif()

@@ -7,20 +7,25 @@ add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/maliar_popisu.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/skore.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/dokaz.cpp
   ${NAUVIK_KOREN}/app/tabulka_skore.cpp
   ${NAUVIK_KOREN}/platform/meranie_fps.cpp)
 target_link_libraries(nauvik PRIVATE nauvik_replay nauvik_draw)
-set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sENVIRONMENT=web -sFILESYSTEM=0
+set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
-target_link_options(nauvik PRIVATE ${NAUVIK_MODUL_VOLBY} -sEXPORT_NAME=NauvikModul)
+# A second instance runs in the score table's Web Worker (stranka/dokaz.js): the same file, so
+# the browser has it already.
+target_link_options(nauvik PRIVATE ${NAUVIK_MODUL_VOLBY} -sENVIRONMENT=web,worker
+  -sEXPORT_NAME=NauvikModul)
 set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NAUVIK_STRANKA})
 
 # The rules' speed in the browser, for the figures; not part of the page.
 add_executable(nauvik-meranie ${CMAKE_CURRENT_SOURCE_DIR}/meranie.cpp)
 target_link_libraries(nauvik-meranie PRIVATE nauvik_replay)
-target_link_options(nauvik-meranie PRIVATE ${NAUVIK_MODUL_VOLBY} -sEXPORT_NAME=NauvikMeranie)
+target_link_options(nauvik-meranie PRIVATE ${NAUVIK_MODUL_VOLBY} -sENVIRONMENT=web
+  -sEXPORT_NAME=NauvikMeranie)
 
 file(GLOB NAUVIK_SUBORY_STRANKY CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/stranka/*)
 file(GLOB NAUVIK_OBRAZKY CONFIGURE_DEPENDS ${NAUVIK_KOREN}/images/*.bmp ${NAUVIK_KOREN}/images/*.jpg)

@@ -6,13 +6,18 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "objects/klavesy.h"
 #include "objects/konstanty.h"
 #include "platform/meranie_fps.h"
+#include "replay/citac_prikazov.h"
+#include "replay/nahravac.h"
 #include "replay/vstup_tiku.h"
 #include "replay/vypis.h"
 #include "scene/scena.h"
@@ -33,6 +38,24 @@ constexpr std::array<std::pair<const char*, Klavesa>, 6> klavesy = {{
     {"ctrl", kCtrl},
 }};
 
+// A replay being watched: its input replaces the player's keys, and the settings it changed come
+// back when it ends.
+struct Prehravanie {
+  TcitacPrikazov citac;
+  int64_t poslednyTik = 0;
+  int32_t obtiaznost = 2;
+  bool skryvaju = false;
+};
+
+// Where the last watched replay stood after its last tick played.
+struct KoniecPrehravania {
+  bool dohrane = false;  // played to its recorded end (not cut short by a new game)
+  int64_t tik = 0;
+  int32_t level = 0;
+  int32_t zivoty = 0;
+  int32_t skore = 0;
+};
+
 struct Hra {
   std::unique_ptr<Tscena> scena;
   std::array<ObrazokStranky, katalogObrazkov.size()> obrazky;
@@ -48,6 +71,12 @@ struct Hra {
   // Everything that reached the rules, as a nauvik-sim script: the same script replays this
   // very game.
   std::string zaznam = "# Played in the browser.\n";
+  // Every game from its new game on, in the replay format; finished ones wait for the page.
+  Tnahravac nahravac;
+  std::deque<std::string> hotoveZaznamy;
+  std::optional<Prehravanie> prehravanie;
+  std::optional<KoniecPrehravania> koniecPrehravania;
+  std::string chybaZaznamu;
   std::string text;  // the last string handed to the page
 };
 
@@ -76,6 +105,20 @@ std::string riadok(const Prikaz& p) {
     if ((p.klavesy & bit) != 0) mena += (mena.empty() ? "" : ",") + std::string(meno);
   }
   return "keys " + (mena.empty() ? std::string("none") : mena);
+}
+
+void odloz(std::optional<Tzaznam> zaznam) {
+  if (zaznam) hra->hotoveZaznamy.push_back(zapisZaznam(*zaznam));
+}
+
+void skonciPrehravanie(bool doDemonstracie) {
+  obtiaznost = hra->prehravanie->obtiaznost;
+  prekazkySkryvaju = hra->prehravanie->skryvaju;
+  hra->prehravanie.reset();
+  // A replay that ends before its game is over still hands the sea back to the demonstration.
+  if (doDemonstracie && hra->scena->hraBezi) {
+    hra->prikazy.insert(hra->prikazy.begin(), {.druh = Prikaz::Druh::level, .hodnota = 0});
+  }
 }
 
 }  // namespace
@@ -109,6 +152,8 @@ EMSCRIPTEN_KEEPALIVE void nauvik_start(double teraz) {
 }
 
 EMSCRIPTEN_KEEPALIVE void nauvik_prikaz(int druh, int hodnota) {
+  // A new game ends the replay being watched; other commands wait for its end.
+  if (druh == nova && hra->prehravanie) skonciPrehravanie(false);
   Prikaz p;
   p.druh = druh == nova               ? Prikaz::Druh::nova
            : druh == obtiaznostPrikaz ? Prikaz::Druh::obtiaznost
@@ -122,28 +167,49 @@ EMSCRIPTEN_KEEPALIVE void nauvik_prikaz(int druh, int hodnota) {
 EMSCRIPTEN_KEEPALIVE int nauvik_tik(uint32_t drzane, double teraz) {
   const int64_t tik = ++hra->tiky;
   TvstupTiku vstup;
-  vstup.klavesy = drzane;
-  vstup.prikazy = std::move(hra->prikazy);
-  hra->prikazy.clear();
+  if (hra->prehravanie) {
+    // The recording moves the diver; the player's keys and the menu's commands wait.
+    vstup = hra->prehravanie->citac.dalsi();
+  } else {
+    vstup.klavesy = drzane;
+    vstup.prikazy = std::move(hra->prikazy);
+    hra->prikazy.clear();
+  }
   for (const Prikaz& p : vstup.prikazy) zapis(tik, riadok(p));
-  if (drzane != hra->drzane) {
+  if (vstup.klavesy != hra->drzane) {
     Prikaz k;
     k.druh = Prikaz::Druh::klavesy;
-    k.klavesy = drzane;
+    k.klavesy = vstup.klavesy;
     zapis(tik, riadok(k));
-    hra->drzane = drzane;
+    hra->drzane = vstup.klavesy;
   }
-  if (drzane != 0) hra->oznamy.zrusKoniecHry();
+  if (!hra->prehravanie) odloz(hra->nahravac.predTikom(*hra->scena, vstup));
+  if (vstup.klavesy != 0) hra->oznamy.zrusKoniecHry();
   odohrajTik(*hra->scena, vstup);
   hra->oznamy.poTiku(hra->scena->udalosti());
   hra->meranie.tik(static_cast<int64_t>(teraz));
-  for (const Udalost& u : hra->scena->udalosti()) {
+  if (!hra->prehravanie) odloz(hra->nahravac.poTiku(*hra->scena));
+
+  const Tscena& s = *hra->scena;
+  KoniecPrehravania po{false, 0, s.level, s.zivoty, s.skore};
+  int koniecHry = -1;
+  for (const Udalost& u : s.udalosti()) {
     if (u.druh == Udalost::Druh::koniecHry) {
-      hra->levelKonca = u.hodnota;
-      return u.hodnota2;
+      po.level = u.hodnota;
+      po.zivoty = 0;
+      po.skore = u.hodnota2;
+      koniecHry = u.hodnota2;
+      if (!hra->prehravanie) hra->levelKonca = u.hodnota;
     }
   }
-  return -1;
+  if (hra->prehravanie) {
+    po.tik = hra->prehravanie->citac.tiky();
+    po.dohrane = po.tik >= hra->prehravanie->poslednyTik;
+    hra->koniecPrehravania = po;
+    if (po.dohrane) skonciPrehravanie(true);
+    return -1;  // a watched game over enters no table
+  }
+  return koniecHry;
 }
 
 EMSCRIPTEN_KEEPALIVE int nauvik_levelKonca() {
@@ -199,6 +265,74 @@ EMSCRIPTEN_KEEPALIVE const char* nauvik_stav() {
   hra->text.clear();
   vypisStav(hra->text, hra->tiky, *hra->scena);
   return hra->text.c_str();
+}
+
+// Watches a replay file's game from the next tick on. Returns 1, or 0 for a damaged or foreign
+// file: nauvik_chybaZaznamu then says "LINE: what is wrong".
+EMSCRIPTEN_KEEPALIVE int nauvik_prehraj(const char* text) {
+  std::istringstream vstup(text);
+  Tzaznam z;
+  ChybaSkriptu chyba;
+  if (!citajZaznam(vstup, z, chyba)) {
+    hra->chybaZaznamu = std::to_string(chyba.riadok) + ": " + chyba.sprava;
+    return 0;
+  }
+  if (!hra->prehravanie) {
+    // Watching ends the game being played; its replay is kept as it stands.
+    odloz(hra->nahravac.ukonci(*hra->scena));
+    hra->prehravanie = Prehravanie{TcitacPrikazov(), 0, obtiaznost, prekazkySkryvaju};
+  }
+  hra->prehravanie->citac = TcitacPrikazov(z.prikazy);
+  hra->prehravanie->poslednyTik = z.koniec.tik;
+  hra->koniecPrehravania = KoniecPrehravania{};
+  // The rules stand where they stood when the game was recorded.
+  hra->scena->nastavSemienkoGeneratora(z.semienko);
+  obtiaznost = z.obtiaznost;
+  prekazkySkryvaju = z.skryvaju;
+  hra->scena->skore = z.skore;
+  hra->scena->zivoty = z.zivoty;
+  hra->scena->hracZomrel = z.zomrel;
+  hra->zaznam += "# From tick " + std::to_string(hra->tiky + 1) +
+                 " a replay file was watched: from there this script no longer follows.\n";
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* nauvik_chybaZaznamu() {
+  return hra->chybaZaznamu.c_str();
+}
+
+// The watched replay as JSON: whether it still plays, and where its last tick played left it.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_stavPrehravania() {
+  const KoniecPrehravania k = hra->koniecPrehravania.value_or(KoniecPrehravania{});
+  hra->text = std::string("{\"prehrava\":") + (hra->prehravanie ? "true" : "false") +
+              ",\"dohrane\":" + (k.dohrane ? "true" : "false") +
+              ",\"tik\":" + std::to_string(k.tik) + ",\"level\":" + std::to_string(k.level) +
+              ",\"zivoty\":" + std::to_string(k.zivoty) + ",\"skore\":" + std::to_string(k.skore) +
+              "}";
+  return hra->text.c_str();
+}
+
+// The page is left: the game being played ends by quitting.
+EMSCRIPTEN_KEEPALIVE void nauvik_ukonci() {
+  if (!hra->prehravanie) odloz(hra->nahravac.ukonci(*hra->scena));
+}
+
+// The oldest finished replay not yet taken, as its file's text, or null; the next call drops it.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_hotovyZaznam() {
+  if (hra->hotoveZaznamy.empty()) return nullptr;
+  hra->text = std::move(hra->hotoveZaznamy.front());
+  hra->hotoveZaznamy.pop_front();
+  return hra->text.c_str();
+}
+
+// Whether a replay file can be read: 1, or 0 with nauvik_chybaZaznamu set.
+EMSCRIPTEN_KEEPALIVE int nauvik_citatelny(const char* text) {
+  std::istringstream vstup(text);
+  Tzaznam z;
+  ChybaSkriptu chyba;
+  if (citajZaznam(vstup, z, chyba)) return 1;
+  hra->chybaZaznamu = std::to_string(chyba.riadok) + ": " + chyba.sprava;
+  return 0;
 }
 
 }  // extern "C"

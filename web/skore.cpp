@@ -33,15 +33,16 @@ EMSCRIPTEN_KEEPALIVE int nauvik_skoreVojde(int skore) {
   return tabulka.vojde(skore) ? 1 : 0;
 }
 
-// Enters a finished game; returns its place (0 the best) or -1.
-EMSCRIPTEN_KEEPALIVE int nauvik_skorePridaj(const char* meno, int skore, int level,
-                                            int obtiaznost, const char* datum) {
+// Enters a finished game with the name of its replay (or ""); returns its place (0 the best) or -1.
+EMSCRIPTEN_KEEPALIVE int nauvik_skorePridaj(const char* meno, int skore, int level, int obtiaznost,
+                                            const char* datum, const char* zaznam) {
   ZapisSkore z;
   z.meno = upravMeno(meno);
   z.skore = skore;
   z.level = level;
   z.obtiaznost = obtiaznost;
   z.datum = datum;
+  z.zaznam = zaznam;
   return tabulka.pridaj(std::move(z));
 }
 

@@ -1,8 +1,11 @@
 // Figures of the browser version, side by side in one run: the rules' ticks a second natively,
 // under node and inside headless Chromium at levels 1, 100 and 1000; the page's download size;
-// the time from loading the page to its first frame.
+// the time from loading the page to its first frame; the time to prove a replay natively and in
+// the score table's Web Worker.
 //
-//   node cisla.cjs   with NAUVIK_WEB, NAUVIK_SIM and NODE_PATH as for prehliadac.cjs
+//   node cisla.cjs [REPLAY...]   with NAUVIK_WEB, NAUVIK_SIM and NODE_PATH as for
+//                                prehliadac.cjs; the replays proved (tests/golden/hra.replay
+//                                when none is given)
 'use strict';
 
 const fs = require('fs');
@@ -24,11 +27,31 @@ const LEVELY = [[1, 40000], [100, 2000], [1000, 100]];  // CPU time is counted i
 function casSimulatora(prikaz, args, level, tiky, priecinok) {
   const skript = path.join(priecinok, `level${level}.script`);
   fs.writeFileSync(skript, `1 level ${level}\n`);
+  return casPrikazu(prikaz, [...args, '--ticks', String(tiky), '--every', '0', '--script', skript],
+                    priecinok);
+}
+
+function casPrikazu(prikaz, args, priecinok) {
   const cas = path.join(priecinok, 'cas');
-  execFileSync('/usr/bin/time', ['-f', '%U %S', '-o', cas, prikaz, ...args, '--ticks', String(tiky),
-                                 '--every', '0', '--script', skript], { stdio: 'ignore' });
+  execFileSync('/usr/bin/time', ['-f', '%U %S', '-o', cas, prikaz, ...args], { stdio: 'ignore' });
   const [u, sys] = fs.readFileSync(cas, 'utf8').trim().split(/\s+/).map(Number);
   return (u + sys) * 1000;
+}
+
+// The score table's proof of a replay in a fresh worker: ms of the first proof (what the table
+// waits for) and of the same once more in that worker; and the answer.
+async function dokazVoWorkeri(stranka, text) {
+  return stranka.evaluate(async (t) => {
+    const w = new Worker('dokaz.js');
+    const dokaz = (id) => new Promise((ok) => {
+      w.onmessage = (e) => ok(e.data);
+      w.postMessage({ id, text: t, skore: 0, level: 0 });
+    });
+    const prvy = await dokaz(1);
+    const druhy = await dokaz(2);
+    w.terminate();
+    return { prvy: prvy.ms, druhy: druhy.ms, sprava: prvy.sprava };
+  }, text);
 }
 
 // CPU time (ms) used so far by every process of the browser started on this profile.
@@ -90,6 +113,18 @@ async function main() {
       console.log(`${String(level).padEnd(6)} ${String(zaSekundu(nativne)).padEnd(9)} ` +
                   `${String(zaSekundu(node)).padEnd(8)} ${String(zaSekundu(chromium)).padEnd(9)} ` +
                   `${(chromium / nativne).toFixed(2)}`);
+    }
+
+    const zaznamy = process.argv.length > 2 ? process.argv.slice(2)
+      : [path.join(__dirname, '../golden/hra.replay')];
+    await stranka.goto(`${koren}/stranka/index.html`, { waitUntil: 'load' });
+    console.log('proving a replay: native nauvik-sim --replay --check (CPU time, the whole process) and ' +
+                'the score table\'s Web Worker in Chromium (its first proof, then once more):');
+    for (const z of zaznamy) {
+      const nativne = casPrikazu(SIM, ['--replay', z, '--check'], priecinok);
+      const w = await dokazVoWorkeri(stranka, fs.readFileSync(z, 'utf8'));
+      console.log(`${path.basename(z)}: ${w.sprava}; native ${nativne.toFixed(0)} ms, ` +
+                  `worker ${w.prvy.toFixed(0)} ms, then ${w.druhy.toFixed(0)} ms`);
     }
 
     let surove = 0;

@@ -8,87 +8,17 @@
 'use strict';
 
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
 const { spustiServer } = require('./server.cjs');
+const { over, ocakavaj, suhrn, cakaj, cakajTiky, spustiChromium, otvor, bodyPng, rozdiel,
+        okolieTextov } = require('./nastroje.cjs');
 
 const WEB = process.env.NAUVIK_WEB;
 const SIM = process.env.NAUVIK_SIM;
 const SNIMKA = process.env.NAUVIK_SNIMKA || '';
 const SRC = process.env.NAUVIK_SRC;
-const CHROMIUM = process.env.NAUVIK_CHROMIUM || '/usr/lib/chromium/chromium';
 const ZASTAV = 300;  // the tick of the compared frame
-
-const vysledky = [];
-async function over(meno, test) {
-  const od = Date.now();
-  try {
-    await test();
-    vysledky.push([meno, null]);
-    console.log(`ok    ${meno} (${Date.now() - od} ms)`);
-  } catch (e) {
-    vysledky.push([meno, e]);
-    console.log(`FAIL  ${meno}: ${e.message}`);
-  }
-}
-function ocakavaj(podmienka, sprava) {
-  if (!podmienka) throw new Error(sprava);
-}
-const cakaj = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// Waits until n more ticks have run: on a busy machine wall time says little about ticks.
-async function cakajTiky(stranka, n) {
-  const od = await stranka.evaluate(() => window.nauvik.tiky());
-  await stranka.waitForFunction((k) => window.nauvik.tiky() >= k, { timeout: 30000 }, od + n);
-}
-
-// A page with every console error, uncaught exception and failed request collected.
-async function otvor(prehliadac, adresa) {
-  const stranka = await prehliadac.newPage();
-  await stranka.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
-  const chyby = [];
-  stranka.on('console', (s) => { if (s.type() === 'error') chyby.push('console: ' + s.text()); });
-  stranka.on('pageerror', (e) => chyby.push('exception: ' + e.message));
-  stranka.on('requestfailed', (r) => chyby.push('request failed: ' + r.url()));
-  stranka.on('response', (r) => { if (r.status() >= 400) chyby.push(`HTTP ${r.status()}: ${r.url()}`); });
-  await stranka.goto(adresa, { waitUntil: 'load' });
-  await stranka.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null ||
-                                      !document.getElementById('sprava').hidden, { timeout: 20000 });
-  return { stranka, chyby };
-}
-
-// Pixels of a PNG, decoded by the page's own browser (lossless), as RGB triples.
-async function bodyPng(stranka, png) {
-  const data = await stranka.evaluate(async (b64) => {
-    const bitmapa = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob(),
-                                            { colorSpaceConversion: 'none' });
-    const c = new OffscreenCanvas(bitmapa.width, bitmapa.height);
-    const k = c.getContext('2d');
-    k.drawImage(bitmapa, 0, 0);
-    return { w: bitmapa.width, h: bitmapa.height,
-             body: Array.from(k.getImageData(0, 0, bitmapa.width, bitmapa.height).data) };
-  }, Buffer.from(png).toString('base64'));
-  return data;
-}
-
-// Pixels where the two frames differ, leaving out the boxes given (the texts: the page's
-// fonts are not the desktop's).
-function rozdiel(a, b, vynechaj = []) {
-  let rozne = 0;
-  let prvy = null;
-  for (let i = 0; i < a.body.length; i += 4) {
-    const x = (i / 4) % a.w;
-    const y = Math.floor(i / 4 / a.w);
-    if (vynechaj.some((r) => x >= r.l && x < r.r && y >= r.t && y < r.b)) continue;
-    if (a.body[i] !== b.body[i] || a.body[i + 1] !== b.body[i + 1] || a.body[i + 2] !== b.body[i + 2]) {
-      if (prvy === null) prvy = [x, y];
-      ++rozne;
-    }
-  }
-  return rozne === 0 ? null : `${rozne} pixels differ, the first at ${prvy}`;
-}
 
 // Replays the page's own record with nauvik-sim up to the page's tick: the state must be the
 // page's, to the last bit. Returns the page's state.
@@ -137,20 +67,9 @@ async function nastavenia(stranka) {
 }
 
 async function main() {
-  if (!fs.existsSync(CHROMIUM)) {
-    throw new Error(`no Chromium at ${CHROMIUM}: scripts/install-deps installs Debian's chromium`);
-  }
   const server = await spustiServer(WEB);
   const koren = `http://127.0.0.1:${server.address().port}`;
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'nauvik-chromium-'));
-  const prehliadac = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    userDataDir: profil,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--disable-dev-shm-usage'],
-  });
+  const { prehliadac, profil } = await spustiChromium();
   try {
     const { stranka, chyby } = await otvor(prehliadac, `${koren}/stranka/index.html`);
 
@@ -294,13 +213,166 @@ async function main() {
           poskodene: Object.keys(localStorage).filter((k) => k.startsWith('nauvik.skore.poskodene.'))
             .map((k) => localStorage.getItem(k)).join() }));
         ocakavaj(JSON.stringify(riadky) === JSON.stringify(
-            ['1.|Jan|300|7|tazka|2026-12-02 11:00:00', '2.|Eva|120|4|normalna|2026-12-01 10:00:00']),
+            ['1.|Jan|300|7|tazka|2026-12-02 11:00:00|no replay|',
+             '2.|Eva|120|4|normalna|2026-12-01 10:00:00|no replay|']),
             JSON.stringify(riadky));
         ocakavaj(poskodene === tabulka, 'the damaged text was not kept aside');
         ocakavaj(!ulozene.includes('toto nie je'), 'the damaged line was saved again');
         await stranka.keyboard.press('Escape');
       } finally {
         await stranka.evaluate(() => localStorage.clear());
+      }
+    });
+
+    await over('a replay file dropped on the page plays; a damaged one from the file picker is named ' +
+               'with its line and fault', async () => {
+      const text = fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8');
+      await stranka.evaluate((t) => {
+        const d = new DataTransfer();
+        d.items.add(new File([t], 'hra.replay'));
+        document.getElementById('plocha').dispatchEvent(
+            new DragEvent('drop', { dataTransfer: d, bubbles: true, cancelable: true }));
+      }, text);
+      await stranka.waitForFunction(() => window.nauvik.stavPrehravania().tik > 0, { timeout: 5000 })
+        .catch(() => { throw new Error('the dropped replay does not play'); });
+      const skratene = path.join(profil, 'skratene.replay');
+      fs.writeFileSync(skratene, text.slice(0, text.indexOf('\n52 keys')));
+      await (await stranka.$('#suborZaznamu')).uploadFile(skratene);
+      await stranka.waitForFunction(() => window.nauvik.chybaPrehravania() !== null, { timeout: 5000 });
+      const chyba = await stranka.evaluate(() => window.nauvik.chybaPrehravania());
+      ocakavaj(chyba === 'skratene.replay:15: the replay has no end line: it was cut short', chyba);
+      ocakavaj(await stranka.evaluate(() => window.nauvik.stavPrehravania().prehrava), 'the playing replay stopped');
+      await stranka.keyboard.press('Escape');
+      await stranka.waitForFunction(() => !document.getElementById('chyba').open);
+      await stranka.focus('#platno');
+      await stranka.keyboard.press('F2');
+      await cakajTiky(stranka, 2);
+      ocakavaj(!(await stranka.evaluate(() => window.nauvik.stavPrehravania().prehrava)), 'F2 does not end it');
+    });
+
+    await over('the page keeps the newest 50 replays; a damaged one is set aside, not deleted', async () => {
+      const text = fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8');
+      try {
+        // 50 of an earlier day, the oldest damaged.
+        await stranka.evaluate((t) => {
+          for (let i = 0; i < 50; ++i) {
+            localStorage.setItem(`nauvik.zaznam.hra-20260101-1000${String(i).padStart(2, '0')}-000-00`,
+                                 i === 0 ? t.slice(0, 200) : t);
+          }
+        }, text);
+        // The game the last check started ends with the next new game, and is kept.
+        await stranka.focus('#platno');
+        await stranka.keyboard.press('F2');
+        await cakajTiky(stranka, 2);
+        const po = await stranka.evaluate(() => ({
+          mena: Object.keys(localStorage).filter((k) => /^nauvik\.zaznam\.hra-/.test(k)).sort(),
+          bokom: Object.keys(localStorage).filter((k) => k.startsWith('nauvik.zaznam.poskodeny.'))
+            .map((k) => [k, localStorage.getItem(k).length]) }));
+        ocakavaj(po.mena.length === 50, `${po.mena.length} kept`);
+        ocakavaj(po.mena[0] === 'nauvik.zaznam.hra-20260101-100001-000-00', `the oldest kept: ${po.mena[0]}`);
+        ocakavaj(!po.mena[49].includes('20260101'), `the newest: ${po.mena[49]}`);
+        ocakavaj(JSON.stringify(po.bokom) === JSON.stringify(
+            [['nauvik.zaznam.poskodeny.hra-20260101-100000-000-00', 200]]), JSON.stringify(po.bokom));
+      } finally {
+        await stranka.evaluate(() => localStorage.clear());
+      }
+    });
+
+    await over('the score table proves each entry\'s replay in a worker and keeps every entry', async () => {
+      const povodny = fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8');
+      const riadky = povodny.split('\n');
+      const bezKonca = (t) => t.replace(/^[0-9]+ koniec .*\n/m, '');
+      // name, the entry's score, its replay (null: none); a tampered one parts where nauvik-sim says
+      const pripady = [
+        ['povodny', 2, povodny],
+        ['kluc', 2, povodny.replace('\n2 keys down,left\n', '\n2 keys down,right\n')],
+        ['skore', 2, povodny.replace(/^1850 stav 1 3 2$/m, '1850 stav 1 3 7')],
+        ['koniec', 2, riadky.filter((r) => !/^[0-9]+ /.test(r) || Number(r.split(' ')[0]) <= 1000 ||
+                                          / koniec /.test(r)).join('\n')],
+        ['odrezany', 2, bezKonca(povodny)],
+        ['iny', 5, povodny],
+        ['ziadny', 2, null],
+      ];
+      const ocakavane = {};
+      for (const [meno, , text] of pripady) {
+        if (text === null) { ocakavane[meno] = 'no replay'; continue; }
+        const subor = path.join(profil, meno + '.replay');
+        fs.writeFileSync(subor, text);
+        let vystup;
+        try {
+          vystup = execFileSync(SIM, ['--replay', subor, '--check'], { encoding: 'utf8', stdio: 'pipe' });
+        } catch (e) {
+          vystup = e.stdout + e.stderr;
+        }
+        const rozchod = vystup.match(/went apart at tick ([0-9]+)/);
+        const riadok = vystup.match(/\.replay:([0-9]+): /);
+        ocakavane[meno] = rozchod ? `does not reproduce (tick ${rozchod[1]})`
+                        : riadok ? `damaged replay (line ${riadok[1]})`
+                        : meno === 'iny' ? 'another game\'s replay' : 'proved';
+      }
+      ocakavaj(Object.values(ocakavane).filter((v) => v.startsWith('does not')).length === 3,
+               'the fixtures do not part: ' + JSON.stringify(ocakavane));
+      const tabulka = 'nauvik-skore 1\n' + pripady.map(([meno, skore, text], i) =>
+          `${skore}\t2\t2\t2026-12-0${i + 1}T10:00:00\t${text === null ? '-' : meno + '.replay'}\t${meno}\n`).join('');
+      try {
+        await stranka.evaluate((tab, zaznamy) => {
+          localStorage.setItem('nauvik.skore', tab);
+          for (const [meno, , text] of zaznamy) {
+            if (text !== null) localStorage.setItem(`nauvik.skore.zaznam.${meno}.replay`, text);
+          }
+        }, tabulka, pripady);
+        await stranka.reload({ waitUntil: 'load' });
+        await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+        await stranka.click('.nazov-menu');
+        await stranka.click('[data-akcia="skore"]');
+        await stranka.waitForFunction(() => !Array.from(document.querySelectorAll('#tabulkaSkore .dokaz'))
+          .some((b) => b.textContent === 'checking...'), { timeout: 30000 });
+        const { znacky, casy, ulozene } = await stranka.evaluate(() => ({
+          znacky: Object.fromEntries(Array.from(document.querySelectorAll('#tabulkaSkore tr'),
+                                                (tr) => [tr.children[1].textContent, tr.querySelector('.dokaz').textContent])),
+          casy: window.nauvik.casyDokazov(), ulozene: localStorage.getItem('nauvik.skore') }));
+        ocakavaj(Object.keys(znacky).length === pripady.length &&
+                 Object.entries(ocakavane).every(([meno, z]) => znacky[meno] === z),
+                 `marks ${JSON.stringify(znacky)}, expected ${JSON.stringify(ocakavane)}`);
+        ocakavaj(ulozene === tabulka, 'the table changed');
+        console.log(`      ${JSON.stringify(znacky)}; in the worker: ${casy.map((c) => c.ms.toFixed(1)).join(', ')} ms`);
+        await stranka.keyboard.press('Escape');
+      } finally {
+        await stranka.evaluate(() => localStorage.clear());
+      }
+    });
+
+    await over('a game over enters the score table with its replay, and the table proves it', async () => {
+      // Left at the bottom the diver drowns three times: 8000 ticks. The page's clock runs four
+      // times as fast here (its catch-up allows it), so it takes half a minute.
+      const s = await prehliadac.newPage();
+      await s.evaluateOnNewDocument(() => {
+        const povodny = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (f) => povodny((cas) => f(cas * 4));
+      });
+      await s.goto(`${koren}/stranka/index.html`, { waitUntil: 'load' });
+      await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
+      try {
+        await s.focus('#platno');
+        await s.keyboard.press('F2');
+        await s.keyboard.down('ArrowDown');
+        await s.waitForFunction(() => document.getElementById('koniecHry').open, { timeout: 180000, polling: 500 });
+        await s.keyboard.up('ArrowDown');
+        await s.type('#meno', 'Potapac');
+        await s.click('#koniecHry button[value="ok"]');
+        await s.waitForFunction(() => document.querySelector('#tabulkaSkore .dokaz') &&
+          document.querySelector('#tabulkaSkore .dokaz').textContent !== 'checking...', { timeout: 30000 });
+        const { riadok, tabulka, zaznamy } = await s.evaluate(() => ({
+          riadok: Array.from(document.querySelector('#tabulkaSkore tr').children, (td) => td.textContent),
+          tabulka: localStorage.getItem('nauvik.skore'),
+          zaznamy: Object.keys(localStorage).filter((k) => k.includes('.zaznam.')).sort() }));
+        const subor = tabulka.split('\n')[1].split('\t')[4];
+        ocakavaj(riadok[1] === 'Potapac' && riadok[6] === 'proved', riadok.join('|'));
+        ocakavaj(zaznamy.length === 2 && zaznamy[0] === `nauvik.skore.zaznam.${subor}` &&
+                 `${zaznamy[1]}.replay` === `nauvik.zaznam.${subor}`, JSON.stringify([subor, zaznamy]));
+      } finally {
+        await s.evaluate(() => localStorage.clear());
+        await s.close();
       }
     });
 
@@ -353,9 +425,7 @@ async function main() {
       const png = path.join(profil, 'neviditelny.png');
       execFileSync(SNIMKA, [String(tiky), png, skript, 'pauza'], { cwd: SRC, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
       const plochy = await bodyPng(s, fs.readFileSync(png));
-      // A text box grown by a third of its width either way covers the desktop's own letters.
-      const vynechaj = texty.map((t) => ({ l: t.x - Math.ceil(t.sirka / 3) - 2, r: t.x + Math.ceil(t.sirka * 4 / 3) + 2,
-                                         t: t.y - 2, b: t.y + t.vyska + 3 }));
+      const vynechaj = okolieTextov(texty);
       ocakavaj(ch.length === 0, ch.join('; '));
       const r = rozdiel(webova, plochy, vynechaj);
       ocakavaj(r === null, r);
@@ -366,9 +436,7 @@ async function main() {
     server.close();
     fs.rmSync(profil, { recursive: true, force: true });
   }
-  const zlyhane = vysledky.filter(([, e]) => e !== null);
-  console.log(`${vysledky.length - zlyhane.length} of ${vysledky.length} passed`);
-  process.exit(zlyhane.length === 0 ? 0 : 1);
+  process.exit(suhrn());
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -1,9 +1,9 @@
 // The desktop's frame after a number of ticks, written as a PNG, for the browser test to compare
-// the page's frame with: the demonstration, or a nauvik-sim script played through the desktop's
-// own drawn scene. Runs from the repository root (the pictures are read from images/) on Qt's
-// offscreen platform:
+// the page's frame with: the demonstration, or a nauvik-sim script or a replay file (*.replay,
+// from the state it records) played through the desktop's own drawn scene. Runs from the
+// repository root (the pictures are read from images/) on Qt's offscreen platform:
 //
-//   QT_QPA_PLATFORM=offscreen nauvik-snimka-plochy TICKS FILE.png [SCRIPT [pauza]]
+//   QT_QPA_PLATFORM=offscreen nauvik-snimka-plochy TICKS FILE.png [SCRIPT|REPLAY [pauza]]
 //
 // The notices over the playfield come from the ticks' events as in the window; with "pauza" the
 // frame is the paused game's, with its label.
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,12 @@
 #include "replay/citac_prikazov.h"
 #include "replay/skript.h"
 #include "replay/vstup_tiku.h"
+#include "replay/zaznam.h"
 
 int main(int argc, char** argv) {
   const bool pauza = argc == 5 && std::string(argv[4]) == "pauza";
   if ((argc < 3 || argc > 5) || (argc == 5 && !pauza)) {
-    std::fprintf(stderr, "usage: nauvik-snimka-plochy TICKS FILE.png [SCRIPT [pauza]]\n");
+    std::fprintf(stderr, "usage: nauvik-snimka-plochy TICKS FILE.png [SCRIPT|REPLAY [pauza]]\n");
     return 2;
   }
   char* koniec = nullptr;
@@ -40,10 +42,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<Prikaz> prikazy;
+  std::optional<Tzaznam> zaznam;
   if (argc >= 4) {
     std::ifstream subor(argv[3]);
     ChybaSkriptu chyba;
-    if (!subor || !citajSkript(subor, prikazy, chyba)) {
+    const std::string cesta = argv[3];
+    const bool jeZaznam = cesta.ends_with(".replay");
+    if (jeZaznam && subor) zaznam.emplace();
+    if (!subor ||
+        (jeZaznam ? !citajZaznam(subor, *zaznam, chyba) : !citajSkript(subor, prikazy, chyba))) {
       std::fprintf(stderr, "nauvik-snimka-plochy: %s:%d: %s\n", argv[3], chyba.riadok,
                    subor ? chyba.sprava.c_str() : "cannot be read");
       return 2;
@@ -57,6 +64,15 @@ int main(int argc, char** argv) {
   Tvstup vstup;
   TscenaDX scenaDX(640, 480, &plocha, &obrazky, &vstup, "images");
   scenaDX.novyLevel(0);
+  if (zaznam) {
+    prikazy = zaznam->prikazy;
+    scenaDX.nastavSemienkoGeneratora(zaznam->semienko);
+    obtiaznost = zaznam->obtiaznost;
+    prekazkySkryvaju = zaznam->skryvaju;
+    scenaDX.skore = zaznam->skore;
+    scenaDX.zivoty = zaznam->zivoty;
+    scenaDX.hracZomrel = zaznam->zomrel;
+  }
   Toznamy oznamy;
   scenaDX.nadSnimkou = [&](TpopisSnimky& snimka) { oznamy.pridajDo(snimka, pauza); };
   TcitacPrikazov citac(std::move(prikazy));

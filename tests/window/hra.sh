@@ -6,16 +6,9 @@ spusti_x
 spusti_hru
 cakaj 20 hladina_biela || zle "no frame drawn"
 
-stav_je() { [ "$(pocet_farby "$(snimka stav)" white 102x1+59+9)" = 102 ]; }
 fps_je() { [ "$(pocet_farby "$(snimka fps)" blue 50x14+590+0)" -gt 20 ]; }
 hrac_je() { [ -n "$(hrac "$(snimka h)")" ]; }
 zmenilo_sa() { rozne "$1" "$(snimka "$2")"; }
-drz() {  # drz KEY SECONDS: holds a game key
-  xdotool windowactivate --sync "$OKNO" 2>/dev/null || true
-  xdotool keydown "$1"
-  sleep "$2"
-  xdotool keyup "$1"
-}
 
 klavesy F2
 over cakaj 5 stav_je -- "F2 starts a game: the status display appears"

@@ -235,6 +235,16 @@ hrac() {
   awk -F'[x+]' '{ print int($3 + $1 / 2), int($4 + $2 / 2) }' <<<"$o"
 }
 
+# A game is running: the status display's energy bar has its white outline.
+stav_je() { [ "$(pocet_farby "$(snimka stav)" white 102x1+59+9)" = 102 ]; }
+
+drz() {  # drz KEY SECONDS: holds a game key
+  xdotool windowactivate --sync "$OKNO" 2>/dev/null || true
+  xdotool keydown "$1"
+  sleep "$2"
+  xdotool keyup "$1"
+}
+
 # The playfield is showing frames: the water surface is the white row 100.
 hladina_biela() {
   [ "$(pocet_farby "$(snimka hladina)" white 640x1+0+100)" = 640 ]

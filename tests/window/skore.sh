@@ -11,7 +11,6 @@ spusti_hru
 cakaj 20 hladina_biela || zle "no frame drawn"
 TABULKA=$XDG_DATA_HOME/nauvik/skore.txt
 
-stav_je() { [ "$(pocet_farby "$(snimka stav)" white 102x1+59+9)" = 102 ]; }
 okno_je() { [ -n "$(okno_s_nazvom "$1")" ]; }
 
 klavesy F2

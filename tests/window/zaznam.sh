@@ -9,17 +9,10 @@ spusti_hru
 cakaj 20 hladina_biela || zle "no frame drawn"
 ZAZNAMY=$XDG_DATA_HOME/nauvik/replays
 
-stav_je() { [ "$(pocet_farby "$(snimka stav)" white 102x1+59+9)" = 102 ]; }
 # The energy bar's outline is red while the diver has no oxygen. Left at the bottom he cannot
 # breathe again, so a white outline after a red one means a new life has begun.
 bez_kysliku() { [ "$(pocet_farby "$(snimka obrys)" '#FF0000' 102x1+59+9)" -gt 90 ]; }
 s_kyslikom() { [ "$(pocet_farby "$(snimka obrys)" white 102x1+59+9)" -gt 90 ]; }
-drz() {
-  xdotool windowactivate --sync "$OKNO" 2>/dev/null || true
-  xdotool keydown "$1"
-  sleep "$2"
-  xdotool keyup "$1"
-}
 
 klavesy F2
 over cakaj 5 stav_je -- "F2 starts a game"

@@ -115,7 +115,7 @@
     const telo = document.getElementById('tabulkaSkore');
     telo.replaceChildren();
     riadky.filter((r) => r !== '').forEach((r, i) => {
-      const [skore, level, obtiaznost, datum, , meno] = r.split('\t');
+      const [skore, level, obtiaznost, datum, subor, meno] = r.split('\t');
       const tr = document.createElement('tr');
       for (const bunka of [`${i + 1}.`, meno, skore, level, ['', 'lahka', 'normalna', 'tazka'][obtiaznost],
                            datum.replace('T', ' ')]) {
@@ -123,14 +123,74 @@
         td.textContent = bunka;
         tr.append(td);
       }
+      const dokaz = document.createElement('td');
+      dokaz.className = 'dokaz';
+      const prehrat = document.createElement('td');
+      tr.append(dokaz, prehrat);
+      const text = subor === '-' ? null : localStorage.getItem(KLUC_ZAZNAMU_SKORE + subor);
+      if (text === null) {
+        dokaz.textContent = 'no replay';
+      } else {
+        dokazuj(text, Number(skore), Number(level), dokaz);
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.textContent = 'Prehrat';
+        b.addEventListener('click', () => {
+          oknoSkore.close();
+          prehrajText(text, subor);
+        });
+        prehrat.append(b);
+      }
       telo.append(tr);
     });
     if (!oknoSkore.open) oknoSkore.showModal();
   }
 
-  // A finished game that enters the table asks for its name; Cancel keeps it unnamed.
-  function hraSkoncila(skore, level) {
+  // Each entry's replay is played again in a worker of its own; the entry says what came of it.
+  // Nothing is removed for failing.
+  let dokazovac = null;
+  const cakajuceDokazy = new Map();
+  const casyDokazov = [];
+  let dalsiDokaz = 0;
+  function dokazuj(text, skore, level, bunka) {
+    if (dokazovac === null) {
+      dokazovac = new Worker('dokaz.js');
+      dokazovac.onmessage = (e) => {
+        const { id, druh, cislo, sprava: s, ms } = e.data;
+        const b = cakajuceDokazy.get(id);
+        cakajuceDokazy.delete(id);
+        casyDokazov.push({ ms, druh, cislo });
+        b.textContent = { dokazane: 'proved', rozchod: `does not reproduce (tick ${cislo})`,
+                          poskodeny: `damaged replay (line ${cislo})`, iny: 'another game\'s replay' }[druh];
+        b.title = s;
+      };
+      dokazovac.onerror = (e) => {
+        console.error('nauvik: the replays cannot be checked: ' + e.message);
+        for (const b of cakajuceDokazy.values()) b.textContent = 'cannot be checked';
+        cakajuceDokazy.clear();
+        dokazovac = null;
+      };
+    }
+    const id = ++dalsiDokaz;
+    cakajuceDokazy.set(id, bunka);
+    bunka.textContent = 'checking...';
+    dokazovac.postMessage({ id, text, skore, level });
+  }
+
+  // A finished game that enters the table asks for its name; Cancel keeps it unnamed. Its
+  // replay is copied for the table, out of reach of the newest-50 rule.
+  function hraSkoncila(skore, level, menoZaznamu) {
     if (!modul._nauvik_skoreVojde(skore)) return;
+    let subor = '';
+    const text = menoZaznamu && localStorage.getItem(KLUC_ZAZNAMU + menoZaznamu);
+    if (text) {
+      try {
+        localStorage.setItem(KLUC_ZAZNAMU_SKORE + menoZaznamu + PRIPONA, text);
+        subor = menoZaznamu + PRIPONA;
+      } catch (e) {
+        console.warn('nauvik: the replay of a high score cannot be saved: ' + e.message);
+      }
+    }
     const obtiaznost = modul._nauvik_obtiaznost();
     const d = new Date();
     const dve = (n) => String(n).padStart(2, '0');
@@ -141,7 +201,8 @@
     koniecHry.returnValue = '';
     koniecHry.addEventListener('close', () => {
       const zadane = koniecHry.returnValue === 'ok' ? meno.value.trim() : '';
-      sTextami([zadane, datum], (m, d) => modul._nauvik_skorePridaj(m, skore, level, obtiaznost, d));
+      sTextami([zadane, datum, subor],
+               (m, d, z) => modul._nauvik_skorePridaj(m, skore, level, obtiaznost, d, z));
       ulozSkore();
       ukazSkore();
     }, { once: true });
@@ -149,6 +210,209 @@
     // Once the game-over panel has been seen a while, as on the desktop.
     setTimeout(() => { if (!koniecHry.open) koniecHry.showModal(); }, 2000);
   }
+
+  // ---- Replays: every game recorded by the module in the desktop's replay format, each kept in
+  // localStorage under a name of the desktop's kind (by the moment it was saved), the newest 50.
+  const KLUC_ZAZNAMU = 'nauvik.zaznam.';
+  const KLUC_ZAZNAMU_SKORE = 'nauvik.skore.zaznam.';
+  const PRIPONA = '.replay';
+  const NECHAT_ZAZNAMOV = 50;
+  const MENO_ZAZNAMU = /^hra-[0-9]{8}-[0-9]{6}-[0-9]{3}-[0-9]{2}$/;
+  let chybaUkladania = false;
+  let chybaPrehravania = null;
+
+  function menaZaznamov() {
+    const mena = [];
+    for (let i = 0; i < localStorage.length; ++i) {
+      const k = localStorage.key(i);
+      if (k.startsWith(KLUC_ZAZNAMU) && MENO_ZAZNAMU.test(k.slice(KLUC_ZAZNAMU.length))) {
+        mena.push(k.slice(KLUC_ZAZNAMU.length));
+      }
+    }
+    return mena.sort();
+  }
+
+  // Whether a kept replay can be read; a damaged one is set aside (never deleted) and said once.
+  function citatelny(meno) {
+    const text = localStorage.getItem(KLUC_ZAZNAMU + meno);
+    if (text !== null && sTextami([text], (t) => modul._nauvik_citatelny(t))) return true;
+    if (text !== null) {
+      const bokom = `${KLUC_ZAZNAMU}poskodeny.${meno}`;
+      try {
+        localStorage.setItem(bokom, text);
+        localStorage.removeItem(KLUC_ZAZNAMU + meno);
+        console.warn(`nauvik: the replay '${KLUC_ZAZNAMU + meno}' is damaged at line ` +
+                     `${modul.UTF8ToString(modul._nauvik_chybaZaznamu())}; it is kept as '${bokom}'`);
+      } catch (e) { /* storage full: it stays where it is */ }
+    }
+    return false;
+  }
+
+  // Keeps a finished game; returns its name, or null when the browser's storage will not take it.
+  function ulozZaznam(text) {
+    try {
+      return ulozVZasobe(text);
+    } catch (e) {
+      if (!chybaUkladania) console.warn('nauvik: replays cannot be saved: ' + e.message);
+      chybaUkladania = true;
+      return null;
+    }
+  }
+
+  function ulozVZasobe(text) {
+    const d = new Date();
+    const c = (n, k = 2) => String(n).padStart(k, '0');
+    const cas = `hra-${d.getFullYear()}${c(d.getMonth() + 1)}${c(d.getDate())}-` +
+                `${c(d.getHours())}${c(d.getMinutes())}${c(d.getSeconds())}-${c(d.getMilliseconds(), 3)}`;
+    let meno;
+    for (let i = 0; meno === undefined || localStorage.getItem(KLUC_ZAZNAMU + meno) !== null; ++i) {
+      meno = `${cas}-${c(i)}`;
+    }
+    // A full storage gives up the oldest replays first, as the newest-50 rule would later.
+    for (const stary of menaZaznamov()) {
+      try {
+        localStorage.setItem(KLUC_ZAZNAMU + meno, text);
+        break;
+      } catch (e) {
+        if (e.name !== 'QuotaExceededError') throw e;
+        console.warn(`nauvik: the browser's storage is full: the oldest replay '${stary}' gives way`);
+        if (citatelny(stary)) localStorage.removeItem(KLUC_ZAZNAMU + stary);
+      }
+    }
+    if (localStorage.getItem(KLUC_ZAZNAMU + meno) === null) localStorage.setItem(KLUC_ZAZNAMU + meno, text);
+    const mena = menaZaznamov();
+    for (let i = 0; mena.length - i > NECHAT_ZAZNAMOV; ++i) {
+      if (citatelny(mena[i])) localStorage.removeItem(KLUC_ZAZNAMU + mena[i]);
+    }
+    return meno;
+  }
+
+  // Takes the games the module finished; returns the name of the last one kept.
+  function zaberHotove() {
+    let meno = null;
+    for (let a = modul._nauvik_hotovyZaznam(); a !== 0; a = modul._nauvik_hotovyZaznam()) {
+      meno = ulozZaznam(modul.UTF8ToString(a));
+    }
+    return meno;
+  }
+
+  // Watches a replay file's game; a damaged or foreign file is named with its line and fault.
+  function prehrajText(text, odkial) {
+    if (!sTextami([text], (t) => modul._nauvik_prehraj(t))) {
+      ukazChybu(`${odkial}:${modul.UTF8ToString(modul._nauvik_chybaZaznamu())}`);
+      return false;
+    }
+    chybaPrehravania = null;
+    zaberHotove();
+    return true;
+  }
+
+  function ukazChybu(text) {
+    chybaPrehravania = text;
+    console.warn('nauvik: ' + text);
+    document.getElementById('chybaText').textContent = text;
+    const okno = document.getElementById('chyba');
+    if (!okno.open) okno.showModal();
+  }
+
+  async function prehrajSubor(subor) {
+    prehrajText(await subor.text(), subor.name);
+  }
+
+  // Only a file on the page's own host: the page makes no request anywhere else.
+  async function prehrajAdresu(adresa) {
+    const url = new URL(adresa, location.href);
+    if (url.origin !== location.origin) {
+      ukazChybu(`${adresa}: not on this page's host; open it as a file instead`);
+      return;
+    }
+    let odpoved;
+    try {
+      odpoved = await fetch(url);
+    } catch (e) {
+      ukazChybu(`${adresa}: cannot be read: ${e.message}`);
+      return;
+    }
+    if (!odpoved.ok) {
+      ukazChybu(`${adresa}: cannot be read: HTTP ${odpoved.status}`);
+      return;
+    }
+    prehrajText(await odpoved.text(), adresa);
+  }
+
+  function stiahni(meno) {
+    const text = localStorage.getItem(KLUC_ZAZNAMU + meno);
+    if (text === null) return;
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+    a.download = meno + PRIPONA;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  const oknoZaznamov = document.getElementById('zaznamy');
+  const AKO = { koniecHry: 'koniec hry', nova: 'nova hra', odchod: 'odchod' };
+
+  function ukazZaznamy() {
+    const telo = document.getElementById('tabulkaZaznamov');
+    telo.replaceChildren();
+    for (const meno of menaZaznamov().filter(citatelny).reverse()) {
+      const text = localStorage.getItem(KLUC_ZAZNAMU + meno);
+      const k = text.match(/^([0-9]+) koniec ([0-9]+) ([0-9]+) ([0-9]+) ([a-zA-Z]+)$/m);
+      const m = meno.match(/^hra-(....)(..)(..)-(..)(..)(..)/);
+      const tr = document.createElement('tr');
+      tr.dataset.meno = meno;
+      for (const bunka of [`${m[1]}-${m[2]}-${m[3]} ${m[4]}:${m[5]}:${m[6]}`, k[2], k[4], k[3],
+                           AKO[k[5]], `${k[1]} tikov`]) {
+        const td = document.createElement('td');
+        td.textContent = bunka;
+        tr.append(td);
+      }
+      for (const [nazov, akcia] of [['Prehrat', () => { oknoZaznamov.close(); prehrajText(text, meno + PRIPONA); }],
+                                    ['Stiahnut', () => stiahni(meno)]]) {
+        const td = document.createElement('td');
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.textContent = nazov;
+        b.dataset.akcia = nazov.toLowerCase();
+        b.addEventListener('click', akcia);
+        td.append(b);
+        tr.append(td);
+      }
+      telo.append(tr);
+    }
+    document.getElementById('ziadneZaznamy').hidden = telo.children.length > 0;
+    if (!oknoZaznamov.open) oknoZaznamov.showModal();
+  }
+
+  const vyberSuboru = document.getElementById('suborZaznamu');
+  document.getElementById('otvorZaznam').addEventListener('click', () => vyberSuboru.click());
+  vyberSuboru.addEventListener('change', () => {
+    const subor = vyberSuboru.files[0];
+    vyberSuboru.value = '';
+    if (!subor) return;
+    if (oknoZaznamov.open) oknoZaznamov.close();
+    prehrajSubor(subor);
+  });
+  document.addEventListener('dragover', (e) => {
+    if (e.dataTransfer && Array.from(e.dataTransfer.types).includes('Files')) e.preventDefault();
+  });
+  document.addEventListener('drop', (e) => {
+    const subor = e.dataTransfer && e.dataTransfer.files[0];
+    if (!subor) return;
+    e.preventDefault();
+    if (!bezi) return;
+    if (oknoZaznamov.open) oknoZaznamov.close();
+    prehrajSubor(subor).then(() => platno.focus());
+  });
+  // The game being played when the page is left ends by quitting, and is kept.
+  window.addEventListener('pagehide', () => {
+    if (!bezi) return;
+    modul._nauvik_ukonci();
+    zaberHotove();
+  });
 
   // ---- Menu
   const menu = document.getElementById('menu');
@@ -198,6 +462,13 @@
     },
     oHre() { if (!oHre.open) oHre.showModal(); },
     skore() { ukazSkore(); },
+    zaznamy() { ukazZaznamy(); },
+    otvorZaznam() { vyberSuboru.click(); },
+    prehrat() {
+      const meno = menaZaznamov().reverse().find(citatelny);
+      if (meno === undefined) ukazChybu('No game has been recorded yet.');
+      else prehrajText(localStorage.getItem(KLUC_ZAZNAMU + meno), meno + PRIPONA);
+    },
   };
 
   function vykonaj(akcia, hodnota) {
@@ -237,7 +508,17 @@
     }
   });
   oHre.addEventListener('close', () => platno.focus());
-  oknoSkore.addEventListener('close', () => platno.focus());
+  oknoSkore.addEventListener('close', () => {
+    // Proofs still running stop with the table: a replay may hold a very long game.
+    if (dokazovac !== null && cakajuceDokazy.size > 0) {
+      dokazovac.terminate();
+      dokazovac = null;
+      cakajuceDokazy.clear();
+    }
+    platno.focus();
+  });
+  oknoZaznamov.addEventListener('close', () => platno.focus());
+  document.getElementById('chyba').addEventListener('close', () => platno.focus());
 
   // ---- Keyboard: only while the canvas has the focus; everything released when it goes.
   function skratka(e) {
@@ -353,7 +634,8 @@
       zasoba -= INTERVAL;
       const skore = modul._nauvik_tik(bity, teraz);
       ++tiky;
-      if (skore >= 0) hraSkoncila(skore, modul._nauvik_levelKonca());
+      const menoZaznamu = zaberHotove();
+      if (skore >= 0) hraSkoncila(skore, modul._nauvik_levelKonca(), menoZaznamu);
     }
     if (tiky > 0) kresli();
   }
@@ -410,6 +692,8 @@
     if (nastavenia.obtiaznost !== PREDVOLBY.obtiaznost) modul._nauvik_prikaz(PRIKAZ.obtiaznost, nastavenia.obtiaznost);
     if (!nastavenia.vidiZaPrekazky) modul._nauvik_prikaz(PRIKAZ.skryvaju, 1);
     modul._nauvik_ukazFPS(nastavenia.ukazFPS ? 1 : 0);
+    // ?replay=<address>: a replay file on this host is watched from the first tick.
+    if (parametre.has('replay')) await prehrajAdresu(parametre.get('replay'));
     ukazZaskrtnutia();
     kresli();
     platno.focus();
@@ -426,6 +710,11 @@
     pauza: () => pauza,
     prvaSnimka: () => prvaSnimka,
     textyNaSnimke: () => textyNaSnimke,
+    // The replay watched last: whether it still plays, and its last tick's level, lives, score.
+    stavPrehravania: () => JSON.parse(modul.UTF8ToString(modul._nauvik_stavPrehravania())),
+    chybaPrehravania: () => chybaPrehravania,
+    // How long each proof of the score table took in its worker, in ms.
+    casyDokazov: () => casyDokazov,
   };
 
   start().catch((chyba) => {
