@@ -155,6 +155,10 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
         return zle("the tick '" + slova[0] + "' is not a whole number from " +
                    std::to_string(poslednyTik) + " on");
       }
+      if (stav.tik > Tzaznam::najviacTikov) {
+        return zle("the tick " + slova[0] + " is beyond the longest game a replay holds (" +
+                   std::to_string(Tzaznam::najviacTikov) + " ticks, ten hours)");
+      }
       std::string sprava;
       if (!citajStav(slova, 2, stav, sprava)) return zle(sprava);
       poslednyTik = stav.tik;

@@ -24,6 +24,9 @@
 //   <tick> koniec <level> <lives> <score> <how> the last tick; how: koniecHry, nova or odchod
 struct Tzaznam {
   static constexpr int verzia = 1;
+  // Ten hours at 15 ms a tick, far beyond any game played: a replay claiming more is damaged,
+  // and checking it would not end in any useful time.
+  static constexpr int64_t najviacTikov = 2'400'000;
 
   enum class Koniec { koniecHry, nova, odchod };
 

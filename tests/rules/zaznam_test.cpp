@@ -189,6 +189,7 @@ TEST(Zaznam, ADamagedOrForeignFileNamesItsLineAndFault) {
       {hlavicka + "1 nova\n9 stav 1 3\n", 9, "<tick> stav"},
       {hlavicka + "1 nova\n9 koniec 1 3 0 vybuch\n", 9, "unknown end 'vybuch'"},
       {hlavicka + "1 nova\n9 koniec 1 3 0 odchod\n10 keys up\n", 10, "after the end line"},
+      {hlavicka + "1 nova\n9000000000 koniec 1 3 0 odchod\n", 9, "beyond the longest game"},
   };
   for (const Pripad& p : pripady) {
     std::istringstream text(p.text);
