@@ -44,3 +44,7 @@ endif()
 add_test(NAME web.browser COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/prehliadac.cjs)
 set_tests_properties(web.browser PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
   LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
+# The page's sound in the same Chromium, playing into a real PulseAudio server's null sink.
+add_test(NAME web.zvuk COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/zvuk.cjs)
+set_tests_properties(web.zvuk PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
+  LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)

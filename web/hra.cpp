@@ -21,6 +21,7 @@
 #include "draw/snimka.h"
 #include "web/maliar_popisu.h"
 #include "web/malovanie.h"
+#include "web/zvuk.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ EMSCRIPTEN_KEEPALIVE int nauvik_tik(uint32_t drzane, double teraz) {
   if (drzane != 0) hra->oznamy.zrusKoniecHry();
   odohrajTik(*hra->scena, vstup);
   hra->oznamy.poTiku(hra->scena->udalosti());
+  zvukPoTiku(*hra->scena);
   hra->meranie.tik(static_cast<int64_t>(teraz));
   for (const Udalost& u : hra->scena->udalosti()) {
     if (u.druh == Udalost::Druh::koniecHry) {

@@ -13,6 +13,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 const { spustiServer } = require('./server.cjs');
+const { over, ocakavaj, cakaj, skonci } = require('./overenie.cjs');
 
 const WEB = process.env.NAUVIK_WEB;
 const SIM = process.env.NAUVIK_SIM;
@@ -20,23 +21,6 @@ const SNIMKA = process.env.NAUVIK_SNIMKA || '';
 const SRC = process.env.NAUVIK_SRC;
 const CHROMIUM = process.env.NAUVIK_CHROMIUM || '/usr/lib/chromium/chromium';
 const ZASTAV = 300;  // the tick of the compared frame
-
-const vysledky = [];
-async function over(meno, test) {
-  const od = Date.now();
-  try {
-    await test();
-    vysledky.push([meno, null]);
-    console.log(`ok    ${meno} (${Date.now() - od} ms)`);
-  } catch (e) {
-    vysledky.push([meno, e]);
-    console.log(`FAIL  ${meno}: ${e.message}`);
-  }
-}
-function ocakavaj(podmienka, sprava) {
-  if (!podmienka) throw new Error(sprava);
-}
-const cakaj = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Waits until n more ticks have run: on a busy machine wall time says little about ticks.
 async function cakajTiky(stranka, n) {
@@ -366,9 +350,7 @@ async function main() {
     server.close();
     fs.rmSync(profil, { recursive: true, force: true });
   }
-  const zlyhane = vysledky.filter(([, e]) => e !== null);
-  console.log(`${vysledky.length - zlyhane.length} of ${vysledky.length} passed`);
-  process.exit(zlyhane.length === 0 ? 0 : 1);
+  skonci();
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -173,6 +173,7 @@
     pauza() {
       pauza = !pauza;
       posledny = null;  // the clock starts again when the pause ends: no catch-up
+      nauvikZvuk.pozastav(pauza);
       ukazZaskrtnutia();
       kresli();  // the same game with the pause label over it, or without it
     },
@@ -355,6 +356,7 @@
       ++tiky;
       if (skore >= 0) hraSkoncila(skore, modul._nauvik_levelKonca());
     }
+    nauvikZvuk.poTikoch();
     if (tiky > 0) kresli();
   }
   document.addEventListener('visibilitychange', () => {
@@ -392,6 +394,7 @@
   async function start() {
     prisposob();
     modul = await NauvikModul();
+    const zvuky = nauvikZvuk.nacitaj(modul);
     const subory = [];
     for (let i = 0; ; ++i) {
       const s = modul._nauvik_subor(i);
@@ -403,6 +406,7 @@
       const adresa = modul._nauvik_obrazok(i, o.width, o.height);
       modul.HEAPU8.set(o.data, adresa);
     });
+    await zvuky;
     modul._nauvik_start(performance.now());
     bezi = true;
     nacitajSkore();
