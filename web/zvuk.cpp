@@ -56,7 +56,8 @@ EMSCRIPTEN_KEEPALIVE const char* nauvik_zvukSubor(int i) {
 }
 
 // Effect i lasts this many ticks (0 when it could not be decoded): no more than two copies of
-// one effect sound together. Given before the first tick.
+// one effect sound together. Given once the page has decoded the files, which may be after the
+// first ticks: the choice starts afresh then, in the demonstration, which is silent anyway.
 EMSCRIPTEN_KEEPALIVE void nauvik_zvukDlzka(int i, int tiky) {
   if (i < 0 || i >= pocetEfektov) return;
   Zvuk& z = zvuk();

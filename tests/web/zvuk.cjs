@@ -129,7 +129,8 @@ async function main() {
     const bezGesta = async (vyraz) => (await cdp.send('Runtime.evaluate',
         { expression: vyraz, returnByValue: true, userGesture: false })).result.value;
     await stranka.goto(`${koren}/stranka/index.html`, { waitUntil: 'load' });
-    for (let pokus = 0; pokus < 200 && !(await bezGesta('window.nauvik && window.nauvik.prvaSnimka() !== null')); ++pokus) {
+    const hotovo = 'window.nauvik && nauvik.prvaSnimka() !== null && nauvikZvuk.stav().nacitane';
+    for (let pokus = 0; pokus < 200 && !(await bezGesta(hotovo)); ++pokus) {
       await cakaj(100);
     }
 

@@ -394,7 +394,6 @@
   async function start() {
     prisposob();
     modul = await NauvikModul();
-    const zvuky = nauvikZvuk.nacitaj(modul);
     const subory = [];
     for (let i = 0; ; ++i) {
       const s = modul._nauvik_subor(i);
@@ -406,7 +405,6 @@
       const adresa = modul._nauvik_obrazok(i, o.width, o.height);
       modul.HEAPU8.set(o.data, adresa);
     });
-    await zvuky;
     modul._nauvik_start(performance.now());
     bezi = true;
     nacitajSkore();
@@ -418,6 +416,7 @@
     kresli();
     platno.focus();
     requestAnimationFrame(snimka);
+    nauvikZvuk.nacitaj(modul);  // after the first frame, which does not wait for the sounds
   }
 
   // For the tests and the curious: the state in nauvik-sim's format and everything played so

@@ -56,6 +56,7 @@ window.nauvikZvuk = (() => {
   const znejuce = new Set();
   let okolie = null;   // { zdroj, zosilnenie } while the sea's loop sounds
   let pauza = false;
+  let nacitane = false;  // every file has been tried
   // The last effects chosen: the file, the moment (Date.now) and whether it was played; for the
   // tests and the curious.
   const ZAZNAM = 500;
@@ -99,6 +100,7 @@ window.nauvikZvuk = (() => {
       modul._nauvik_zvukDlzka(i, zvuky[i] ? Math.ceil(zvuky[i].duration / DLZKA_TIKU) : 0);
     });
     if (chyby.length > 0) console.warn('nauvik: sounds not loaded: ' + chyby.join('; '));
+    nacitane = true;
   }
 
   const pocut = () => nastavenia.zapnuty && kontext !== null && kontext.state === 'running';
@@ -228,6 +230,7 @@ window.nauvikZvuk = (() => {
     // For the tests and the curious.
     stav: () => ({
       kontext: kontext ? kontext.state : 'none',
+      nacitane,
       dlzky: Object.fromEntries(subory.map((s, i) => [s, zvuky[i] ? zvuky[i].length : 0])),
       zaznam: zaznam.slice(),
       okolie: okolie !== null,
