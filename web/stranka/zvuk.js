@@ -165,7 +165,7 @@ window.nauvikZvuk = (() => {
   // earlier request is done, and the context carries out requests in their order.
   function pokracuj() {
     if (!kontext) return;
-    if (pauza || document.hidden) kontext.suspend();
+    if (pauza || document.hidden) kontext.suspend().catch(() => {});
     else kontext.resume().catch(() => {});
   }
   document.addEventListener('visibilitychange', pokracuj);
