@@ -1,5 +1,5 @@
-# The page: index.html, its script and style, the game module (nauvik.js and nauvik.wasm) and
-# the pictures, all in stranka/, ready for any static file host.
+# The page: index.html, its scripts and style, the game module (nauvik.js and nauvik.wasm), the
+# pictures and the sounds, all in stranka/, ready for any static file host.
 set(NAUVIK_STRANKA ${CMAKE_BINARY_DIR}/stranka)
 
 add_executable(nauvik
@@ -8,8 +8,10 @@ add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/skore.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dokaz.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/zvuk.cpp
   ${NAUVIK_KOREN}/app/tabulka_skore.cpp
-  ${NAUVIK_KOREN}/platform/meranie_fps.cpp)
+  ${NAUVIK_KOREN}/platform/meranie_fps.cpp
+  ${NAUVIK_KOREN}/platform/vyber_zvukov.cpp)
 target_link_libraries(nauvik PRIVATE nauvik_replay nauvik_draw)
 set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
@@ -29,6 +31,7 @@ target_link_options(nauvik-meranie PRIVATE ${NAUVIK_MODUL_VOLBY} -sENVIRONMENT=w
 
 file(GLOB NAUVIK_SUBORY_STRANKY CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/stranka/*)
 file(GLOB NAUVIK_OBRAZKY CONFIGURE_DEPENDS ${NAUVIK_KOREN}/images/*.bmp ${NAUVIK_KOREN}/images/*.jpg)
+file(GLOB NAUVIK_ZVUKY CONFIGURE_DEPENDS ${NAUVIK_KOREN}/sounds/*.wav)
 set(NAUVIK_SKOPIROVANE "")
 foreach(subor ${NAUVIK_SUBORY_STRANKY})
   get_filename_component(meno ${subor} NAME)
@@ -36,10 +39,10 @@ foreach(subor ${NAUVIK_SUBORY_STRANKY})
   add_custom_command(OUTPUT ${NAUVIK_STRANKA}/${meno}
     COMMAND ${CMAKE_COMMAND} -E copy ${subor} ${NAUVIK_STRANKA}/${meno} DEPENDS ${subor})
 endforeach()
-foreach(subor ${NAUVIK_OBRAZKY})
-  get_filename_component(meno ${subor} NAME)
-  list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/images/${meno})
-  add_custom_command(OUTPUT ${NAUVIK_STRANKA}/images/${meno}
-    COMMAND ${CMAKE_COMMAND} -E copy ${subor} ${NAUVIK_STRANKA}/images/${meno} DEPENDS ${subor})
+foreach(subor ${NAUVIK_OBRAZKY} ${NAUVIK_ZVUKY})
+  file(RELATIVE_PATH cesta ${NAUVIK_KOREN} ${subor})  # images/... or sounds/...
+  list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/${cesta})
+  add_custom_command(OUTPUT ${NAUVIK_STRANKA}/${cesta}
+    COMMAND ${CMAKE_COMMAND} -E copy ${subor} ${NAUVIK_STRANKA}/${cesta} DEPENDS ${subor})
 endforeach()
 add_custom_target(nauvik-stranka ALL DEPENDS ${NAUVIK_SKOPIROVANE})

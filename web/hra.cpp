@@ -26,6 +26,7 @@
 #include "draw/snimka.h"
 #include "web/maliar_popisu.h"
 #include "web/malovanie.h"
+#include "web/zvuk.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ EMSCRIPTEN_KEEPALIVE int nauvik_tik(uint32_t drzane, double teraz) {
   if (vstup.klavesy != 0) hra->oznamy.zrusKoniecHry();
   odohrajTik(*hra->scena, vstup);
   hra->oznamy.poTiku(hra->scena->udalosti());
+  zvukPoTiku(*hra->scena);
   hra->meranie.tik(static_cast<int64_t>(teraz));
   if (!hra->prehravanie) odloz(hra->nahravac.poTiku(*hra->scena));
 

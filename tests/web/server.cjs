@@ -9,6 +9,7 @@ const path = require('path');
 const TYPY = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.bmp': 'image/bmp', '.jpg': 'image/jpeg', '.png': 'image/png',
+  '.wav': 'audio/wav',
 };
 
 // navyse: extra pages by path, given as text.

@@ -437,6 +437,7 @@
     pauza() {
       pauza = !pauza;
       posledny = null;  // the clock starts again when the pause ends: no catch-up
+      nauvikZvuk.pozastav(pauza);
       ukazZaskrtnutia();
       kresli();  // the same game with the pause label over it, or without it
     },
@@ -637,6 +638,7 @@
       const menoZaznamu = zaberHotove();
       if (skore >= 0) hraSkoncila(skore, modul._nauvik_levelKonca(), menoZaznamu);
     }
+    nauvikZvuk.poTikoch();
     if (tiky > 0) kresli();
   }
   document.addEventListener('visibilitychange', () => {
@@ -698,6 +700,7 @@
     kresli();
     platno.focus();
     requestAnimationFrame(snimka);
+    nauvikZvuk.nacitaj(modul);  // after the first frame, which does not wait for the sounds
   }
 
   // For the tests and the curious: the state in nauvik-sim's format and everything played so

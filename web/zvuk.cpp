@@ -1,0 +1,82 @@
+// The sound's side in WebAssembly: the desktop's choice of sounds (TvyberZvukov) after every
+// tick. The page decodes the files, tells each effect's length, and plays what was chosen.
+
+#include "web/zvuk.h"
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "objects/hrac.h"
+#include "platform/vyber_zvukov.h"
+#include "scene/scena.h"
+
+namespace {
+
+constexpr int maxKopii = 2;  // as on the desktop
+// The page reads the list after every frame; what a page that stopped reading leaves is
+// dropped from the front, a sound that late is no use.
+constexpr size_t najviacCakajucich = 256;
+constexpr uint8_t koniecZoznamu = 255;
+
+struct Zvuk {
+  std::array<int32_t, pocetEfektov> dlzky{};
+  TvyberZvukov vyber{dlzky, maxKopii};
+  std::vector<uint8_t> cakajuce;  // chosen since the page last asked
+  std::vector<uint8_t> odovzdane;
+  bool podVodou = false;
+};
+
+Zvuk& zvuk() {
+  static Zvuk z;
+  return z;
+}
+
+}  // namespace
+
+void zvukPoTiku(const Tscena& scena) {
+  Zvuk& z = zvuk();
+  const TvyberZvukov::Tik& tik = z.vyber.poTiku(scena.udalosti(), scena.hraBezi,
+                                                scena.hrac != nullptr ? scena.hrac->kyslik : -1);
+  for (Efekt efekt : tik.spusti) z.cakajuce.push_back(static_cast<uint8_t>(efekt));
+  if (z.cakajuce.size() > najviacCakajucich) {
+    z.cakajuce.erase(z.cakajuce.begin(), z.cakajuce.end() - najviacCakajucich);
+  }
+  z.podVodou = tik.podVodou;
+}
+
+extern "C" {
+
+// The file of effect i under sounds/, or null past the last.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_zvukSubor(int i) {
+  if (i < 0 || i >= pocetEfektov) return nullptr;
+  return suborEfektu(static_cast<Efekt>(i));
+}
+
+// Effect i lasts this many ticks (0 when it could not be decoded): no more than two copies of
+// one effect sound together. Given once the page has decoded the files, which may be after the
+// first ticks: the choice starts afresh then, in the demonstration, which is silent anyway.
+EMSCRIPTEN_KEEPALIVE void nauvik_zvukDlzka(int i, int tiky) {
+  if (i < 0 || i >= pocetEfektov) return;
+  Zvuk& z = zvuk();
+  z.dlzky[static_cast<size_t>(i)] = tiky;
+  z.vyber = TvyberZvukov(z.dlzky, maxKopii);
+}
+
+// The effects chosen since the last call, by number, ended by 255.
+EMSCRIPTEN_KEEPALIVE const uint8_t* nauvik_zvuky() {
+  Zvuk& z = zvuk();
+  z.odovzdane.swap(z.cakajuce);
+  z.cakajuce.clear();
+  z.odovzdane.push_back(koniecZoznamu);
+  return z.odovzdane.data();
+}
+
+// 1 while the diver is under water in a game: the time of the sea's quiet loop.
+EMSCRIPTEN_KEEPALIVE int nauvik_podVodou() {
+  return zvuk().podVodou ? 1 : 0;
+}
+
+}  // extern "C"
