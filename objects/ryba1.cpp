@@ -37,13 +37,7 @@ void Tryba1::pohyb() {
       scena->objekty, *this, dosahOdpudzovania(*this),
       druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka),
       dosahOdSkal(*this));
-  // Not seeing the diver, it records the first piranhas ahead in list order, and only those
-  // need come; seeing him, it records from the rock that hides him on, wherever that is.
-  if (vidi) {
-    okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
-  } else {
-    okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
-  }
+  okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
   if (vidi || viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
   for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     const Tobjekt& o = *u->objekt;
