@@ -136,8 +136,8 @@ const std::vector<Tplocha2D>& Tmaliar::namaluj(const TpopisSnimky& snimka,
     rovnakeObrazky = rovnakeObrazky && klucObrazkov_[static_cast<size_t>(i)] == kluc;
     klucObrazkov_[static_cast<size_t>(i)] = kluc;
   }
-  const bool ponechat = predoslyPlati && rovnakeObrazky && *podklad == podklad_ &&
-                        buffer.cacheKey() == klucBuffra_;
+  const bool ponechat =
+      predoslyPlati && rovnakeObrazky && *podklad == podklad_ && buffer.cacheKey() == klucBuffra_;
 
   const std::span<const popis::Prvok> prvky = std::span(snimka.prvky).subspan(1);
   const Obrys obrys{obrazky, plocha.platno()};

@@ -3,12 +3,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
-
 #include <vector>
 
 #include "platform/platno.h"
-#include "platform/zvacsenie.h"
 #include "platform/zobrazenie.h"
+#include "platform/zvacsenie.h"
 
 // The drawing surface: a control on the window that owns a back buffer. A frame is drawn into
 // the back buffer (pictures and the canvas), then ukaz() puts it on screen. The back buffer is

@@ -82,7 +82,8 @@ void TzmenySnimky::porovnaj(int sirka, int vyska, std::span<const popis::Prvok> 
       while (tx < stlpce && nova_[ty * stlpce + tx] != 0) ++tx;
       const int x = od * dlazdica;
       const int y = ty * dlazdica;
-      oblasti_.push_back({x, y, std::min(tx * dlazdica, sirka) - x, std::min(y + dlazdica, vyska) - y});
+      oblasti_.push_back(
+          {x, y, std::min(tx * dlazdica, sirka) - x, std::min(y + dlazdica, vyska) - y});
     }
   }
   std::swap(teraz_, predtym_);
