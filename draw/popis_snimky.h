@@ -11,6 +11,7 @@
 // front end (the Qt window, a browser canvas) paints the same frame from it and it could be
 // written out as text. Everything is in whole pixels, x to the right and y down from the
 // top-left corner; whatever the frame leaves uncovered keeps the previous frame's pixels.
+// Items compare field by field: equal items paint the same pixels over the same pixels.
 namespace popis {
 
 // Opaque colour as 0xRRGGBB.
@@ -23,6 +24,8 @@ struct Obrazok {
   int32_t x = 0;
   int32_t y = 0;
   bool kluc = false;
+
+  friend bool operator==(const Obrazok&, const Obrazok&) = default;
 };
 
 // A picture of the catalogue scaled into the rectangle (l, t, r, b), right and bottom
@@ -36,6 +39,8 @@ struct ObrazokPriehladny {
   int32_t b = 0;
   int32_t alfa = 255;
   bool kluc = false;
+
+  friend bool operator==(const ObrazokPriehladny&, const ObrazokPriehladny&) = default;
 };
 
 // The rectangle (l, t, r, b) covers columns l..r-1 and rows t..b-1: a one-pixel outline on that
@@ -48,6 +53,8 @@ struct Obdlznik {
   Farba obrys = 0;
   bool vyplnit = false;
   Farba vypln = 0;
+
+  friend bool operator==(const Obdlznik&, const Obdlznik&) = default;
 };
 
 // The horizontal line on row y from column x1 towards x2, x2 itself left out.
@@ -56,6 +63,8 @@ struct Ciara {
   int32_t x2 = 0;
   int32_t y = 0;
   Farba farba = 0;
+
+  friend bool operator==(const Ciara&, const Ciara&) = default;
 };
 
 // A filled ellipse inscribed in the box (l, t, r, b), right and bottom exclusive: a pixel is
@@ -66,6 +75,8 @@ struct Elipsa {
   int32_t r = 0;
   int32_t b = 0;
   Farba farba = 0;
+
+  friend bool operator==(const Elipsa&, const Elipsa&) = default;
 };
 
 enum class Zarovnanie : uint8_t {
@@ -86,6 +97,8 @@ struct Text {
   Zarovnanie zarovnanie = Zarovnanie::vlavo;
   bool vyplnit = false;
   Farba vypln = 0;
+
+  friend bool operator==(const Text&, const Text&) = default;
 };
 
 using Prvok = std::variant<Obrazok, ObrazokPriehladny, Obdlznik, Ciara, Elipsa, Text>;

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QString>
+#include <algorithm>
+#include <cstring>
+#include <span>
 #include <string>
 
 #include "platform/chyba_obrazka.h"
@@ -54,9 +57,43 @@ struct Maliar {
     platno.nastavFarbuPisma(farba(t.farba));
     platno.nastavVyplnanie(t.vyplnit);
     if (t.vyplnit) platno.nastavVypln(farba(t.vypln));
-    int x = t.x;
-    if (t.zarovnanie == popis::Zarovnanie::naStred) x -= platno.sirkaTextu(text) / 2;
-    platno.text(x, t.y, text);
+    platno.text(xTextu(t, text, platno), t.y, text);
+  }
+
+  static int xTextu(const popis::Text& t, const QString& text, const Tplatno& platno) {
+    if (t.zarovnanie == popis::Zarovnanie::naStred) return t.x - platno.sirkaTextu(text) / 2;
+    return t.x;
+  }
+};
+
+// A rectangle no pixel of an item falls outside of, as the painter above draws it.
+struct Obrys {
+  const TzoznamObrazkov& obrazky;
+  Tplatno& platno;
+
+  static QRect zLtrb(int32_t l, int32_t t, int32_t r, int32_t b) {
+    return r > l && b > t ? QRect(l, t, r - l, b - t) : QRect();
+  }
+
+  QRect operator()(const popis::Obrazok& o) const {
+    const QImage& obraz = obrazok(obrazky, o.obrazok).kresleny();
+    return QRect(o.x, o.y, obraz.width(), obraz.height());
+  }
+  QRect operator()(const popis::ObrazokPriehladny& o) const {
+    obrazok(obrazky, o.obrazok);
+    // Scaled: a pixel to spare on each side for the rounding of the scaling.
+    return zLtrb(o.l, o.t, o.r, o.b).adjusted(-1, -1, 1, 1);
+  }
+  QRect operator()(const popis::Obdlznik& o) const { return zLtrb(o.l, o.t, o.r, o.b); }
+  QRect operator()(const popis::Ciara& c) const {
+    if (c.x1 == c.x2) return QRect();
+    return QRect(std::min(c.x1, c.x2), c.y, std::max(c.x1, c.x2) - std::min(c.x1, c.x2) + 1, 1);
+  }
+  QRect operator()(const popis::Elipsa& e) const { return zLtrb(e.l, e.t, e.r, e.b); }
+  QRect operator()(const popis::Text& t) const {
+    const QString text = QString::fromStdString(t.text);
+    platno.nastavPismo(QString::fromStdString(t.pismo), t.vyska);
+    return platno.obrysTextu(Maliar::xTextu(t, text, platno), t.y, text);
   }
 };
 
@@ -65,4 +102,70 @@ struct Maliar {
 void namaluj(const TpopisSnimky& snimka, const TzoznamObrazkov& obrazky, Tplocha& plocha) {
   const Maliar maliar{obrazky, plocha, plocha.platno()};
   for (const popis::Prvok& prvok : snimka.prvky) std::visit(maliar, prvok);
+}
+
+const std::vector<Tplocha2D>& Tmaliar::namaluj(const TpopisSnimky& snimka,
+                                               const TzoznamObrazkov& obrazky, Tplocha& plocha) {
+  const bool predoslyPlati = podkladPlati_;
+  podkladPlati_ = false;  // until this frame is painted
+  QImage& buffer = plocha.zadnyBuffer();
+  const QRect ram = buffer.rect();
+
+  // The base: the first item, an opaque picture covering the whole back buffer, copied as is.
+  const auto* podklad =
+      snimka.prvky.empty() ? nullptr : std::get_if<popis::Obrazok>(&snimka.prvky.front());
+  const QImage* obrazPodkladu = nullptr;
+  if (podklad != nullptr) {
+    const QImage& o = obrazok(obrazky, podklad->obrazok).kresleny();
+    if (o.format() == QImage::Format_RGB32 && buffer.format() == QImage::Format_RGB32 &&
+        QRect(podklad->x, podklad->y, o.width(), o.height()).contains(ram)) {
+      obrazPodkladu = &o;
+    }
+  }
+  if (obrazPodkladu == nullptr) {
+    ::namaluj(snimka, obrazky, plocha);
+    plocha.uvolniPlatno();
+    cela_.assign(1, Tplocha2D{0, 0, ram.width(), ram.height()});
+    return cela_;
+  }
+
+  bool rovnakeObrazky = static_cast<int>(klucObrazkov_.size()) == obrazky.pocet();
+  klucObrazkov_.resize(static_cast<size_t>(obrazky.pocet()));
+  for (int i = 0; i < obrazky.pocet(); ++i) {
+    const qint64 kluc = obrazky[i].kresleny().cacheKey();
+    rovnakeObrazky = rovnakeObrazky && klucObrazkov_[static_cast<size_t>(i)] == kluc;
+    klucObrazkov_[static_cast<size_t>(i)] = kluc;
+  }
+  const bool ponechat =
+      predoslyPlati && rovnakeObrazky && *podklad == podklad_ && buffer.cacheKey() == klucBuffra_;
+
+  const std::span<const popis::Prvok> prvky = std::span(snimka.prvky).subspan(1);
+  const Obrys obrys{obrazky, plocha.platno()};
+  obrysy_.resize(prvky.size());
+  for (size_t i = 0; i < prvky.size(); ++i) {
+    const QRect r = std::visit(obrys, prvky[i]) & ram;
+    obrysy_[i] = r.isEmpty() ? Tplocha2D{} : Tplocha2D{r.x(), r.y(), r.width(), r.height()};
+  }
+  zmeny_.porovnaj(ram.width(), ram.height(), prvky, obrysy_, ponechat);
+
+  // Both are 32-bit opaque pixels: copying them is what drawing the picture does.
+  const qsizetype riadokBuffra = buffer.bytesPerLine();
+  uchar* ciel = buffer.bits();
+  for (const Tplocha2D& r : zmeny_.oblasti()) {
+    for (int y = r.y; y < r.y + r.vyska; ++y) {
+      std::memcpy(ciel + y * riadokBuffra + r.x * 4,
+                  obrazPodkladu->constScanLine(y - podklad->y) + (r.x - podklad->x) * 4,
+                  static_cast<size_t>(r.sirka) * 4);
+    }
+  }
+  const Maliar maliar{obrazky, plocha, plocha.platno()};
+  for (size_t i = 0; i < prvky.size(); ++i) {
+    if (zmeny_.kreslit(i)) std::visit(maliar, prvky[i]);
+  }
+  plocha.uvolniPlatno();
+
+  podklad_ = *podklad;
+  podkladPlati_ = true;
+  klucBuffra_ = buffer.cacheKey();
+  return zmeny_.oblasti();
 }

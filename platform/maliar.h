@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+#include <vector>
+
 #include "draw/popis_snimky.h"
+#include "platform/zmeny_snimky.h"
+#include "platform/zvacsenie.h"
 
 class Tplocha;
 class TzoznamObrazkov;
@@ -9,3 +14,27 @@ class TzoznamObrazkov;
 // of obrazky (loaded in the catalogue's order, so an item's index is the picture's place in the
 // list). Throws TchybaObrazka when an item names a picture the list does not have.
 void namaluj(const TpopisSnimky& snimka, const TzoznamObrazkov& obrazky, Tplocha& plocha);
+
+// The same frame by frame, painting anew only what differs from the frame before: when a frame
+// lies over an opaque picture covering the whole back buffer, the same as last time, only the
+// tiles whose items changed are painted (see TzmenySnimky); otherwise the whole frame is. The
+// pixels come out the same as painting every frame whole.
+class Tmaliar {
+ public:
+  // Paints snimka and ends the painting on the back buffer. Returns the parts of the frame that
+  // were painted anew, in pixels of the frame: everything else kept its pixels.
+  const std::vector<Tplocha2D>& namaluj(const TpopisSnimky& snimka, const TzoznamObrazkov& obrazky,
+                                        Tplocha& plocha);
+
+ private:
+  // The last frame's base, and what its tiles rest on: when the back buffer or a picture has
+  // been altered since, nothing of the last frame is kept.
+  popis::Obrazok podklad_;
+  bool podkladPlati_ = false;
+  qint64 klucBuffra_ = 0;
+  std::vector<qint64> klucObrazkov_;
+
+  TzmenySnimky zmeny_;
+  std::vector<Tplocha2D> obrysy_;
+  std::vector<Tplocha2D> cela_;
+};

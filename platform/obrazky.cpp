@@ -23,7 +23,7 @@ void Tobrazok::priprav() {
 
 void Tobrazok::kresli(Tplocha& plocha, int x, int y) const {
   QPainter& p = plocha.painter();
-  p.drawImage(x, y, pripraveny_.isNull() ? obraz : pripraveny_);
+  p.drawImage(x, y, kresleny());
 }
 
 void Tobrazok::kresliPriehladne(Tplocha& plocha, int l, int t, int r, int b, int alfa) const {
@@ -31,7 +31,7 @@ void Tobrazok::kresliPriehladne(Tplocha& plocha, int l, int t, int r, int b, int
   QPainter& p = plocha.painter();
   p.save();
   p.setOpacity(alfa / 255.0);
-  p.drawImage(QRect(l, t, r - l, b - t), pripraveny_.isNull() ? obraz : pripraveny_);
+  p.drawImage(QRect(l, t, r - l, b - t), kresleny());
   p.restore();
 }
 

@@ -21,6 +21,8 @@ class Tobrazok {
 
   // Builds the copy that is drawn: with a colour key, the key's pixels made fully transparent.
   void priprav();
+  // The copy that is drawn (the picture as loaded until it is built).
+  const QImage& kresleny() const { return pripraveny_.isNull() ? obraz : pripraveny_; }
 
   // Top-left corner at (x, y); clipped to the surface.
   void kresli(Tplocha& plocha, int x, int y) const;

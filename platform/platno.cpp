@@ -29,6 +29,15 @@ int Tplatno::sirkaTextu(const QString& text) const {
   return QFontMetrics(pismo_).horizontalAdvance(text);
 }
 
+QRect Tplatno::obrysTextu(int x, int y, const QString& text) const {
+  const QFontMetrics m(pismo_);
+  const QRect bunky(x, y, m.horizontalAdvance(text), m.height());
+  // Smoothing, hinting and overhanging letters may reach a little past the glyphs' own box.
+  const int rezerva = 2 + m.height() / 2;
+  return bunky.united(m.boundingRect(text).translated(x, y + m.ascent()))
+      .adjusted(-rezerva, -rezerva, rezerva, rezerva);
+}
+
 void Tplatno::obdlznik(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
   QPainter& p = plocha_.painter();

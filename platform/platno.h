@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class Tplocha;
@@ -26,6 +27,8 @@ class Tplatno {
 
   void text(int x, int y, const QString& text);
   int sirkaTextu(const QString& text) const;
+  // A rectangle no pixel of text(x, y, text) falls outside of, with room to spare.
+  QRect obrysTextu(int x, int y, const QString& text) const;
   void obdlznik(int l, int t, int r, int b);
   void ciara(int x1, int y1, int x2, int y2);
   // A filled ellipse, fill and outline in the fill colour, in the box (l, t, r, b), right and

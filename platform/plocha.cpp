@@ -35,14 +35,14 @@ void Tplocha::uvolniPlatno() {
   if (painter_.isActive()) painter_.end();
 }
 
-void Tplocha::ukaz() {
+void Tplocha::ukaz(const std::vector<Tplocha2D>& zmenene) {
   uvolniPlatno();
-  // Enlarged, only what changed since the last frame is shown anew (fish, the diver, the
-  // status), so a large window costs little more than a small one. At scale 1 finding the
-  // changes would cost as much as showing the whole frame.
+  // At scale 1 the painted parts are shown as they are. Enlarged, only what changed since the
+  // last frame is shown anew (fish, the diver, the status), found by comparing the frames, so a
+  // large window costs little more than a small one.
   if (mierka() == 1 || zadny_.isNull()) {
     predosly_ = QImage();
-    update();
+    if (!zmenene.empty()) update(oblastNaOkne(zmenene));
     return;
   }
   if (predosly_.size() != zadny_.size()) {
@@ -50,11 +50,14 @@ void Tplocha::ukaz() {
     update();
     return;
   }
-  const std::vector<Tplocha2D> zmenene =
+  const std::vector<Tplocha2D> zmeneneBody =
       zmeny(reinterpret_cast<const uint32_t*>(zadny_.constBits()),
             reinterpret_cast<uint32_t*>(predosly_.bits()), zadny_.width(), zadny_.height(),
             zadny_.bytesPerLine() / 4, pasmoZmien);
-  if (zmenene.empty()) return;
+  if (!zmeneneBody.empty()) update(oblastNaOkne(zmeneneBody));
+}
+
+QRegion Tplocha::oblastNaOkne(const std::vector<Tplocha2D>& zmenene) const {
   const qreal pomer = devicePixelRatioF();
   const QSize plocha(static_cast<int>(std::lround(width() * pomer)),
                      static_cast<int>(std::lround(height() * pomer)));
@@ -65,7 +68,7 @@ void Tplocha::ukaz() {
     const QRectF fyzicky(blok.x() + z.x * s, blok.y() + z.y * s, z.sirka * s, z.vyska * s);
     oblast += QRectF(fyzicky.topLeft() / pomer, fyzicky.size() / pomer).toAlignedRect();
   }
-  update(oblast);
+  return oblast;
 }
 
 int Tplocha::mierka() const {

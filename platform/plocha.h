@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <vector>
 
 #include "platform/platno.h"
 #include "platform/zobrazenie.h"
+#include "platform/zvacsenie.h"
 
 // The drawing surface: a control on the window that owns a back buffer. A frame is drawn into
 // the back buffer (pictures and the canvas), then ukaz() puts it on screen. The back buffer is
@@ -31,8 +33,9 @@ class Tplocha : public QWidget {
   // Ends the frame's drawing on the back buffer.
   void uvolniPlatno();
 
-  // Shows the finished back buffer on the window.
-  void ukaz();
+  // Shows the finished back buffer on the window; only the parts zmenene (in pixels of the
+  // frame) differ from the frame shown before.
+  void ukaz(const std::vector<Tplocha2D>& zmenene);
 
   // The whole-number scale the frame is shown at, from the control's size in physical pixels.
   int mierka() const;
@@ -40,6 +43,10 @@ class Tplocha : public QWidget {
   QSize velkostPreMierku(int s) const;
 
   QSize sizeHint() const override;
+
+ private:
+  // The window's area, in logical pixels, that shows the frame's rectangles zmenene.
+  QRegion oblastNaOkne(const std::vector<Tplocha2D>& zmenene) const;
 
  protected:
   void paintEvent(QPaintEvent* udalost) override;

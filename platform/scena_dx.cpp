@@ -35,7 +35,5 @@ void TscenaDX::kresli() {
   TaktivnaScena aktivna(*this);
   popisSnimku(*this, rozmery_, casovac != nullptr ? casovac->fps() : 0, snimka_);
   if (nadSnimkou) nadSnimkou(snimka_);
-  namaluj(snimka_, *obrazky, *dxdraw);
-  dxdraw->uvolniPlatno();
-  dxdraw->ukaz();
+  dxdraw->ukaz(maliar_.namaluj(snimka_, *obrazky, *dxdraw));
 }

@@ -6,6 +6,7 @@
 
 #include "draw/katalog_obrazkov.h"
 #include "draw/popis_snimky.h"
+#include "platform/maliar.h"
 #include "scene/scena.h"
 
 class Tcasovac;
@@ -39,4 +40,5 @@ class TscenaDX : public Tscena {
  private:
   RozmeryObrazkov rozmery_{};
   TpopisSnimky snimka_;
+  Tmaliar maliar_;
 };

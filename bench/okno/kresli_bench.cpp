@@ -40,7 +40,14 @@ void BM_kresli(benchmark::State& stav) {
   s->novyLevel(static_cast<int32_t>(stav.range(0)));
   s->ukazFPS = true;
   for (int i = 0; i < 100; ++i) s->krok();  // the fish spread out a little
-  for (auto _ : stav) s->kresli();
+  // A tick between frames, untimed: the painter repaints only what changed, so the same frame
+  // twice would cost next to nothing.
+  for (auto _ : stav) {
+    stav.PauseTiming();
+    s->krok();
+    stav.ResumeTiming();
+    s->kresli();
+  }
   scena = nullptr;
 }
 BENCHMARK(BM_kresli)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);

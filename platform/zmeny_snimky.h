@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "draw/popis_snimky.h"
+#include "platform/zvacsenie.h"
+
+// What of a frame must be painted anew when the back buffer still holds the frame before it,
+// both laid over the same opaque base (the background picture). The frame is cut into square
+// tiles: a tile's pixels follow from the base and the items reaching into it, in their order, so
+// a tile reached by the same items as last time keeps its pixels. Any other tile is painted
+// anew: the base restored, then each item reaching into it drawn. An item is drawn whole, so
+// every tile it reaches is painted anew too, and so on. No Qt here.
+class TzmenySnimky {
+ public:
+  static constexpr int dlazdica = 8;  // a tile's side in pixels
+
+  // The frame of sirka x vyska pixels with the items prvky over the base, item i reaching no
+  // pixel outside obrysy[i] (within the frame; empty when it paints nothing). With predoslaPlati
+  // false the back buffer holds nothing to keep, and every tile is painted anew.
+  void porovnaj(int sirka, int vyska, std::span<const popis::Prvok> prvky,
+                std::span<const Tplocha2D> obrysy, bool predoslaPlati);
+
+  // Item i of the last compared frame is to be drawn.
+  bool kreslit(size_t i) const { return kreslit_[i] != 0; }
+  // The tiles painted anew, as rectangles in pixels within the frame, row by row of tiles,
+  // left to right: the base goes there before the items are drawn.
+  const std::vector<Tplocha2D>& oblasti() const { return oblasti_; }
+
+ private:
+  // The items reaching into each tile, in their order: those of tile t are
+  // polozky[zaciatky[t] .. zaciatky[t + 1]).
+  struct Tdlazdice {
+    std::vector<uint32_t> zaciatky;
+    std::vector<uint32_t> polozky;
+    std::vector<popis::Prvok> prvky;
+  };
+
+  bool rovnakaDlazdica(size_t t) const;
+
+  int stlpce_ = 0;
+  int riadky_ = 0;
+  Tdlazdice teraz_;
+  Tdlazdice predtym_;
+  std::vector<Tplocha2D> rozsahy_;  // each item's tiles: columns x .. x + sirka - 1, rows alike
+  std::vector<uint8_t> kreslit_;
+  std::vector<uint8_t> nova_;  // per tile: painted anew
+  std::vector<uint32_t> fronta_;
+  std::vector<Tplocha2D> oblasti_;
+};
