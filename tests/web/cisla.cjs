@@ -13,12 +13,11 @@ const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
 const { spustiServer } = require('./server.cjs');
+const { spustiChromium } = require('./nastroje.cjs');
 
 const WEB = process.env.NAUVIK_WEB;
 const SIM = process.env.NAUVIK_SIM;
-const CHROMIUM = process.env.NAUVIK_CHROMIUM || '/usr/lib/chromium/chromium';
 // Ticks timed at each level: about a second of work natively.
 const LEVELY = [[1, 40000], [100, 2000], [1000, 100]];  // CPU time is counted in 10 ms steps
 
@@ -75,12 +74,7 @@ async function main() {
   const server = await spustiServer(WEB, {
     '/meranie.html': '<!doctype html><title>meranie</title><script src="/nauvik-meranie.js"></script>' });
   const koren = `http://127.0.0.1:${server.address().port}`;
-  const prehliadac = await puppeteer.launch({
-    executablePath: CHROMIUM, headless: true, userDataDir: priecinok,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--disable-dev-shm-usage'],
-  });
+  const { prehliadac } = await spustiChromium({ profil: priecinok });
   try {
     const stranka = await prehliadac.newPage();
     const prve = [];

@@ -38,21 +38,24 @@ async function cakajTiky(stranka, n) {
   await stranka.waitForFunction((k) => window.nauvik.tiky() >= k, { timeout: 30000 }, od + n);
 }
 
-// Debian's chromium, headless, on a profile of its own; returns it and the profile's folder.
-async function spustiChromium() {
+// Debian's chromium, headless, on a profile of its own (a fresh folder unless one is given);
+// returns it and the profile's folder. argumenty are added to the flags, the other options go
+// to puppeteer's launch as they are.
+async function spustiChromium({ profil, argumenty = [], ...volby } = {}) {
   if (!fs.existsSync(CHROMIUM)) {
     throw new Error(`no Chromium at ${CHROMIUM}: scripts/install-deps installs Debian's chromium`);
   }
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'nauvik-chromium-'));
+  const priecinok = profil || fs.mkdtempSync(path.join(os.tmpdir(), 'nauvik-chromium-'));
   const prehliadac = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
-    userDataDir: profil,
+    userDataDir: priecinok,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--disable-dev-shm-usage'],
+           '--disable-dev-shm-usage', ...argumenty],
+    ...volby,
   });
-  return { prehliadac, profil };
+  return { prehliadac, profil: priecinok };
 }
 
 // A page with every console error, uncaught exception and failed request collected.

@@ -11,12 +11,10 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawn, execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
 const { spustiServer } = require('./server.cjs');
-const { over, ocakavaj, cakaj, suhrn } = require('./nastroje.cjs');
+const { over, ocakavaj, cakaj, suhrn, spustiChromium } = require('./nastroje.cjs');
 
 const WEB = process.env.NAUVIK_WEB;
-const CHROMIUM = process.env.NAUVIK_CHROMIUM || '/usr/lib/chromium/chromium';
 const VZORKOVANIE = 44100;
 const TICHO = 33;   // peak below -60 dBFS: nothing plays (the null sink gives zeros then)
 const POCUT = 328;  // peak above -40 dBFS: something is heard
@@ -103,15 +101,11 @@ async function main() {
   const server = await spustiServer(WEB);
   const koren = `http://127.0.0.1:${server.address().port}`;
   // As a player's Chromium: sound only after a gesture on the page, and not muted.
-  const prehliadac = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
+  const { prehliadac } = await spustiChromium({
+    profil: path.join(priecinok, 'profil'),
+    argumenty: ['--autoplay-policy=document-user-activation-required'],
     ignoreDefaultArgs: ['--mute-audio'],
-    userDataDir: path.join(priecinok, 'profil'),
     env: { ...process.env, PULSE_SERVER: env.PULSE_SERVER },
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
-           '--autoplay-policy=document-user-activation-required'],
   });
   try {
     const stranka = await prehliadac.newPage();
