@@ -33,7 +33,10 @@ subory=("$ZAZNAMY"/*.replay)
 over test "${#subory[@]}" = 1 -- "one replay in $ZAZNAMY"
 if [ -f "${subory[0]}" ]; then
   over test "$(sed -n 1p "${subory[0]}")" = "nauvik-replay 1" -- "it names its format"
-  over grep -q "koniec 1 2 [0-9]* odchod" "${subory[0]}" -- "it ends at level 1 with 2 lives, by quitting"
+  # The screen is polled, so on a slow machine a second life may go before Ctrl+X: the replay
+  # must hold the first life lost, and end at level 1 by quitting.
+  over grep -q "^[0-9]* stav 1 2 " "${subory[0]}" -- "it records a life lost at level 1"
+  over grep -q "koniec 1 [0-9]* [0-9]* odchod" "${subory[0]}" -- "it ends at level 1, by quitting"
   vysledok=$("$NAUVIK_SIM" --replay "${subory[0]}" --check) && kod=0 || kod=$?
   echo "$vysledok"
   over test "$kod" = 0 -- "nauvik-sim --check accepts it"
