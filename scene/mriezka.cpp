@@ -59,22 +59,30 @@ void Tmriezka::zapamatajPolomer(int32_t bunka, int32_t polomer) {
   if (vrstva(bunka) == ryby) najvacsiPolomerRyby_ = std::max(najvacsiPolomerRyby_, std::abs(polomer));
 }
 
+void Tmriezka::preradOd(std::vector<Tzaznam>& zaznamy, size_t od) {
+  for (size_t i = od; i < zaznamy.size(); ++i) {
+    podlaCisla_[zaznamy[i].cislo]->miesto = static_cast<uint32_t>(i);
+  }
+}
+
 void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
   std::vector<Tzaznam>& zaznamy = bunky_[static_cast<size_t>(bunka)];
   const Tobjekt& o = *uzol->objekt;
   uzol->bunka = bunka;
-  uzol->miesto = static_cast<uint32_t>(zaznamy.size());
-  zaznamy.push_back({o.x, o.y, uzol->cislo, bityDruhu(uzol)});
+  // A new entry goes last; one moving in from another cell finds its place by its number.
+  size_t i = zaznamy.size();
+  while (i > 0 && zaznamy[i - 1].cislo > uzol->cislo) --i;
+  zaznamy.insert(zaznamy.begin() + static_cast<ptrdiff_t>(i),
+                 {o.x, o.y, uzol->cislo, bityDruhu(uzol)});
+  uzol->miesto = static_cast<uint32_t>(i);
+  preradOd(zaznamy, i + 1);
   zapamatajPolomer(bunka, o.polomer);
 }
 
 void Tmriezka::vyber(Tuzol* uzol) {
-  // The last entry of the bucket takes the place of this one.
   std::vector<Tzaznam>& zaznamy = bunky_[static_cast<size_t>(uzol->bunka)];
-  const Tzaznam posledny = zaznamy.back();
-  zaznamy[uzol->miesto] = posledny;
-  podlaCisla_[posledny.cislo]->miesto = uzol->miesto;
-  zaznamy.pop_back();
+  zaznamy.erase(zaznamy.begin() + static_cast<ptrdiff_t>(uzol->miesto));
+  preradOd(zaznamy, uzol->miesto);
   uzol->bunka = -1;
 }
 
@@ -148,6 +156,9 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
     if (!(z.x == u->objekt->x || z.x != z.x) || !(z.y == u->objekt->y || z.y != z.y)) return false;
     if (u->cislo >= dalsieCislo_ || podlaCisla_[u->cislo] != u) return false;
     if (u->dalsi != nullptr && u->dalsi->cislo >= u->cislo) return false;
+    if (u->miesto > 0 && bunky_[static_cast<size_t>(u->bunka)][u->miesto - 1].cislo >= u->cislo) {
+      return false;
+    }
     const int32_t p = std::abs(u->objekt->polomer);
     if (u->bunka != vsade_ && vrstva(u->bunka) == skaly && p > najvacsiPolomerSkaly_) return false;
     if (u->bunka != vsade_ && vrstva(u->bunka) != skaly && p > najvacsiPolomer_) return false;
@@ -177,6 +188,7 @@ Tokolie::Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32
       dosah_(dosah),
       dosahSkal_(dosahSkal),
       druhy_(ktore) {
+  if (zoznam.aktualny != nullptr && zoznam.aktualny->objekt == &ja) uzolJa_ = zoznam.aktualny;
   Tmriezka* m = zoznam.mriezka();
   // A walk inside another walk (never done by the rules) takes the whole list.
   if (m == nullptr || !m->zapnuta || m->obsadena_ || !m->dovera(x_, y_)) return;
@@ -202,50 +214,41 @@ void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
   dosahVpredu_ = dosah;
   druhyVpredu_ = ktore;
   vpravo_ = vpravo;
-  if (mriezka_ != nullptr) oznacVpredu(mriezka_->dalsieCislo_);
+  if (mriezka_ == nullptr) return;
+  // Last time the walker had met enough of those ahead by this number: the ones below it are
+  // looked up only if the walk comes to them (dalsi).
+  vpredoPod_ = mriezka_->dalsieCislo_;
+  vpredoOd_ = uzolJa_ != nullptr && uzolJa_->prahVpredu < vpredoPod_ ? uzolJa_->prahVpredu : 0;
+  oznacVpredu(vpredoOd_, vpredoPod_);
 }
 
-void Tokolie::oznacVpredu(uint32_t pod) {
+void Tokolie::oznacVpredu(uint32_t od, uint32_t pod) {
   if (dosahVpredu_ < 0) return;
   Tmriezka& m = *mriezka_;
   uint64_t* znacky = m.znackyVpredu_.data();
-  const TkruhHladania kruh{dosahVpredu_, druhyVpredu_, vpravo_ ? 1 : -1};
   for (int32_t v = 0; v < Tmriezka::vrstiev; ++v) {
     if ((druhyVpredu_ & Tmriezka::druhyVrstvy(v)) == 0) continue;
     m.oznacKruh(znacky, m.zaciatok(v), x_, y_, pod,
-                {kruh.dosah, kruh.ktore & Tmriezka::druhyVrstvy(v), kruh.strana});
+                {dosahVpredu_, druhyVpredu_ & Tmriezka::druhyVrstvy(v), vpravo_ ? 1 : -1, od});
   }
   for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
-    navrhni(znacky, z, true, pod, druhyVpredu_);
+    navrhni(znacky, z, z.cislo >= od, pod, druhyVpredu_);
   }
 }
 
 void Tokolie::nehladajVpredu() {
+  if (uzolJa_ != nullptr && mriezka_ != nullptr && dosahVpredu_ >= 0 && posledny_ != nullptr) {
+    // Next time, start below this one by half as many numbers again as there were from the
+    // first met ahead to it.
+    const uint32_t prah = posledny_->cislo;
+    const uint32_t rezerva = (prvyVpredu_ - prah) / 2;
+    uzolJa_->prahVpredu = prah > rezerva ? prah - rezerva : 0;
+  }
   dosahVpredu_ = -1;
   druhyVpredu_ = 0;
+  vpredoOd_ = 0;
   if (mriezka_ == nullptr) return;
   for (int32_t i = 0; i <= slovo_; ++i) mriezka_->znackyVpredu_[static_cast<size_t>(i)] = 0;
-}
-
-template <typename F>
-void Tmriezka::prejdiBunky(int32_t prve, double x, double y, int32_t dosah, int strana,
-                           F&& f) const {
-  const double r = dosah + 1.0;
-  const double r2 = r * r;
-  const double k = velkostBunky;
-  const int32_t r0 = riadok(y - r);
-  const int32_t r1 = riadok(y + r);
-  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
-    // Only the cells of this row that the circle can cross: dy is the nearest the row comes to
-    // y (a border row also holds what lies beyond the playfield).
-    const double hore = riadok == 0 ? y : std::max(y, riadok * k);
-    const double dole = riadok == riadky_ - 1 ? y : std::min(y, (riadok + 1) * k);
-    const double dy = std::max(hore - y, y - dole);
-    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
-    const int32_t c0 = stlpec(strana > 0 ? x : x - polsirka);
-    const int32_t c1 = stlpec(strana < 0 ? x : x + polsirka);
-    for (int32_t s = c0; s <= c1; ++s) f(bunky_[static_cast<size_t>(prve + riadok * stlpce_ + s)]);
-  }
 }
 
 void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
@@ -255,16 +258,36 @@ void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uin
   const double r = kruh.dosah + 1.0;
   const double r2 = r * r;
   const double strana = kruh.strana;
-  prejdiBunky(prve, x, y, kruh.dosah, kruh.strana, [&](const std::vector<Tzaznam>& bunka) {
-    for (const Tzaznam& z : bunka) {
-      // Without branches: the test of an entry near the border of the reach is a coin toss.
-      // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
-      const double u = z.x - x;
-      const double v = z.y - y;
-      const bool ano = (u * u + v * v < r2) & (u * strana >= 0);
-      navrhni(znacky, z, ano, pod, kruh.ktore);
+  const uint32_t od = kruh.od;
+  const uint32_t ktore = kruh.ktore;
+  const double k = velkostBunky;
+  const std::vector<Tzaznam>* vrstva = bunky_.data() + prve;
+  const int32_t r0 = riadok(y - r);
+  const int32_t r1 = riadok(y + r);
+  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
+    // Only the cells of this row that the circle can cross: dy is the nearest the row comes to
+    // y (a border row also holds what lies beyond the playfield).
+    const double hore = riadok == 0 ? y : std::max(y, riadok * k);
+    const double dole = riadok == riadky_ - 1 ? y : std::min(y, (riadok + 1) * k);
+    const double dy = std::max(hore - y, y - dole);
+    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
+    const int32_t c0 = stlpec(kruh.strana > 0 ? x : x - polsirka);
+    const int32_t c1 = stlpec(kruh.strana < 0 ? x : x + polsirka);
+    const std::vector<Tzaznam>* bunky = vrstva + riadok * stlpce_;
+    for (int32_t s = c0; s <= c1; ++s) {
+      const Tzaznam* prvy = bunky[s].data();
+      for (const Tzaznam* z = prvy + bunky[s].size(); z-- != prvy;) {
+        if (z->cislo < od) break;  // the rest of the cell is numbered lower still
+        // Without branches: the test of an entry near the border of the reach is a coin toss.
+        // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
+        const double u = z->x - x;
+        const double v = z->y - y;
+        const uint64_t ano = uint64_t{u * u + v * v < r2} & uint64_t{u * strana >= 0} &
+                             uint64_t{z->cislo < pod} & uint64_t{(ktore & z->druh) != 0};
+        znacky[z->cislo / 64] |= ano << (z->cislo % 64);
+      }
     }
-  });
+  }
 }
 
 void Tokolie::oznac(uint32_t pod) {
@@ -284,7 +307,7 @@ void Tokolie::oznac(uint32_t pod) {
   for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
     navrhni(znacky, z, true, pod, druhy_);
   }
-  oznacVpredu(pod);
+  oznacVpredu(vpredoOd_, pod);
   if (naCeste_) oznacNaCeste(pod);
 }
 
@@ -392,17 +415,36 @@ Tuzol* Tokolie::dalsi() {
     return kurzor_;
   }
 
-  uint64_t* znacky = mriezka_->znacky_.data();
-  uint64_t* vpredu = mriezka_->znackyVpredu_.data();
-  while (slovo_ >= 0 && (znacky[slovo_] | vpredu[slovo_]) == 0) --slovo_;
-  if (slovo_ < 0) {
+  int64_t cislo = najvyssiaZnacka();
+  if (vpredoOd_ > 0 && cislo < vpredoOd_) {
+    // The walk has come to the numbers whose look ahead was put off: look now.
+    const uint32_t od = vpredoOd_;
+    vpredoOd_ = 0;
+    slovo_ = std::max(slovo_, static_cast<int32_t>((od - 1) / 64));
+    oznacVpredu(0, od);
+    cislo = najvyssiaZnacka();
+  }
+  if (cislo < 0) {
+    // The walk went through without meeting enough ahead: look at all of them next time.
+    if (uzolJa_ != nullptr && dosahVpredu_ >= 0) uzolJa_->prahVpredu = 0;
     uvolni();
     kurzor_ = nullptr;  // the end, also for any later call
     return nullptr;
   }
-  const int bit = 63 - std::countl_zero(znacky[slovo_] | vpredu[slovo_]);
-  znacky[slovo_] &= ~(uint64_t{1} << bit);
-  vpredu[slovo_] &= ~(uint64_t{1} << bit);
-  posledny_ = mriezka_->podlaCisla_[static_cast<size_t>(slovo_) * 64 + static_cast<size_t>(bit)];
+  const uint64_t bit = uint64_t{1} << (cislo % 64);
+  if (prvyVpredu_ == 0 && (mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] & bit) != 0) {
+    prvyVpredu_ = static_cast<uint32_t>(cislo);
+  }
+  mriezka_->znacky_[static_cast<size_t>(slovo_)] &= ~bit;
+  mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] &= ~bit;
+  posledny_ = mriezka_->podlaCisla_[static_cast<size_t>(cislo)];
   return posledny_;
+}
+
+int64_t Tokolie::najvyssiaZnacka() {
+  const uint64_t* znacky = mriezka_->znacky_.data();
+  const uint64_t* vpredu = mriezka_->znackyVpredu_.data();
+  while (slovo_ >= 0 && (znacky[slovo_] | vpredu[slovo_]) == 0) --slovo_;
+  if (slovo_ < 0) return -1;
+  return int64_t{slovo_} * 64 + 63 - std::countl_zero(znacky[slovo_] | vpredu[slovo_]);
 }

@@ -16,7 +16,8 @@ struct Tuzol;
 //
 // Each entry gets a number when it is added (a newer entry a higher one, so list order is
 // descending number) and sits in one bucket: the cell of its centre, or the bucket of entries
-// proposed to everyone. Rocks have cells of their own, so that a walker looking along a line
+// proposed to everyone. A bucket keeps its entries in ascending number, so that a walker who
+// wants only the entries met first reads each cell from its end and stops early. Rocks have cells of their own, so that a walker looking along a line
 // of sight meets only rocks there. The bucket proposed to everyone holds the boat (there is
 // one) and any entry so far out, or so broken (not a number), that the rounded squared
 // distances of the rules could no longer be trusted to grow with the distance.
@@ -36,11 +37,13 @@ constexpr uint32_t rybySmerom(uint8_t druh, bool vpravo) {
 }
 
 // Entries of kinds ktore within dosah of a point; only those at the point or to its right when
-// strana > 0, at it or to its left when strana < 0. None when dosah < 0.
+// strana > 0, at it or to its left when strana < 0; only those numbered od or more. None when
+// dosah < 0.
 struct TkruhHladania {
   int32_t dosah = -1;
   uint32_t ktore = 0;
   int strana = 0;
+  uint32_t od = 0;
 };
 
 class Tmriezka {
@@ -107,12 +110,8 @@ class Tmriezka {
   void zapamatajPolomer(int32_t bunka, int32_t polomer);
   void vloz(Tuzol* uzol, int32_t bunka);
   void vyber(Tuzol* uzol);
+  void preradOd(std::vector<Tzaznam>& zaznamy, size_t od);  // their entries learn their places
   void precisluj(const Tuzol* hlava);
-  // Calls f with every bucket of the cells that start at bucket prve (the cells, or the rocks'
-  // cells) that can hold an entry within dosah of (x, y), on the side strana (see
-  // TkruhHladania).
-  template <typename F>
-  void prejdiBunky(int32_t prve, double x, double y, int32_t dosah, int strana, F&& f) const;
   // Marks the entries numbered below pod in the circle around (x, y), looking in the cells that
   // start at bucket prve.
   void oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
@@ -164,7 +163,9 @@ class Tokolie {
   void hladajAjNaCeste(double dx, double dy);
   // Also the entries of kinds ktore within dosah that lie ahead of ja: to its right when
   // vpravo, else to its left. Call it before the first dalsi; nehladajVpredu ends it, and what
-  // ahead of the walk came only from here is dropped.
+  // ahead of the walk came only from here is dropped. A walker that ends it once it has met
+  // enough of them (a crowd ahead) has the later ones looked up only if the walk comes to them:
+  // the entry of a walker the scene is moving remembers how far its last walk went.
   void hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo);
   void nehladajVpredu();
 
@@ -177,7 +178,8 @@ class Tokolie {
  private:
   void oznac(uint32_t pod);  // marks the proposals numbered below pod
   void oznacNaCeste(uint32_t pod);
-  void oznacVpredu(uint32_t pod);
+  void oznacVpredu(uint32_t od, uint32_t pod);  // the ones numbered from od up to below pod
+  int64_t najvyssiaZnacka();  // number of the highest mark still set, or -1
   void zmazZnacky();
   void uvolni();  // on to the walk of the whole list, from the entry last given
 
@@ -192,6 +194,10 @@ class Tokolie {
   int32_t dosahVpredu_ = -1;  // hladajAjVpredu; below 0: none
   uint32_t druhyVpredu_ = 0;
   bool vpravo_ = false;
+  uint32_t vpredoOd_ = 0;         // those ahead below this number are not marked yet
+  uint32_t vpredoPod_ = 0;        // the first number not looked at ahead
+  uint32_t prvyVpredu_ = 0;       // number of the first entry given that lies ahead, or 0
+  Tuzol* uzolJa_ = nullptr;       // ja's own entry, when the scene's walk is at it
   bool naCeste_ = false;  // the segment of hladajAjNaCeste, relative to ja
   double cestaX_ = 0;
   double cestaY_ = 0;

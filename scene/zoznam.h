@@ -15,6 +15,9 @@ struct Tuzol {
   uint32_t cislo = 0;   // a newer entry has a higher number
   int32_t bunka = -1;   // bucket of the grid
   uint32_t miesto = 0;  // place in the bucket
+  // A walker's own hint for its next walk: below which number its look ahead can wait (see
+  // Tokolie::hladajAjVpredu). Any value gives the same walk.
+  uint32_t prahVpredu = 0;
 };
 
 // The object list: a singly linked chain behind a sentinel, newest entry first, with its own

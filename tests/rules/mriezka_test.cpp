@@ -274,6 +274,19 @@ TEST(Mriezka, ScenesWhereAGridCouldMissSomeoneGiveTheSameBitsAsTheWholeWalk) {
          ryba<Tryba1>(s, druh::pyrana, 200, 300, true, 0.5);
        },
        2, [](Tscena& s) { EXPECT_EQ(prvy(s, druh::pyrana)->stav, 2) << "it follows the school"; }},
+      {"a piranha whose school ahead wraps away meets the older piranhas it put off looking at",
+       [](Tscena& s) {
+         hracDaleko(s);
+         ryba<Tryba1>(s, druh::pyrana, 640, 300, true, 0.5);  // the oldest: moves last
+         for (int i = 0; i < 4; ++i) {
+           ryba<Tryba1>(s, druh::pyrana, 650 + 8 * i, 296 + 3 * i, true, 0.5);
+         }
+         // Far off, only so that the school's numbers are well above theirs.
+         for (int i = 0; i < 30; ++i) pridaj<Tpoklad>(s, druh::poklad, 20.0 + 10 * i, 470.0, 1);
+         // The newest: met first in the first tick, gone to the far side in the second.
+         for (int i = 0; i < 20; ++i) ryba<Tryba1>(s, druh::pyrana, 700, 281 + 2 * i, true, 0.7);
+       },
+       3, nullptr},
       {"a treasure above the surface 30 pixels from the boat is delivered",
        [](Tscena& s) {
          hracDaleko(s);
