@@ -48,8 +48,11 @@ Tgamepad::~Tgamepad() {
 
 void Tgamepad::spracuj() {
   if (!sdl_) return;
+  // Only the controllers' own events: the sound reads its device's from the same queue, and
+  // a vanished sound device taken here would never be noticed.
+  SDL_PumpEvents();
   SDL_Event u;
-  while (SDL_PollEvent(&u) != 0) {
+  while (SDL_PeepEvents(&u, 1, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1) > 0) {
     switch (u.type) {
       case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* o = SDL_GameControllerOpen(u.cdevice.which)) {
@@ -75,6 +78,10 @@ void Tgamepad::spracuj() {
         break;
     }
   }
+  // Nothing else here is anyone's: dropped so the queue does not grow.
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_JOYAXISMOTION - 1);
+  SDL_FlushEvents(SDL_FINGERDOWN, SDL_AUDIODEVICEREMOVED - 1);
+  SDL_FlushEvents(SDL_AUDIODEVICEREMOVED + 1, SDL_LASTEVENT);
   prepocitajKlavesy();
   const int interval = ovladace_.empty() ? intervalBezOvladaca : intervalSOvladacom;
   if (casovac_.interval() != interval) casovac_.start(interval);

@@ -17,6 +17,7 @@
 #include "app/about.h"
 #include "app/nauvik.h"
 #include "objects/hrac.h"
+#include "platform/gamepad.h"
 #include "scene/scena.h"
 
 namespace {
@@ -110,6 +111,24 @@ TEST(Gamepad, a_virtual_controller_starts_a_game_moves_the_diver_and_pauses) {
 
   AboutBox = nullptr;
   Form1 = nullptr;
+}
+
+// The sound learns that its device is gone from SDL's event queue, which the gamepad reads too.
+TEST(Gamepad, reading_the_controllers_leaves_the_sound_device_events_in_the_queue) {
+  Tgamepad gamepad;
+  ASSERT_TRUE(gamepad.dostupny());
+  SDL_Event zvuk{};
+  zvuk.type = SDL_AUDIODEVICEREMOVED;
+  ASSERT_EQ(SDL_PushEvent(&zvuk), 1) << SDL_GetError();
+  SDL_Event iny{};
+  iny.type = SDL_USEREVENT;
+  ASSERT_EQ(SDL_PushEvent(&iny), 1) << SDL_GetError();
+  gamepad.spracuj();
+  SDL_Event e;
+  EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED), 1)
+      << "the vanished sound device was taken from the queue";
+  EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0)
+      << "events nobody reads are left to pile up";
 }
 
 }  // namespace

@@ -161,6 +161,9 @@ sleep 0.5
 drz Down 0.6
 pred=$(snimka po_serveri)
 over cakaj 3 zmenilo_sa "$pred" po_serveri2 -- "with the server gone the game goes on"
+# SDL notices the loss on its own thread: on a busy machine that can take a moment.
+strata_hlasena() { grep -q 'sound device is gone' <(hlasenia); }
+cakaj 10 strata_hlasena || true
 over test "$(hlasenia | wc -l)" = 1 -- "one line on stderr: $(hlasenia)"
 over grep -q 'sound device is gone' <(hlasenia) -- "the line says the sound is gone"
 klavesy ctrl+x
