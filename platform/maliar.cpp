@@ -80,7 +80,7 @@ struct Obrys {
     return QRect(o.x, o.y, obraz.width(), obraz.height());
   }
   QRect operator()(const popis::ObrazokPriehladny& o) const {
-    obrazok(obrazky, o.obrazok);
+    obrazok(obrazky, o.obrazok);  // a picture the list lacks throws here, as in painting
     // Scaled: a pixel to spare on each side for the rounding of the scaling.
     return zLtrb(o.l, o.t, o.r, o.b).adjusted(-1, -1, 1, 1);
   }

@@ -56,7 +56,9 @@ void Tmriezka::zapamatajPolomer(int32_t bunka, int32_t polomer) {
   if (bunka == vsade_) return;
   int32_t& najvacsi = vrstva(bunka) == skaly ? najvacsiPolomerSkaly_ : najvacsiPolomer_;
   najvacsi = std::max(najvacsi, std::abs(polomer));
-  if (vrstva(bunka) == ryby) najvacsiPolomerRyby_ = std::max(najvacsiPolomerRyby_, std::abs(polomer));
+  if (vrstva(bunka) == ryby) {
+    najvacsiPolomerRyby_ = std::max(najvacsiPolomerRyby_, std::abs(polomer));
+  }
 }
 
 void Tmriezka::preradOd(std::vector<Tzaznam>& zaznamy, size_t od) {
@@ -217,9 +219,9 @@ void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
   if (mriezka_ == nullptr) return;
   // Last time the walker had met enough of those ahead by this number: the ones below it are
   // looked up only if the walk comes to them (dalsi).
-  vpredoPod_ = mriezka_->dalsieCislo_;
-  vpredoOd_ = uzolJa_ != nullptr && uzolJa_->prahVpredu < vpredoPod_ ? uzolJa_->prahVpredu : 0;
-  oznacVpredu(vpredoOd_, vpredoPod_);
+  const uint32_t pod = mriezka_->dalsieCislo_;
+  vpredoOd_ = uzolJa_ != nullptr && uzolJa_->prahVpredu < pod ? uzolJa_->prahVpredu : 0;
+  oznacVpredu(vpredoOd_, pod);
 }
 
 void Tokolie::oznacVpredu(uint32_t od, uint32_t pod) {
@@ -282,9 +284,7 @@ void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uin
         // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
         const double u = z->x - x;
         const double v = z->y - y;
-        const uint64_t ano = uint64_t{u * u + v * v < r2} & uint64_t{u * strana >= 0} &
-                             uint64_t{z->cislo < pod} & uint64_t{(ktore & z->druh) != 0};
-        znacky[z->cislo / 64] |= ano << (z->cislo % 64);
+        navrhni(znacky, *z, (u * u + v * v < r2) & (u * strana >= 0), pod, ktore);
       }
     }
   }

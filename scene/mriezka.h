@@ -17,10 +17,11 @@ struct Tuzol;
 // Each entry gets a number when it is added (a newer entry a higher one, so list order is
 // descending number) and sits in one bucket: the cell of its centre, or the bucket of entries
 // proposed to everyone. A bucket keeps its entries in ascending number, so that a walker who
-// wants only the entries met first reads each cell from its end and stops early. Rocks have cells of their own, so that a walker looking along a line
-// of sight meets only rocks there. The bucket proposed to everyone holds the boat (there is
-// one) and any entry so far out, or so broken (not a number), that the rounded squared
-// distances of the rules could no longer be trusted to grow with the distance.
+// wants only the entries met first reads each cell from its end and stops early. Rocks have
+// cells of their own, so that a walker looking along a line of sight meets only rocks there.
+// The bucket proposed to everyone holds the boat (there is one) and any entry so far out, or so
+// broken (not a number), that the rounded squared distances of the rules could no longer be
+// trusted to grow with the distance.
 //
 // The grid must hold current positions whenever someone asks: the scene puts an entry back in
 // its cell after its move, and everyone after the move of an object that also moves others.
@@ -194,10 +195,9 @@ class Tokolie {
   int32_t dosahVpredu_ = -1;  // hladajAjVpredu; below 0: none
   uint32_t druhyVpredu_ = 0;
   bool vpravo_ = false;
-  uint32_t vpredoOd_ = 0;         // those ahead below this number are not marked yet
-  uint32_t vpredoPod_ = 0;        // the first number not looked at ahead
-  uint32_t prvyVpredu_ = 0;       // number of the first entry given that lies ahead, or 0
-  Tuzol* uzolJa_ = nullptr;       // ja's own entry, when the scene's walk is at it
+  uint32_t vpredoOd_ = 0;    // those ahead below this number are not marked yet
+  uint32_t prvyVpredu_ = 0;  // number of the first entry given that lies ahead, or 0
+  Tuzol* uzolJa_ = nullptr;  // ja's own entry, when the scene's walk is at it
   bool naCeste_ = false;  // the segment of hladajAjNaCeste, relative to ja
   double cestaX_ = 0;
   double cestaY_ = 0;

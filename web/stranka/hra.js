@@ -41,37 +41,13 @@
   const KLUC_NASTAVENI = 'nauvik.nastavenia';
   const PREDVOLBY = { verzia: 1, obtiaznost: 2, vidiZaPrekazky: true, ukazFPS: false };
 
-  function citajNastavenia() {
-    let text = null;
-    try { text = localStorage.getItem(KLUC_NASTAVENI); } catch (e) { return { ...PREDVOLBY }; }
-    if (text === null) return { ...PREDVOLBY };
-    try {
-      const n = JSON.parse(text);
-      if (n && n.verzia === 1 && [1, 2, 3].includes(n.obtiaznost) &&
-          typeof n.vidiZaPrekazky === 'boolean' && typeof n.ukazFPS === 'boolean') {
-        return n;
-      }
-    } catch (e) { /* falls through to the defaults */ }
-    const bokom = odlozPoskodene(KLUC_NASTAVENI, text);
-    console.warn(`nauvik: the settings in localStorage '${KLUC_NASTAVENI}' are damaged; ` +
-                 `using the defaults, the old entry is kept as '${bokom}'`);
-    return { ...PREDVOLBY };
-  }
-
-  // Keeps a damaged entry under a key of its own, so that no earlier one is overwritten; returns
-  // that key.
-  function odlozPoskodene(kluc, text) {
-    const bokom = `${kluc}.poskodene.${new Date().toISOString()}`;
-    try { localStorage.setItem(bokom, text); } catch (e) { /* storage full: nothing more to do */ }
-    return bokom;
-  }
-
-  const nastavenia = citajNastavenia();
+  const nastavenia = nauvikUlozisko.citaj(KLUC_NASTAVENI, PREDVOLBY, (n) =>
+    (n && n.verzia === 1 && [1, 2, 3].includes(n.obtiaznost) &&
+     typeof n.vidiZaPrekazky === 'boolean' && typeof n.ukazFPS === 'boolean' ? n : null),
+  'settings');
 
   function ulozNastavenia() {
-    try { localStorage.setItem(KLUC_NASTAVENI, JSON.stringify(nastavenia)); } catch (e) {
-      console.warn('nauvik: the settings cannot be saved: ' + e.message);
-    }
+    nauvikUlozisko.uloz(KLUC_NASTAVENI, nastavenia, 'settings');
   }
 
   // ---- High scores: the game module keeps the table; the page keeps its text in localStorage.
@@ -85,7 +61,7 @@
     if (text === null) return;
     const riadok = sTextami([text], (t) => modul._nauvik_skoreNacitaj(t));
     if (riadok !== 0) {
-      const bokom = odlozPoskodene(KLUC_SKORE, text);
+      const bokom = nauvikUlozisko.odlozPoskodene(KLUC_SKORE, text);
       console.warn(`nauvik: the score table in localStorage '${KLUC_SKORE}' is damaged at line ` +
                    `${riadok} (${modul.UTF8ToString(modul._nauvik_skoreChyba())}); what could be ` +
                    `read is kept, the old text is kept as '${bokom}'`);

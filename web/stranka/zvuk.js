@@ -16,35 +16,19 @@ window.nauvikZvuk = (() => {
   const KLUC = 'nauvik.zvuk';
   const PREDVOLBY = { zapnuty: true, hlasitost: 100, okolie: false };
 
-  function citajNastavenia() {
-    let text = null;
-    try { text = localStorage.getItem(KLUC); } catch (e) { return { ...PREDVOLBY }; }
-    if (text === null) return { ...PREDVOLBY };
-    try {
-      const n = JSON.parse(text);
-      if (n && typeof n.zapnuty === 'boolean' && typeof n.okolie === 'boolean' &&
-          Number.isInteger(n.hlasitost) && n.hlasitost >= 0 && n.hlasitost <= 100) {
-        return { zapnuty: n.zapnuty, hlasitost: najblizsiStupen(n.hlasitost), okolie: n.okolie };
-      }
-    } catch (e) { /* falls through to the defaults */ }
-    const bokom = `${KLUC}.poskodene.${new Date().toISOString()}`;
-    try { localStorage.setItem(bokom, text); } catch (e) { /* storage full: nothing more to do */ }
-    console.warn(`nauvik: the sound settings in localStorage '${KLUC}' are damaged; using the ` +
-                 `defaults, the old entry is kept as '${bokom}'`);
-    return { ...PREDVOLBY };
-  }
-
   // The nearest menu step, so a hand-edited value still lands on an item.
   function najblizsiStupen(percent) {
     return STUPNE.reduce((a, b) => (Math.abs(b - percent) < Math.abs(a - percent) ? b : a));
   }
 
-  const nastavenia = citajNastavenia();
+  const nastavenia = nauvikUlozisko.citaj(KLUC, PREDVOLBY, (n) =>
+    (n && typeof n.zapnuty === 'boolean' && typeof n.okolie === 'boolean' &&
+     Number.isInteger(n.hlasitost) && n.hlasitost >= 0 && n.hlasitost <= 100
+      ? { zapnuty: n.zapnuty, hlasitost: najblizsiStupen(n.hlasitost), okolie: n.okolie }
+      : null), 'sound settings');
 
   function ulozNastavenia() {
-    try { localStorage.setItem(KLUC, JSON.stringify(nastavenia)); } catch (e) {
-      console.warn('nauvik: the sound settings cannot be saved: ' + e.message);
-    }
+    nauvikUlozisko.uloz(KLUC, nastavenia, 'sound settings');
   }
 
   // ---- The sound graph: every effect -> hlasitost -> the speakers; the loop has a fade of its own.
