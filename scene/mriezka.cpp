@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "objects/objekt.h"
 #include "scene/zoznam.h"
@@ -13,12 +16,19 @@ Tmriezka::Tmriezka(int32_t sirka, int32_t vyska)
       stlpce_(std::max(1, (sirka + velkostBunky - 1) / velkostBunky)),
       riadky_(std::max(1, (vyska + velkostBunky - 1) / velkostBunky)),
       buniek_(stlpce_ * riadky_),
-      vsade_(3 * buniek_),
-      bunky_(static_cast<size_t>(vsade_) + 1) {
-  for (int32_t i = 0; i < vsade_; ++i) {
-    bunky_[static_cast<size_t>(i)].reserve(vrstva(i) == skaly ? miestoPreSkaly : miestoVBunke);
+      vsade_(vrstiev * buniek_),
+      rady_(static_cast<size_t>(vrstiev * riadky_)) {
+  for (size_t i = 0; i < rady_.size(); ++i) {
+    Triadok& r = rady_[i];
+    const size_t miesto =
+        static_cast<int32_t>(i) / riadky_ == skaly ? miestoPreSkaly : miestoVRiadku;
+    r.x.resize(miesto + presah, 0);
+    r.y.resize(miesto + presah, 0);
+    r.cislo.resize(miesto + presah, 0);
+    r.druh.resize(miesto + presah, 0);
+    r.zaciatok.assign(static_cast<size_t>(stlpce_) + 1, 0);
   }
-  bunky_[static_cast<size_t>(vsade_)].reserve(miestoVBunke);
+  vsetkym_.reserve(miestoVRiadku);
 }
 
 int32_t Tmriezka::vrstvaDruhu(uint8_t d) {
@@ -35,14 +45,23 @@ bool Tmriezka::dovera(double x, double y) const {
   return x >= -okraj && x <= sirka_ + okraj && y >= -okraj && y <= vyska_ + okraj;
 }
 
-// Positions off the playfield belong to the border cells: the cell of a coordinate still never
-// decreases as the coordinate grows, which is all a query needs.
+namespace {
+
+// Whole cells from 0 to posledna: the cell of a coordinate never decreases as the coordinate
+// grows. Clamped first, so that truncating is rounding down (and not a number gives 0).
+inline int32_t vBunkach(double v, double posledna) {
+  return static_cast<int32_t>(v > 0 ? std::min(v, posledna) : 0.0);
+}
+
+}  // namespace
+
+// Positions off the playfield belong to the border cells, which is all a query needs.
 int32_t Tmriezka::stlpec(double x) const {
-  return static_cast<int32_t>(std::clamp(std::floor(x / velkostBunky), 0.0, stlpce_ - 1.0));
+  return vBunkach(x * (1.0 / velkostBunky), stlpce_ - 1.0);
 }
 
 int32_t Tmriezka::riadok(double y) const {
-  return static_cast<int32_t>(std::clamp(std::floor(y / velkostBunky), 0.0, riadky_ - 1.0));
+  return vBunkach(y * (1.0 / velkostBunky), riadky_ - 1.0);
 }
 
 int32_t Tmriezka::bunkaPre(const Tuzol* uzol) const {
@@ -61,30 +80,75 @@ void Tmriezka::zapamatajPolomer(int32_t bunka, int32_t polomer) {
   }
 }
 
-void Tmriezka::preradOd(std::vector<Tzaznam>& zaznamy, size_t od) {
-  for (size_t i = od; i < zaznamy.size(); ++i) {
-    podlaCisla_[zaznamy[i].cislo]->miesto = static_cast<uint32_t>(i);
+void Tmriezka::preradOd(const Triadok& r, size_t od) {
+  for (size_t i = od; i < r.pocet(); ++i) {
+    podlaCisla_[static_cast<size_t>(r.cislo[i])]->miesto = static_cast<uint32_t>(i);
+  }
+}
+
+void Tmriezka::preradVsetkymOd(size_t od) {
+  for (size_t i = od; i < vsetkym_.size(); ++i) {
+    podlaCisla_[vsetkym_[i].cislo]->miesto = static_cast<uint32_t>(i);
   }
 }
 
 void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
-  std::vector<Tzaznam>& zaznamy = bunky_[static_cast<size_t>(bunka)];
   const Tobjekt& o = *uzol->objekt;
   uzol->bunka = bunka;
-  // A new entry goes last; one moving in from another cell finds its place by its number.
-  size_t i = zaznamy.size();
-  while (i > 0 && zaznamy[i - 1].cislo > uzol->cislo) --i;
-  zaznamy.insert(zaznamy.begin() + static_cast<ptrdiff_t>(i),
-                 {o.x, o.y, uzol->cislo, bityDruhu(uzol)});
+  if (bunka == vsade_) {
+    uzol->miesto = static_cast<uint32_t>(vsetkym_.size());
+    vsetkym_.push_back({uzol->cislo, bityDruhu(uzol)});
+    return;
+  }
+  Triadok& r = riadokBunky(bunka);
+  const size_t s = static_cast<size_t>(bunka % stlpce_);
+  const size_t n = r.pocet();
+  if (n + 1 + presah > r.x.size()) {
+    const size_t miesto = 2 * r.x.size();
+    r.x.resize(miesto, 0);
+    r.y.resize(miesto, 0);
+    r.cislo.resize(miesto, 0);
+    r.druh.resize(miesto, 0);
+  }
+  // Last in its cell: the entries of the cells to its right move up by one.
+  const size_t i = r.zaciatok[s + 1];
+  const auto posun = [&](auto& pole) { std::copy_backward(pole.begin() + i, pole.begin() + n,
+                                                          pole.begin() + n + 1); };
+  posun(r.x);
+  posun(r.y);
+  posun(r.cislo);
+  posun(r.druh);
+  r.x[i] = static_cast<float>(o.x);
+  r.y[i] = static_cast<float>(o.y);
+  r.cislo[i] = static_cast<int32_t>(uzol->cislo);
+  r.druh[i] = bityDruhu(uzol);
+  for (size_t t = s + 1; t < r.zaciatok.size(); ++t) ++r.zaciatok[t];
   uzol->miesto = static_cast<uint32_t>(i);
-  preradOd(zaznamy, i + 1);
+  preradOd(r, i + 1);
   zapamatajPolomer(bunka, o.polomer);
 }
 
 void Tmriezka::vyber(Tuzol* uzol) {
-  std::vector<Tzaznam>& zaznamy = bunky_[static_cast<size_t>(uzol->bunka)];
-  zaznamy.erase(zaznamy.begin() + static_cast<ptrdiff_t>(uzol->miesto));
-  preradOd(zaznamy, uzol->miesto);
+  const size_t i = uzol->miesto;
+  if (uzol->bunka == vsade_) {
+    vsetkym_.erase(vsetkym_.begin() + static_cast<ptrdiff_t>(i));
+    preradVsetkymOd(i);
+    uzol->bunka = -1;
+    return;
+  }
+  Triadok& r = riadokBunky(uzol->bunka);
+  const size_t s = static_cast<size_t>(uzol->bunka % stlpce_);
+  const size_t n = r.pocet();
+  const auto posun = [&](auto& pole) {
+    std::copy(pole.begin() + i + 1, pole.begin() + n, pole.begin() + i);
+  };
+  posun(r.x);
+  posun(r.y);
+  posun(r.cislo);
+  posun(r.druh);
+  r.cislo[n - 1] = 0;  // a run read past its end finds numbers in range
+  for (size_t t = s + 1; t < r.zaciatok.size(); ++t) --r.zaciatok[t];
+  preradOd(r, i);
   uzol->bunka = -1;
 }
 
@@ -114,7 +178,11 @@ void Tmriezka::precisluj(const Tuzol* hlava) {
   for (Tuzol* u = hlava->dalsi; u != nullptr; u = u->dalsi) {
     u->cislo = --n;
     podlaCisla_[u->cislo] = u;
-    if (u->bunka >= 0) bunky_[static_cast<size_t>(u->bunka)][u->miesto].cislo = u->cislo;
+    if (u->bunka == vsade_) {
+      vsetkym_[u->miesto].cislo = u->cislo;
+    } else if (u->bunka >= 0) {
+      riadokBunky(u->bunka).cislo[u->miesto] = static_cast<int32_t>(u->cislo);
+    }
   }
 }
 
@@ -137,11 +205,15 @@ void Tmriezka::obnov(Tuzol* uzol) {
     vloz(uzol, bunka);
     return;
   }
+  if (bunka == vsade_) {
+    vsetkym_[uzol->miesto].druh = bityDruhu(uzol);
+    return;
+  }
   const Tobjekt& o = *uzol->objekt;
-  Tzaznam& z = bunky_[static_cast<size_t>(bunka)][uzol->miesto];
-  z.x = o.x;
-  z.y = o.y;
-  z.druh = bityDruhu(uzol);
+  Triadok& r = riadokBunky(bunka);
+  r.x[uzol->miesto] = static_cast<float>(o.x);
+  r.y[uzol->miesto] = static_cast<float>(o.y);
+  r.druh[uzol->miesto] = bityDruhu(uzol);
   zapamatajPolomer(bunka, o.polomer);
 }
 
@@ -153,30 +225,40 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
   uint32_t n = 0;
   for (const Tuzol* u = hlava->dalsi; u != nullptr; u = u->dalsi, ++n) {
     if (u->bunka != bunkaPre(u)) return false;
-    const Tzaznam& z = bunky_[static_cast<size_t>(u->bunka)][u->miesto];
-    if (z.cislo != u->cislo || z.druh != bityDruhu(u)) return false;
-    if (!(z.x == u->objekt->x || z.x != z.x) || !(z.y == u->objekt->y || z.y != z.y)) return false;
+    if (u->bunka == vsade_) {
+      if (u->miesto >= vsetkym_.size()) return false;
+      const Tzaznam& z = vsetkym_[u->miesto];
+      if (z.cislo != u->cislo || z.druh != bityDruhu(u)) return false;
+    } else {
+      const Triadok& r = riadokBunky(u->bunka);
+      const size_t s = static_cast<size_t>(u->bunka % stlpce_);
+      const size_t i = u->miesto;
+      if (i < r.zaciatok[s] || i >= r.zaciatok[s + 1]) return false;
+      if (r.cislo[i] != static_cast<int32_t>(u->cislo) || r.druh[i] != bityDruhu(u)) return false;
+      if (r.x[i] != static_cast<float>(u->objekt->x) || r.y[i] != static_cast<float>(u->objekt->y)) {
+        return false;
+      }
+    }
     if (u->cislo >= dalsieCislo_ || podlaCisla_[u->cislo] != u) return false;
     if (u->dalsi != nullptr && u->dalsi->cislo >= u->cislo) return false;
-    if (u->miesto > 0 && bunky_[static_cast<size_t>(u->bunka)][u->miesto - 1].cislo >= u->cislo) {
-      return false;
-    }
     const int32_t p = std::abs(u->objekt->polomer);
     if (u->bunka != vsade_ && vrstva(u->bunka) == skaly && p > najvacsiPolomerSkaly_) return false;
     if (u->bunka != vsade_ && vrstva(u->bunka) != skaly && p > najvacsiPolomer_) return false;
     if (u->bunka != vsade_ && vrstva(u->bunka) == ryby && p > najvacsiPolomerRyby_) return false;
   }
-  return n == pocet_;
+  size_t vRiadkoch = vsetkym_.size();
+  for (const Triadok& r : rady_) vRiadkoch += r.pocet();
+  return n == pocet_ && vRiadkoch == pocet_;
 }
 
 namespace {
 
-// Marks the entry's number when blizko, it is below pod and of a wanted kind. Without
-// branches: the test of an entry near the border of the reach is a coin toss.
-inline void navrhni(uint64_t* znacky, const Tmriezka::Tzaznam& z, bool blizko, uint32_t pod,
+// Marks the number cislo when blizko, it is below pod and of a wanted kind. Without branches:
+// the test of an entry near the border of the reach is a coin toss.
+inline void navrhni(uint64_t* znacky, uint32_t cislo, uint32_t druh, bool blizko, uint32_t pod,
                     uint32_t ktore) {
-  const uint64_t ano = uint64_t{blizko} & uint64_t{z.cislo < pod} & uint64_t{(ktore & z.druh) != 0};
-  znacky[z.cislo / 64] |= ano << (z.cislo % 64);
+  const uint64_t ano = uint64_t{blizko} & uint64_t{cislo < pod} & uint64_t{(ktore & druh) != 0};
+  znacky[cislo / 64] |= ano << (cislo % 64);
 }
 
 }  // namespace
@@ -230,11 +312,11 @@ void Tokolie::oznacVpredu(uint32_t od, uint32_t pod) {
   uint64_t* znacky = m.znackyVpredu_.data();
   for (int32_t v = 0; v < Tmriezka::vrstiev; ++v) {
     if ((druhyVpredu_ & Tmriezka::druhyVrstvy(v)) == 0) continue;
-    m.oznacKruh(znacky, m.zaciatok(v), x_, y_, pod,
+    m.oznacKruh(znacky, v, x_, y_, pod,
                 {dosahVpredu_, druhyVpredu_ & Tmriezka::druhyVrstvy(v), vpravo_ ? 1 : -1, od});
   }
-  for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
-    navrhni(znacky, z, z.cislo >= od, pod, druhyVpredu_);
+  for (const Tmriezka::Tzaznam& z : m.vsetkym_) {
+    navrhni(znacky, z.cislo, z.druh, z.cislo >= od, pod, druhyVpredu_);
   }
 }
 
@@ -253,17 +335,16 @@ void Tokolie::nehladajVpredu() {
   for (int32_t i = 0; i <= slovo_; ++i) mriezka_->znackyVpredu_[static_cast<size_t>(i)] = 0;
 }
 
-void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
+void Tmriezka::oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, uint32_t pod,
                          TkruhHladania kruh) const {
   if (kruh.dosah < 0) return;
-  // The sum the rules round: below dosah squared after rounding means below r squared.
+  // The sum the rules round: below dosah squared after rounding means below r squared. The rows
+  // keep floats, off by far less than a pixel here: the test of an entry takes one pixel more.
   const double r = kruh.dosah + 1.0;
   const double r2 = r * r;
-  const double strana = kruh.strana;
-  const uint32_t od = kruh.od;
-  const uint32_t ktore = kruh.ktore;
+  const float polomer2 = static_cast<float>((r + 1) * (r + 1));
   const double k = velkostBunky;
-  const std::vector<Tzaznam>* vrstva = bunky_.data() + prve;
+  const Triadok* rady = rady_.data() + static_cast<ptrdiff_t>(vrstva) * riadky_;
   const int32_t r0 = riadok(y - r);
   const int32_t r1 = riadok(y + r);
   for (int32_t riadok = r0; riadok <= r1; ++riadok) {
@@ -275,19 +356,61 @@ void Tmriezka::oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uin
     const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
     const int32_t c0 = stlpec(kruh.strana > 0 ? x : x - polsirka);
     const int32_t c1 = stlpec(kruh.strana < 0 ? x : x + polsirka);
-    const std::vector<Tzaznam>* bunky = vrstva + riadok * stlpce_;
-    for (int32_t s = c0; s <= c1; ++s) {
-      const Tzaznam* prvy = bunky[s].data();
-      for (const Tzaznam* z = prvy + bunky[s].size(); z-- != prvy;) {
-        if (z->cislo < od) break;  // the rest of the cell is numbered lower still
-        // Without branches: the test of an entry near the border of the reach is a coin toss.
-        // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
-        const double u = z->x - x;
-        const double v = z->y - y;
-        navrhni(znacky, *z, (u * u + v * v < r2) & (u * strana >= 0), pod, ktore);
-      }
-    }
+    const Triadok& rad = rady[riadok];
+    oznacBeh(znacky, rad, rad.zaciatok[static_cast<size_t>(c0)],
+             rad.zaciatok[static_cast<size_t>(c1) + 1], static_cast<float>(x),
+             static_cast<float>(y), polomer2, static_cast<float>(kruh.strana), kruh.od, pod,
+             kruh.ktore);
   }
+}
+
+void Tmriezka::oznacBeh(uint64_t* znacky, const Triadok& r, uint32_t zaciatok, uint32_t koniec,
+                        float x, float y, float polomer2, float strana, uint32_t od, uint32_t pod,
+                        uint32_t ktore) {
+  // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
+#if defined(__x86_64__) && defined(__SSE2__)
+  const __m128 jaX = _mm_set1_ps(x);
+  const __m128 jaY = _mm_set1_ps(y);
+  const __m128 hranica = _mm_set1_ps(polomer2);
+  const __m128 smer = _mm_set1_ps(strana);
+  const __m128i nad = _mm_set1_epi32(static_cast<int32_t>(od) - 1);
+  const __m128i pred = _mm_set1_epi32(static_cast<int32_t>(pod));
+  const __m128i druhy = _mm_set1_epi32(static_cast<int32_t>(ktore));
+  const __m128i kon = _mm_set1_epi32(static_cast<int32_t>(koniec));
+  const __m128i nula = _mm_setzero_si128();
+  __m128i index = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(zaciatok)),
+                                _mm_setr_epi32(0, 1, 2, 3));
+  for (uint32_t i = zaciatok; i < koniec; i += 4) {
+    const __m128 u = _mm_sub_ps(_mm_loadu_ps(&r.x[i]), jaX);
+    const __m128 v = _mm_sub_ps(_mm_loadu_ps(&r.y[i]), jaY);
+    const __m128 blizko = _mm_and_ps(
+        _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v)), hranica),
+        _mm_cmpge_ps(_mm_mul_ps(u, smer), _mm_setzero_ps()));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&r.cislo[i]));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&r.druh[i]));
+    __m128i ano = _mm_and_si128(_mm_cmpgt_epi32(c, nad), _mm_cmplt_epi32(c, pred));
+    ano = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(d, druhy), nula), ano);
+    ano = _mm_and_si128(ano, _mm_cmplt_epi32(index, kon));  // past the run: another cell's
+    const int bity = _mm_movemask_ps(_mm_and_ps(blizko, _mm_castsi128_ps(ano)));
+    const auto oznac = [&](uint32_t j) {
+      const auto cislo = static_cast<uint32_t>(r.cislo[i + j]);
+      znacky[cislo / 64] |= static_cast<uint64_t>((bity >> j) & 1) << (cislo % 64);
+    };
+    oznac(0);
+    oznac(1);
+    oznac(2);
+    oznac(3);
+    index = _mm_add_epi32(index, _mm_set1_epi32(4));
+  }
+#else
+  for (uint32_t i = zaciatok; i < koniec; ++i) {
+    const float u = r.x[i] - x;
+    const float v = r.y[i] - y;
+    const auto cislo = static_cast<uint32_t>(r.cislo[i]);
+    navrhni(znacky, cislo, r.druh[i], (u * u + v * v < polomer2) & (u * strana >= 0) & (cislo >= od),
+            pod, ktore);
+  }
+#endif
 }
 
 void Tokolie::oznac(uint32_t pod) {
@@ -297,16 +420,12 @@ void Tokolie::oznac(uint32_t pod) {
   const uint32_t skaly = druhy(druh::prekazka);
   const uint32_t ryby = druhy_ & Tmriezka::druhyRyb;
   const uint32_t ostatne = druhy_ & ~Tmriezka::druhyRyb & ~skaly;
-  if (ryby != 0) m.oznacKruh(znacky, m.zaciatok(Tmriezka::ryby), x_, y_, pod, {dosah_, ryby});
-  if (ostatne != 0) {
-    m.oznacKruh(znacky, m.zaciatok(Tmriezka::ostatne), x_, y_, pod, {dosah_, ostatne});
-  }
+  if (ryby != 0) m.oznacKruh(znacky, Tmriezka::ryby, x_, y_, pod, {dosah_, ryby});
+  if (ostatne != 0) m.oznacKruh(znacky, Tmriezka::ostatne, x_, y_, pod, {dosah_, ostatne});
   if ((druhy_ & skaly) != 0) {
-    m.oznacKruh(znacky, m.zaciatok(Tmriezka::skaly), x_, y_, pod, {dosahSkal_, skaly});
+    m.oznacKruh(znacky, Tmriezka::skaly, x_, y_, pod, {dosahSkal_, skaly});
   }
-  for (const Tmriezka::Tzaznam& z : m.bunky_[static_cast<size_t>(m.vsade_)]) {
-    navrhni(znacky, z, true, pod, druhy_);
-  }
+  for (const Tmriezka::Tzaznam& z : m.vsetkym_) navrhni(znacky, z.cislo, z.druh, true, pod, druhy_);
   oznacVpredu(vpredoOd_, pod);
   if (naCeste_) oznacNaCeste(pod);
 }
@@ -321,22 +440,26 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
   const double dy = cestaY_;
   const double dlzka2 = dx * dx + dy * dy;
   // A rock that hides one end has its centre within its radius of a point of the segment
-  // (rounding adds less than half a pixel): within this margin of the segment.
-  const double okraj = m.najvacsiPolomerSkaly_ + 1.0;
-  const auto mozeZakryvat = [&](const Tmriezka::Tzaznam& z) {
-    const double ux = z.x - ax;
-    const double uy = z.y - ay;
+  // (rounding adds less than half a pixel, the rows' floats far less): within this margin of
+  // the segment.
+  const double okraj = m.najvacsiPolomerSkaly_ + 2.0;
+  const auto mozeZakryvat = [&](const Tmriezka::Triadok& r, size_t i) {
+    const double ux = r.x[i] - ax;
+    const double uy = r.y[i] - ay;
     const double t = dlzka2 > 0 ? std::clamp((ux * dx + uy * dy) / dlzka2, 0.0, 1.0) : 0.0;
     const double ex = ux - t * dx;
     const double ey = uy - t * dy;
-    const double p = std::abs(m.podlaCisla_[z.cislo]->objekt->polomer) + 1.0;
+    const double p = std::abs(m.podlaCisla_[static_cast<size_t>(r.cislo[i])]->objekt->polomer) + 2.0;
     return !(ex * ex + ey * ey >= p * p);  // also true for what is not a number
   };
-  const size_t prve = static_cast<size_t>(m.zaciatok(Tmriezka::skaly));
+  const Tmriezka::Triadok* rady = m.rady_.data() + static_cast<ptrdiff_t>(Tmriezka::skaly) * m.riadky_;
   if (!m.dovera(ax + dx, ay + dy)) {
     // The far end is where the grid does not look: every rock.
-    for (size_t b = prve; b < prve + static_cast<size_t>(m.buniek_); ++b) {
-      for (const Tmriezka::Tzaznam& z : m.bunky_[b]) navrhni(znacky, z, true, pod, skaly);
+    for (int32_t riadok = 0; riadok < m.riadky_; ++riadok) {
+      const Tmriezka::Triadok& r = rady[riadok];
+      for (size_t i = 0; i < r.pocet(); ++i) {
+        navrhni(znacky, static_cast<uint32_t>(r.cislo[i]), r.druh[i], true, pod, skaly);
+      }
     }
     return;
   }
@@ -365,11 +488,10 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
     const double xb = ax + t1 * dx;
     const int32_t c0 = m.stlpec(std::min(xa, xb) - okraj);
     const int32_t c1 = m.stlpec(std::max(xa, xb) + okraj);
-    for (int32_t s = c0; s <= c1; ++s) {
-      for (const Tmriezka::Tzaznam& z :
-           m.bunky_[prve + static_cast<size_t>(riadok * m.stlpce_ + s)]) {
-        navrhni(znacky, z, mozeZakryvat(z), pod, skaly);
-      }
+    const Tmriezka::Triadok& r = rady[riadok];
+    for (size_t i = r.zaciatok[static_cast<size_t>(c0)]; i < r.zaciatok[static_cast<size_t>(c1) + 1];
+         ++i) {
+      navrhni(znacky, static_cast<uint32_t>(r.cislo[i]), r.druh[i], mozeZakryvat(r, i), pod, skaly);
     }
   }
 }

@@ -16,9 +16,11 @@ struct Tuzol;
 //
 // Each entry gets a number when it is added (a newer entry a higher one, so list order is
 // descending number) and sits in one bucket: the cell of its centre, or the bucket of entries
-// proposed to everyone. A bucket keeps its entries in ascending number, so that a walker who
-// wants only the entries met first reads each cell from its end and stops early. Rocks have
-// cells of their own, so that a walker looking along a line of sight meets only rocks there.
+// proposed to everyone. The cells of a row lie one after another in memory, so that a walker
+// reads the cells its query crosses in a row as one run, four entries at a time, without a
+// branch per entry or per cell. The cells come in layers: fish, rocks and the rest, so that a
+// walker looking along a line of sight meets only rocks there, and one looking for fish reads
+// no treasure.
 // The bucket proposed to everyone holds the boat (there is one) and any entry so far out, or so
 // broken (not a number), that the rounded squared distances of the rules could no longer be
 // trusted to grow with the distance.
@@ -77,10 +79,8 @@ class Tmriezka {
 
   bool zapnuta = false;  // proposes only while the scene moves its objects
 
-  // An entry as its bucket keeps it: where it was put last, by its number.
+  // What the bucket proposed to everyone keeps of an entry.
   struct Tzaznam {
-    double x;
-    double y;
     uint32_t cislo;
     uint32_t druh;  // its bits, as in a set of kinds: its kind, and a fish's with its facing
   };
@@ -88,8 +88,19 @@ class Tmriezka {
  private:
   friend class Tokolie;
 
+  // A row of cells of one layer: the entries of its cells one cell after another, left to
+  // right, as parallel arrays, so that the cells a query crosses in a row are read as one run.
+  // Positions are kept as floats: a query is widened to cover their rounding.
+  struct Triadok {
+    std::vector<float> x;
+    std::vector<float> y;
+    std::vector<int32_t> cislo;
+    std::vector<uint32_t> druh;  // bits as in Tzaznam
+    std::vector<uint32_t> zaciatok;  // cell s holds the entries from zaciatok[s] to zaciatok[s + 1]
+    uint32_t pocet() const { return zaciatok.back(); }
+  };
+
   static uint32_t bityDruhu(const Tuzol* uzol);
-  // The cells come in layers: a fish looking for fish reads no treasure, nor a treasure fish.
   static constexpr int32_t ryby = 0;
   static constexpr int32_t skaly = 1;
   static constexpr int32_t ostatne = 2;
@@ -103,7 +114,6 @@ class Tmriezka {
                              : ~druhyRyb & ~druhy(druh::prekazka);
   }
   int32_t vrstva(int32_t bunka) const { return bunka / buniek_; }
-  int32_t zaciatok(int32_t vrstva) const { return vrstva * buniek_; }
   bool dovera(double x, double y) const;  // inside the area where positions are trusted
   int32_t stlpec(double x) const;
   int32_t riadok(double y) const;
@@ -111,16 +121,28 @@ class Tmriezka {
   void zapamatajPolomer(int32_t bunka, int32_t polomer);
   void vloz(Tuzol* uzol, int32_t bunka);
   void vyber(Tuzol* uzol);
-  void preradOd(std::vector<Tzaznam>& zaznamy, size_t od);  // their entries learn their places
+  void preradOd(const Triadok& r, size_t od);  // their entries learn their places
+  void preradVsetkymOd(size_t od);
   void precisluj(const Tuzol* hlava);
-  // Marks the entries numbered below pod in the circle around (x, y), looking in the cells that
-  // start at bucket prve.
-  void oznacKruh(uint64_t* znacky, int32_t prve, double x, double y, uint32_t pod,
+  // Marks the entries numbered below pod in the circle around (x, y), looking in the cells of
+  // the layer vrstva.
+  void oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, uint32_t pod,
                  TkruhHladania kruh) const;
 
-  // Each bucket starts with room for this many entries; a crowd beyond it grows the bucket once.
-  static constexpr size_t miestoVBunke = 16;
-  static constexpr size_t miestoPreSkaly = 4;
+  Triadok& riadokBunky(int32_t bunka) { return rady_[static_cast<size_t>(bunka / stlpce_)]; }
+  const Triadok& riadokBunky(int32_t bunka) const {
+    return rady_[static_cast<size_t>(bunka / stlpce_)];
+  }
+  // Marks the entries from zaciatok to below koniec of a row that pass the query's tests.
+  static void oznacBeh(uint64_t* znacky, const Triadok& r, uint32_t zaciatok, uint32_t koniec,
+                       float x, float y, float polomer2, float strana, uint32_t od, uint32_t pod,
+                       uint32_t ktore);
+
+  // Each row starts with room for this many entries; a crowd beyond it grows the row.
+  static constexpr size_t miestoVRiadku = 128;
+  static constexpr size_t miestoPreSkaly = 32;
+  // A run is read four entries at a time, possibly past its last entry.
+  static constexpr size_t presah = 4;
 
   int32_t sirka_;
   int32_t vyska_;
@@ -128,7 +150,8 @@ class Tmriezka {
   int32_t riadky_;
   int32_t buniek_;  // cells in a layer
   int32_t vsade_;   // the bucket proposed to everyone, after the layers of cells
-  std::vector<std::vector<Tzaznam>> bunky_;
+  std::vector<Triadok> rady_;  // the rows of the layers, layer after layer
+  std::vector<Tzaznam> vsetkym_;  // the bucket proposed to everyone
   std::vector<Tuzol*> podlaCisla_;      // entry by its number
   std::vector<uint64_t> znacky_;        // one bit per number: the proposals of the current walk
   std::vector<uint64_t> znackyVpredu_;  // the same for those ahead (Tokolie::hladajAjVpredu)

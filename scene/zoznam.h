@@ -14,7 +14,7 @@ struct Tuzol {
   // Kept by the grid of the scene's list (scene/mriezka.h).
   uint32_t cislo = 0;   // a newer entry has a higher number
   int32_t bunka = -1;   // bucket of the grid
-  uint32_t miesto = 0;  // place in the bucket
+  uint32_t miesto = 0;  // place in the row of cells its bucket is in
   // A walker's own hint for its next walk: below which number its look ahead can wait (see
   // Tokolie::hladajAjVpredu). Any value gives the same walk.
   uint32_t prahVpredu = 0;

@@ -287,6 +287,14 @@ TEST(Mriezka, ScenesWhereAGridCouldMissSomeoneGiveTheSameBitsAsTheWholeWalk) {
          for (int i = 0; i < 20; ++i) ryba<Tryba1>(s, druh::pyrana, 700, 281 + 2 * i, true, 0.7);
        },
        3, nullptr},
+      {"a crowd along a row border, more than a row has room for at first, crosses it to and fro",
+       [](Tscena& s) {
+         hracDaleko(s);
+         for (int i = 0; i < 300; ++i) {
+           ryba<Tryba1>(s, druh::pyrana, 5.0 + 2.1 * i, 318.5 + (i % 5), i % 3 == 0, 0.3);
+         }
+       },
+       12, nullptr},
       {"a treasure above the surface 30 pixels from the boat is delivered",
        [](Tscena& s) {
          hracDaleko(s);
