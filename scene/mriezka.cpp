@@ -13,8 +13,8 @@
 Tmriezka::Tmriezka(int32_t sirka, int32_t vyska)
     : sirka_(sirka),
       vyska_(vyska),
-      stlpce_(std::max(1, (sirka + velkostBunky - 1) / velkostBunky)),
-      riadky_(std::max(1, (vyska + velkostBunky - 1) / velkostBunky)),
+      stlpce_(std::max(1, (sirka + sirkaBunky - 1) / sirkaBunky)),
+      riadky_(std::max(1, (vyska + vyskaBunky - 1) / vyskaBunky)),
       buniek_(stlpce_ * riadky_),
       vsade_(vrstiev * buniek_),
       rady_(static_cast<size_t>(vrstiev * riadky_)) {
@@ -57,11 +57,11 @@ inline int32_t vBunkach(double v, double posledna) {
 
 // Positions off the playfield belong to the border cells, which is all a query needs.
 int32_t Tmriezka::stlpec(double x) const {
-  return vBunkach(x * (1.0 / velkostBunky), stlpce_ - 1.0);
+  return vBunkach(x * (1.0 / sirkaBunky), stlpce_ - 1.0);
 }
 
 int32_t Tmriezka::riadok(double y) const {
-  return vBunkach(y * (1.0 / velkostBunky), riadky_ - 1.0);
+  return vBunkach(y * (1.0 / vyskaBunky), riadky_ - 1.0);
 }
 
 int32_t Tmriezka::bunkaPre(const Tuzol* uzol) const {
@@ -335,36 +335,8 @@ void Tokolie::nehladajVpredu() {
   for (int32_t i = 0; i <= slovo_; ++i) mriezka_->znackyVpredu_[static_cast<size_t>(i)] = 0;
 }
 
-void Tmriezka::oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, uint32_t pod,
-                         TkruhHladania kruh) const {
-  if (kruh.dosah < 0) return;
-  // The sum the rules round: below dosah squared after rounding means below r squared. The rows
-  // keep floats, off by far less than a pixel here: the test of an entry takes one pixel more.
-  const double r = kruh.dosah + 1.0;
-  const double r2 = r * r;
-  const float polomer2 = static_cast<float>((r + 1) * (r + 1));
-  const double k = velkostBunky;
-  const Triadok* rady = rady_.data() + static_cast<ptrdiff_t>(vrstva) * riadky_;
-  const int32_t r0 = riadok(y - r);
-  const int32_t r1 = riadok(y + r);
-  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
-    // Only the cells of this row that the circle can cross: dy is the nearest the row comes to
-    // y (a border row also holds what lies beyond the playfield).
-    const double hore = riadok == 0 ? y : std::max(y, riadok * k);
-    const double dole = riadok == riadky_ - 1 ? y : std::min(y, (riadok + 1) * k);
-    const double dy = std::max(hore - y, y - dole);
-    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
-    const int32_t c0 = stlpec(kruh.strana > 0 ? x : x - polsirka);
-    const int32_t c1 = stlpec(kruh.strana < 0 ? x : x + polsirka);
-    const Triadok& rad = rady[riadok];
-    oznacBeh(znacky, rad, rad.zaciatok[static_cast<size_t>(c0)],
-             rad.zaciatok[static_cast<size_t>(c1) + 1], static_cast<float>(x),
-             static_cast<float>(y), polomer2, static_cast<float>(kruh.strana), kruh.od, pod,
-             kruh.ktore);
-  }
-}
-
-void Tmriezka::oznacBeh(uint64_t* znacky, const Triadok& r, uint32_t zaciatok, uint32_t koniec,
+// Inlined into the loop over the rows, so that the query is set up once.
+[[gnu::always_inline]] inline void Tmriezka::oznacBeh(uint64_t* znacky, const Triadok& r, uint32_t zaciatok, uint32_t koniec,
                         float x, float y, float polomer2, float strana, uint32_t od, uint32_t pod,
                         uint32_t ktore) {
   // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
@@ -412,6 +384,36 @@ void Tmriezka::oznacBeh(uint64_t* znacky, const Triadok& r, uint32_t zaciatok, u
   }
 #endif
 }
+
+void Tmriezka::oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, uint32_t pod,
+                         TkruhHladania kruh) const {
+  if (kruh.dosah < 0) return;
+  // The sum the rules round: below dosah squared after rounding means below r squared. The rows
+  // keep floats, off by far less than a pixel here: the test of an entry takes one pixel more.
+  const double r = kruh.dosah + 1.0;
+  const double r2 = r * r;
+  const float polomer2 = static_cast<float>((r + 1) * (r + 1));
+  const double k = vyskaBunky;
+  const Triadok* rady = rady_.data() + static_cast<ptrdiff_t>(vrstva) * riadky_;
+  const int32_t r0 = riadok(y - r);
+  const int32_t r1 = riadok(y + r);
+  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
+    // Only the cells of this row that the circle can cross: dy is the nearest the row comes to
+    // y (a border row also holds what lies beyond the playfield).
+    const double hore = riadok == 0 ? y : std::max(y, riadok * k);
+    const double dole = riadok == riadky_ - 1 ? y : std::min(y, (riadok + 1) * k);
+    const double dy = std::max(hore - y, y - dole);
+    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
+    const int32_t c0 = stlpec(kruh.strana > 0 ? x : x - polsirka);
+    const int32_t c1 = stlpec(kruh.strana < 0 ? x : x + polsirka);
+    const Triadok& rad = rady[riadok];
+    oznacBeh(znacky, rad, rad.zaciatok[static_cast<size_t>(c0)],
+             rad.zaciatok[static_cast<size_t>(c1) + 1], static_cast<float>(x),
+             static_cast<float>(y), polomer2, static_cast<float>(kruh.strana), kruh.od, pod,
+             kruh.ktore);
+  }
+}
+
 
 void Tokolie::oznac(uint32_t pod) {
   Tmriezka& m = *mriezka_;
@@ -463,7 +465,7 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
     }
     return;
   }
-  const double k = Tmriezka::velkostBunky;
+  const double k = Tmriezka::vyskaBunky;
   const int32_t r0 = m.riadok(std::min(ay, ay + dy) - okraj);
   const int32_t r1 = m.riadok(std::max(ay, ay + dy) + okraj);
   for (int32_t riadok = r0; riadok <= r1; ++riadok) {

@@ -51,7 +51,10 @@ struct TkruhHladania {
 
 class Tmriezka {
  public:
-  static constexpr int32_t velkostBunky = 32;  // pixels
+  // A cell in pixels. The cells a query crosses in a row are read as one run, so narrow cells
+  // cost nothing and fit the run to the circle.
+  static constexpr int32_t sirkaBunky = 8;
+  static constexpr int32_t vyskaBunky = 32;
   // How far outside the playfield the grid still trusts positions; beyond that the squared
   // distances of two points could pass 2^31.
   static constexpr double okraj = 10000;
