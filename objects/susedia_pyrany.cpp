@@ -77,6 +77,15 @@ void najdiSusedne(const int16_t (&xy)[2 * miesto], int32_t n, uint32_t (&susedne
 #endif
 }
 
+// std::popcount is a library call on a processor without the instruction, which the build may
+// not assume; this is a few instructions inline.
+inline int pocetBitov(uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 }  // namespace
 
 int32_t najdiCiel(Tsused* s, int32_t n) {
@@ -104,7 +113,7 @@ int32_t najdiCiel(Tsused* s, int32_t n) {
       for (uint32_t b = pridane; b != 0; b &= b - 1) nova |= susedne[std::countr_zero(b)] & platne;
     }
     zvysne &= ~skupina;
-    const int pocet = std::popcount(skupina);
+    const int pocet = pocetBitov(skupina);
     if (pocet > najviac) {
       najviac = pocet;
       ciel = prvy;

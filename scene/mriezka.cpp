@@ -14,14 +14,19 @@ Tmriezka::Tmriezka(int32_t sirka, int32_t vyska)
     : sirka_(sirka),
       vyska_(vyska),
       stlpce_(std::max(1, (sirka + sirkaBunky - 1) / sirkaBunky)),
-      riadky_(std::max(1, (vyska + vyskaBunky - 1) / vyskaBunky)),
-      buniek_(stlpce_ * riadky_),
-      vsade_(vrstiev * buniek_),
-      rady_(static_cast<size_t>(vrstiev * riadky_)) {
+      vsade_(0) {
+  int32_t riadkov = 0;
+  for (int32_t v = 0; v < vrstiev; ++v) {
+    vrstvy_[v].riadky = std::max(1, (vyska + vyskaRiadku(v) - 1) / vyskaRiadku(v));
+    vrstvy_[v].prvy = riadkov;
+    riadkov += vrstvy_[v].riadky;
+  }
+  vsade_ = riadkov * stlpce_;
+  rady_.resize(static_cast<size_t>(riadkov));
   for (size_t i = 0; i < rady_.size(); ++i) {
     Triadok& r = rady_[i];
     const size_t miesto =
-        static_cast<int32_t>(i) / riadky_ == skaly ? miestoPreSkaly : miestoVRiadku;
+        vrstva(static_cast<int32_t>(i) * stlpce_) == skaly ? miestoPreSkaly : miestoVRiadku;
     r.x.resize(miesto + presah, 0);
     r.y.resize(miesto + presah, 0);
     r.cislo.resize(miesto + presah, 0);
@@ -60,15 +65,16 @@ int32_t Tmriezka::stlpec(double x) const {
   return vBunkach(x * (1.0 / sirkaBunky), stlpce_ - 1.0);
 }
 
-int32_t Tmriezka::riadok(double y) const {
-  return vBunkach(y * (1.0 / vyskaBunky), riadky_ - 1.0);
+int32_t Tmriezka::riadok(int32_t vrstva, double y) const {
+  return vBunkach(y * (1.0 / vyskaRiadku(vrstva)), vrstvy_[vrstva].riadky - 1.0);
 }
 
 int32_t Tmriezka::bunkaPre(const Tuzol* uzol) const {
   if (uzol->druh == druh::lod) return vsade_;
   const Tobjekt& o = *uzol->objekt;
   if (!dovera(o.x, o.y)) return vsade_;
-  return vrstvaDruhu(uzol->druh) * buniek_ + riadok(o.y) * stlpce_ + stlpec(o.x);
+  const int32_t v = vrstvaDruhu(uzol->druh);
+  return (vrstvy_[v].prvy + riadok(v, o.y)) * stlpce_ + stlpec(o.x);
 }
 
 void Tmriezka::zapamatajPolomer(int32_t bunka, int32_t polomer) {
@@ -393,15 +399,16 @@ void Tmriezka::oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, u
   const double r = kruh.dosah + 1.0;
   const double r2 = r * r;
   const float polomer2 = static_cast<float>((r + 1) * (r + 1));
-  const double k = vyskaBunky;
-  const Triadok* rady = rady_.data() + static_cast<ptrdiff_t>(vrstva) * riadky_;
-  const int32_t r0 = riadok(y - r);
-  const int32_t r1 = riadok(y + r);
+  const double k = vyskaRiadku(vrstva);
+  const int32_t riadky = vrstvy_[vrstva].riadky;
+  const Triadok* rady = rady_.data() + vrstvy_[vrstva].prvy;
+  const int32_t r0 = riadok(vrstva, y - r);
+  const int32_t r1 = riadok(vrstva, y + r);
   for (int32_t riadok = r0; riadok <= r1; ++riadok) {
     // Only the cells of this row that the circle can cross: dy is the nearest the row comes to
     // y (a border row also holds what lies beyond the playfield).
     const double hore = riadok == 0 ? y : std::max(y, riadok * k);
-    const double dole = riadok == riadky_ - 1 ? y : std::min(y, (riadok + 1) * k);
+    const double dole = riadok == riadky - 1 ? y : std::min(y, (riadok + 1) * k);
     const double dy = std::max(hore - y, y - dole);
     const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
     const int32_t c0 = stlpec(kruh.strana > 0 ? x : x - polsirka);
@@ -454,10 +461,11 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
     const double p = std::abs(m.podlaCisla_[static_cast<size_t>(r.cislo[i])]->objekt->polomer) + 2.0;
     return !(ex * ex + ey * ey >= p * p);  // also true for what is not a number
   };
-  const Tmriezka::Triadok* rady = m.rady_.data() + static_cast<ptrdiff_t>(Tmriezka::skaly) * m.riadky_;
+  const Tmriezka::Tvrstva& vrstva = m.vrstvy_[Tmriezka::skaly];
+  const Tmriezka::Triadok* rady = m.rady_.data() + vrstva.prvy;
   if (!m.dovera(ax + dx, ay + dy)) {
     // The far end is where the grid does not look: every rock.
-    for (int32_t riadok = 0; riadok < m.riadky_; ++riadok) {
+    for (int32_t riadok = 0; riadok < vrstva.riadky; ++riadok) {
       const Tmriezka::Triadok& r = rady[riadok];
       for (size_t i = 0; i < r.pocet(); ++i) {
         navrhni(znacky, static_cast<uint32_t>(r.cislo[i]), r.druh[i], true, pod, skaly);
@@ -465,15 +473,15 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
     }
     return;
   }
-  const double k = Tmriezka::vyskaBunky;
-  const int32_t r0 = m.riadok(std::min(ay, ay + dy) - okraj);
-  const int32_t r1 = m.riadok(std::max(ay, ay + dy) + okraj);
+  const double k = Tmriezka::vyskaBunkySkal;
+  const int32_t r0 = m.riadok(Tmriezka::skaly, std::min(ay, ay + dy) - okraj);
+  const int32_t r1 = m.riadok(Tmriezka::skaly, std::max(ay, ay + dy) + okraj);
   for (int32_t riadok = r0; riadok <= r1; ++riadok) {
     // The part of the segment within the margin of this row (a border row also holds what lies
     // beyond the playfield), then the cells within the margin of that part.
     double hore = riadok == 0 ? -okraj - Tmriezka::okraj : riadok * k - okraj;
     double dole =
-        riadok == m.riadky_ - 1 ? m.vyska_ + Tmriezka::okraj + okraj : (riadok + 1) * k + okraj;
+        riadok == vrstva.riadky - 1 ? m.vyska_ + Tmriezka::okraj + okraj : (riadok + 1) * k + okraj;
     double t0 = 0;
     double t1 = 1;
     if (dy != 0) {
@@ -540,7 +548,8 @@ Tuzol* Tokolie::dalsi() {
   }
 
   int64_t cislo = najvyssiaZnacka();
-  if (vpredoOd_ > 0 && cislo < vpredoOd_) {
+  // One test, rarely true: there is no number below 0.
+  if (cislo < int64_t{vpredoOd_} && vpredoOd_ > 0) {
     // The walk has come to the numbers whose look ahead was put off: look now.
     const uint32_t od = vpredoOd_;
     vpredoOd_ = 0;

@@ -55,6 +55,8 @@ class Tmriezka {
   // cost nothing and fit the run to the circle.
   static constexpr int32_t sirkaBunky = 8;
   static constexpr int32_t vyskaBunky = 32;
+  // Rocks are few: a walker looking along a line of sight reads fewer, taller rows of them.
+  static constexpr int32_t vyskaBunkySkal = 128;
   // How far outside the playfield the grid still trusts positions; beyond that the squared
   // distances of two points could pass 2^31.
   static constexpr double okraj = 10000;
@@ -116,10 +118,16 @@ class Tmriezka {
            : vrstva == skaly ? druhy(druh::prekazka)
                              : ~druhyRyb & ~druhy(druh::prekazka);
   }
-  int32_t vrstva(int32_t bunka) const { return bunka / buniek_; }
+  int32_t vrstva(int32_t bunka) const {
+    const int32_t riadok = bunka / stlpce_;
+    return riadok < vrstvy_[skaly].prvy ? ryby : riadok < vrstvy_[ostatne].prvy ? skaly : ostatne;
+  }
+  static constexpr int32_t vyskaRiadku(int32_t vrstva) {
+    return vrstva == skaly ? vyskaBunkySkal : vyskaBunky;
+  }
   bool dovera(double x, double y) const;  // inside the area where positions are trusted
   int32_t stlpec(double x) const;
-  int32_t riadok(double y) const;
+  int32_t riadok(int32_t vrstva, double y) const;
   int32_t bunkaPre(const Tuzol* uzol) const;
   void zapamatajPolomer(int32_t bunka, int32_t polomer);
   void vloz(Tuzol* uzol, int32_t bunka);
@@ -150,8 +158,11 @@ class Tmriezka {
   int32_t sirka_;
   int32_t vyska_;
   int32_t stlpce_;
-  int32_t riadky_;
-  int32_t buniek_;  // cells in a layer
+  struct Tvrstva {
+    int32_t riadky;  // its rows
+    int32_t prvy;    // its first row among rady_
+  };
+  Tvrstva vrstvy_[vrstiev];
   int32_t vsade_;   // the bucket proposed to everyone, after the layers of cells
   std::vector<Triadok> rady_;  // the rows of the layers, layer after layer
   std::vector<Tzaznam> vsetkym_;  // the bucket proposed to everyone
