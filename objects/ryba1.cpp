@@ -27,7 +27,7 @@ void Tryba1::pohyb() {
   if ((scena->hrac->stav & 0xE0) == Thrac::neviditelnyBit) vidi = false;
   viditelny = k.D < 250000;
 
-  Tsused susedia[maxSusedov + 1];  // numbered from 1
+  Tsused susedia[maxSusedov + 2];  // numbered from 1, and room to write one past a full table
   int32_t n = 0;
 
   // Every fish that can push it, every piranha that can be its company, every rock that can
@@ -46,14 +46,15 @@ void Tryba1::pohyb() {
       const int32_t d = vzdialenost2(x, y, o.x, o.y);
       // Company counts only while the diver is out of sight at this point of the walk: a rock
       // met later can still hide him, and the piranhas met after it are then recorded.
+      // Written always and counted only when it joins: whether it joins is a coin toss that no
+      // branch should guess.
       const bool vpredu = smer ? x < o.x : x > o.x;
-      if (n < maxSusedov && !vidi && u->druh == druh::pyrana && d < 10000 && o.smer == smer &&
-          vpredu) {
-        n += 1;
-        susedia[n] = {zaokruhli(o.x), zaokruhli(o.y), n, 1};
-        // The table is full: from here on only fish close enough to push matter.
-        if (n == maxSusedov) okolie.nehladajVpredu();
-      }
+      const bool pridaj = (n < maxSusedov) & !vidi & (u->druh == druh::pyrana) & (d < 10000) &
+                          (o.smer == smer) & vpredu;
+      susedia[n + 1] = {zaokruhli(o.x), zaokruhli(o.y), n + 1, 1};
+      n += pridaj;
+      // The table is full: from here on only fish close enough to push matter.
+      if (pridaj && n == maxSusedov) okolie.nehladajVpredu();
       odpudzujOdRyby(tlak, *this, o, d);
     } else if (u->druh == druh::prekazka) {
       const int32_t d = vzdialenost2(x, y, o.x, o.y);

@@ -31,16 +31,6 @@ int32_t dosahOdSkal(const Tobjekt& ryba) {
   return 2 * (scena->objekty.najvacsiPolomerSkaly() + std::abs(ryba.polomer));
 }
 
-void odpudzujOdRyby(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d) {
-  const int32_t r = o.polomer + ryba.polomer;
-  if (d >= 4 * (r * r)) return;
-  if (d < 25) d = 25;
-  const double sila = static_cast<double>(15 * o.polomer) / d;
-  const double odmocnina = std::sqrt(static_cast<double>(d));
-  tlak.x += (ryba.x - o.x) * sila / odmocnina;
-  tlak.y += (ryba.y - o.y) * sila / odmocnina;
-}
-
 void odpudzujOdSkaly(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d) {
   const int32_t r = o.polomer + ryba.polomer;
   if (d >= 4 * (r * r)) return;

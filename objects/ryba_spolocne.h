@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "objects/objekt.h"
@@ -28,8 +29,18 @@ struct Ttlak {
 int32_t dosahOdpudzovania(const Tobjekt& ryba);
 int32_t dosahOdSkal(const Tobjekt& ryba);
 
-// Another fish o, at rounded squared distance d, pushes the fish away when close.
-void odpudzujOdRyby(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d);
+// Another fish o, at rounded squared distance d, pushes the fish away when close. Inline: a
+// fish asks it of every fish near it.
+inline void odpudzujOdRyby(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d) {
+  const int32_t r = o.polomer + ryba.polomer;
+  if (d >= 4 * (r * r)) return;
+  if (d < 25) d = 25;
+  const double sila = static_cast<double>(15 * o.polomer) / d;
+  const double odmocnina = std::sqrt(static_cast<double>(d));
+  tlak.x += (ryba.x - o.x) * sila / odmocnina;
+  tlak.y += (ryba.y - o.y) * sila / odmocnina;
+}
+
 // A rock o, at rounded squared distance d, pushes harder the bigger both are.
 void odpudzujOdSkaly(Ttlak& tlak, const Tobjekt& ryba, const Tobjekt& o, int32_t d);
 // Harmless fish dart away from a diver closer than 60 pixels, visible or not.
