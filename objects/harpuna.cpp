@@ -35,6 +35,7 @@ void Tharpuna::pohyb() {
           // The fish is not killed: it comes back from the left edge.
           o->x = -50;
           o->y = nahoda(scena->vyska);
+          scena->presunutyIny = true;
           minuta();
           scena->oznam(Udalost::Druh::zasahHarpuny, u->druh);
         }

@@ -75,6 +75,7 @@ void Thrac::pohyb() {
     vy += 0.01;
     nesenyPoklad->x = x;
     nesenyPoklad->y = y;
+    scena->presunutyIny = true;
     nesenyPoklad->vx = 0;
     nesenyPoklad->vy = 0;
     zrychlenie = 0.1 / ((nesenyPoklad->stav + 1) * 0.3);

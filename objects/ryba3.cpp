@@ -80,6 +80,7 @@ void Tryba3::pohyb() {
       stav = 0;
       korist->x = -50.0;
       korist->y = nahoda(scena->vyska);
+      scena->presunutyIny = true;
       oddych = nahoda(1000);
       scena->oznam(Udalost::Druh::zjedenieRyby);
     } else {

@@ -54,11 +54,16 @@ Ryba* novaRyba(int32_t sirka, int32_t vyska) {
 }
 
 // Kinds whose move changes no other object's position. The diver carries his treasure, a big
-// fish sends its prey back, a harpoon the fish it hits; after their moves (or those of a kind
-// not listed) every entry is put back in its cell.
+// fish sends its prey back, a harpoon the fish it hits: after their moves every entry is put
+// back in its cell when they say they have moved another (presunutyIny), and always after the
+// move of a kind not listed here.
 bool hybeLenSebou(uint8_t d) {
   return d == druh::pyrana || d == druh::malaRyba || d == druh::poklad || d == druh::prekazka ||
          d == druh::lod;
+}
+
+bool hybeAjInymi(uint8_t d) {
+  return d == druh::hrac || d == druh::velkaRyba || d == druh::harpuna;
 }
 
 }  // namespace
@@ -158,9 +163,10 @@ void Tscena::krok() {
   objekty.naZaciatok();
   for (Tuzol* u = objekty.dalsi(); u != nullptr; u = objekty.dalsi()) {
     if (u->druh == druh::hrac && !hraBezi) continue;
+    presunutyIny = false;
     u->objekt->pohyb();
     if (!pouziMriezku) continue;
-    if (hybeLenSebou(u->druh)) {
+    if (hybeLenSebou(u->druh) || (hybeAjInymi(u->druh) && !presunutyIny)) {
       mriezka.obnov(u);
     } else {
       mriezka.obnovVsetky(objekty.hlava);

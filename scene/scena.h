@@ -61,6 +61,10 @@ class Tscena {
   // The objects that look at the others ask the grid for those near them. Switched off, every
   // one walks the whole list: the same results, slower (tests compare the two).
   bool pouziMriezku = true;
+  // Set by an object that has moved another one during its own move (the diver his treasure, a
+  // big fish its prey, a harpoon the fish it hits): the scene then puts every entry back in its
+  // cell, not only the mover's.
+  bool presunutyIny = false;
   Tmriezka mriezka;  // over objekty
 
   friend class TaktivnaScena;

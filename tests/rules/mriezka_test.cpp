@@ -295,6 +295,21 @@ TEST(Mriezka, ScenesWhereAGridCouldMissSomeoneGiveTheSameBitsAsTheWholeWalk) {
          }
        },
        12, nullptr},
+      {"a treasure the diver carries pushes a treasure where he takes it, in the same tick",
+       [](Tscena& s) {
+         s.hraBezi = true;
+         s.zostavaPokladov = 5;
+         // The carried one is the oldest: it moves last, after the treasure it lands beside.
+         auto* neseny = pridaj<Tpoklad>(s, druh::poklad, 340, 300, 1);
+         pridaj<Tpoklad>(s, druh::poklad, 300, 302, 1);
+         s.hrac = pridaj<Thrac>(s, druh::hrac, 300.0, 300.0, 0.0, 0.0);
+         s.hrac->nesenyPoklad = neseny;
+         s.hrac->stav = static_cast<uint8_t>(s.hrac->stav + Thrac::nesie);
+       },
+       2,
+       [](Tscena& s) {
+         EXPECT_NE(prvy(s, druh::poklad)->y, 302) << "the carried treasure pushed it";
+       }},
       {"a treasure above the surface 30 pixels from the boat is delivered",
        [](Tscena& s) {
          hracDaleko(s);
