@@ -26,9 +26,10 @@ struct Tuzol;
 // trusted to grow with the distance.
 //
 // The grid must hold current positions whenever someone asks: the scene puts an entry back in
-// its cell after its move, and everyone after the move of an object that also moves others.
+// its cell after its move, and everyone after the move of an object that has moved others.
 // It proposes only while the scene moves its objects (zapnuta); at any other time, and for a
 // walker outside the trusted area, a neighbourhood is the walk of the whole list.
+
 // Bit of a kind code in a set of kinds.
 constexpr uint32_t druhy(uint8_t druh) {
   return druh < 16 ? 1u << druh : 0;
