@@ -27,10 +27,7 @@ Tmriezka::Tmriezka(int32_t sirka, int32_t vyska)
     Triadok& r = rady_[i];
     const size_t miesto =
         vrstva(static_cast<int32_t>(i) * stlpce_) == skaly ? miestoPreSkaly : miestoVRiadku;
-    r.x.resize(miesto + presah, 0);
-    r.y.resize(miesto + presah, 0);
-    r.cislo.resize(miesto + presah, 0);
-    r.druh.resize(miesto + presah, 0);
+    r.preKazdePole([&](auto& pole) { pole.resize(miesto + presah, 0); });
     r.zaciatok.assign(static_cast<size_t>(stlpce_) + 1, 0);
   }
   vsetkym_.reserve(miestoVRiadku);
@@ -111,19 +108,13 @@ void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
   const size_t n = r.pocet();
   if (n + 1 + presah > r.x.size()) {
     const size_t miesto = 2 * r.x.size();
-    r.x.resize(miesto, 0);
-    r.y.resize(miesto, 0);
-    r.cislo.resize(miesto, 0);
-    r.druh.resize(miesto, 0);
+    r.preKazdePole([&](auto& pole) { pole.resize(miesto, 0); });
   }
   // Last in its cell: the entries of the cells to its right move up by one.
   const size_t i = r.zaciatok[s + 1];
-  const auto posun = [&](auto& pole) { std::copy_backward(pole.begin() + i, pole.begin() + n,
-                                                          pole.begin() + n + 1); };
-  posun(r.x);
-  posun(r.y);
-  posun(r.cislo);
-  posun(r.druh);
+  r.preKazdePole([&](auto& pole) {
+    std::copy_backward(pole.begin() + i, pole.begin() + n, pole.begin() + n + 1);
+  });
   r.x[i] = static_cast<float>(o.x);
   r.y[i] = static_cast<float>(o.y);
   r.cislo[i] = static_cast<int32_t>(uzol->cislo);
@@ -145,13 +136,9 @@ void Tmriezka::vyber(Tuzol* uzol) {
   Triadok& r = riadokBunky(uzol->bunka);
   const size_t s = static_cast<size_t>(uzol->bunka % stlpce_);
   const size_t n = r.pocet();
-  const auto posun = [&](auto& pole) {
+  r.preKazdePole([&](auto& pole) {
     std::copy(pole.begin() + i + 1, pole.begin() + n, pole.begin() + i);
-  };
-  posun(r.x);
-  posun(r.y);
-  posun(r.cislo);
-  posun(r.druh);
+  });
   r.cislo[n - 1] = 0;  // a run read past its end finds numbers in range
   for (size_t t = s + 1; t < r.zaciatok.size(); ++t) --r.zaciatok[t];
   preradOd(r, i);

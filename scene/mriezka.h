@@ -104,6 +104,14 @@ class Tmriezka {
     std::vector<uint32_t> druh;  // bits as in Tzaznam
     std::vector<uint32_t> zaciatok;  // cell s holds the entries from zaciatok[s] to zaciatok[s + 1]
     uint32_t pocet() const { return zaciatok.back(); }
+    // f on each array of the entries, which always move together.
+    template <typename F>
+    void preKazdePole(F&& f) {
+      f(x);
+      f(y);
+      f(cislo);
+      f(druh);
+    }
   };
 
   static uint32_t bityDruhu(const Tuzol* uzol);
