@@ -37,7 +37,12 @@ void Tryba1::pohyb() {
       scena->objekty, *this, dosahOdpudzovania(*this),
       druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka),
       dosahOdSkal(*this));
-  okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
+  // Company is looked for only while the diver is out of sight: from the start, or from the
+  // rock that hides him.
+  const auto hladajSpolocnost = [&] {
+    okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
+  };
+  if (!vidi) hladajSpolocnost();
   if (vidi || viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
   for (Tuzol* u = okolie.dalsi(); u != nullptr; u = okolie.dalsi()) {
     const Tobjekt& o = *u->objekt;
@@ -60,6 +65,7 @@ void Tryba1::pohyb() {
       const int32_t d = vzdialenost2(x, y, o.x, o.y);
       odpudzujOdSkaly(tlak, *this, o, d);
       if ((vidi || viditelny) && skalaZakryva(*this, k, o)) {
+        if (vidi) hladajSpolocnost();
         vidi = false;
         viditelny = false;
       }

@@ -292,6 +292,12 @@ void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
   druhyVpredu_ = ktore;
   vpravo_ = vpravo;
   if (mriezka_ == nullptr) return;
+  if (posledny_ != nullptr) {
+    // Asked on the way: what is still ahead of the walk, all of it now.
+    vpredoOd_ = 0;
+    oznacVpredu(0, posledny_->cislo);
+    return;
+  }
   // Last time the walker had met enough of those ahead by this number: the ones below it are
   // looked up only if the walk comes to them (dalsi).
   const uint32_t pod = mriezka_->dalsieCislo_;

@@ -209,8 +209,9 @@ class Tokolie {
   // before the first dalsi.
   void hladajAjNaCeste(double dx, double dy);
   // Also the entries of kinds ktore within dosah that lie ahead of ja: to its right when
-  // vpravo, else to its left. Call it before the first dalsi; nehladajVpredu ends it, and what
-  // ahead of the walk came only from here is dropped. A walker that ends it once it has met
+  // vpravo, else to its left. Asked on the way, it holds for the rest of the walk, as if it had
+  // been asked at the start. nehladajVpredu ends it, and what ahead of the walk came only from
+  // here is dropped. A walker that ends it once it has met
   // enough of them (a crowd ahead) has the later ones looked up only if the walk comes to them:
   // the entry of a walker the scene is moving remembers how far its last walk went.
   void hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo);
