@@ -387,11 +387,12 @@ void Tokolie::nehladajVpredu() {
 void Tmriezka::oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, uint32_t pod,
                          TkruhHladania kruh) const {
   if (kruh.dosah < 0) return;
-  // The sum the rules round: below dosah squared after rounding means below r squared. The rows
-  // keep floats, off by far less than a pixel here: the test of an entry takes one pixel more.
-  const double r = kruh.dosah + 1.0;
+  // The sum the rules round: at most dosah squared after rounding means below dosah squared
+  // and a half, below r squared. The rows keep floats, off by less than a hundredth of a pixel
+  // this near: the test of an entry takes a quarter pixel more.
+  const double r = kruh.dosah + 0.75;
   const double r2 = r * r;
-  const float polomer2 = static_cast<float>((r + 1) * (r + 1));
+  const float polomer2 = static_cast<float>((r + 0.25) * (r + 0.25));
   const double k = vyskaRiadku(vrstva);
   const int32_t riadky = vrstvy_[vrstva].riadky;
   const Triadok* rady = rady_.data() + vrstvy_[vrstva].prvy;

@@ -101,7 +101,7 @@ class Tmriezka {
     std::vector<float> x;
     std::vector<float> y;
     std::vector<int32_t> cislo;
-    std::vector<uint32_t> druh;  // bits as in Tzaznam
+    std::vector<uint32_t> druh;      // bits as in Tzaznam
     std::vector<uint32_t> zaciatok;  // cell s holds the entries from zaciatok[s] to zaciatok[s + 1]
     uint32_t pocet() const { return zaciatok.back(); }
     // f on each array of the entries, which always move together.
@@ -172,11 +172,11 @@ class Tmriezka {
     int32_t prvy;    // its first row among rady_
   };
   Tvrstva vrstvy_[vrstiev];
-  int32_t vsade_;   // the bucket proposed to everyone, after the layers of cells
-  std::vector<Triadok> rady_;  // the rows of the layers, layer after layer
-  std::vector<Tzaznam> vsetkym_;  // the bucket proposed to everyone
-  std::vector<Tuzol*> podlaCisla_;      // entry by its number
-  std::vector<uint64_t> znacky_;        // one bit per number: the proposals of the current walk
+  int32_t vsade_;                   // the bucket proposed to everyone, after the layers of cells
+  std::vector<Triadok> rady_;       // the rows of the layers, layer after layer
+  std::vector<Tzaznam> vsetkym_;    // the bucket proposed to everyone
+  std::vector<Tuzol*> podlaCisla_;  // entry by its number
+  std::vector<uint64_t> znacky_;    // one bit per number: the proposals of the current walk
   std::vector<uint64_t> znackyVpredu_;  // the same for those ahead (Tokolie::hladajAjVpredu)
   uint32_t dalsieCislo_ = 0;
   uint32_t pocet_ = 0;
@@ -188,7 +188,7 @@ class Tmriezka {
 
 // The entries of the list that can matter to the object ja, one after another in list order,
 // as a walk of the whole list would meet them: every entry of the kinds ktore within dosah
-// pixels of ja (centre to centre; one more pixel covers the rounding of squared distances),
+// pixels of ja (centre to centre; less than a pixel more covers the rounding of squared distances),
 // rocks (if among ktore) within dosahSkal instead, the boat if among ktore, and whatever the
 // grid cannot place. With hladajAjNaCeste, also every rock that could stand on a line of sight.
 // Entries that are none of these may come too. If ja moves during the walk (a treasure pushed
@@ -227,7 +227,7 @@ class Tokolie {
   void oznac(uint32_t pod);  // marks the proposals numbered below pod
   void oznacNaCeste(uint32_t pod);
   void oznacVpredu(uint32_t od, uint32_t pod);  // the ones numbered from od up to below pod
-  int64_t najvyssiaZnacka();  // number of the highest mark still set, or -1
+  int64_t najvyssiaZnacka();                    // number of the highest mark still set, or -1
   void zmazZnacky();
   void uvolni();  // on to the walk of the whole list, from the entry last given
 
@@ -245,7 +245,7 @@ class Tokolie {
   uint32_t vpredoOd_ = 0;    // those ahead below this number are not marked yet
   uint32_t prvyVpredu_ = 0;  // number of the first entry given that lies ahead, or 0
   Tuzol* uzolJa_ = nullptr;  // ja's own entry, when the scene's walk is at it
-  bool naCeste_ = false;  // the segment of hladajAjNaCeste, relative to ja
+  bool naCeste_ = false;     // the segment of hladajAjNaCeste, relative to ja
   double cestaX_ = 0;
   double cestaY_ = 0;
   Tuzol* posledny_ = nullptr;  // the entry last given by the grid
