@@ -118,6 +118,8 @@ int32_t najdiCiel(Tsused* s, int32_t n) {
       najviac = pocet;
       ciel = prvy;
     }
+    // The groups still to find are no bigger than what is left: none can have more.
+    if (najviac >= pocetBitov(zvysne)) break;
   }
   return ciel;
 }
