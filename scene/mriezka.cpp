@@ -52,7 +52,8 @@ namespace {
 // Whole cells from 0 to posledna: the cell of a coordinate never decreases as the coordinate
 // grows. Clamped first, so that truncating is rounding down (and not a number gives 0).
 inline int32_t vBunkach(double v, double posledna) {
-  return static_cast<int32_t>(v > 0 ? std::min(v, posledna) : 0.0);
+  // max(0, NaN) is 0: the comparison fails and gives the first.
+  return static_cast<int32_t>(std::max(0.0, std::min(v, posledna)));
 }
 
 }  // namespace
