@@ -99,6 +99,7 @@ void Tmriezka::preradVsetkymOd(size_t od) {
 void Tmriezka::vloz(Tuzol* uzol, int32_t bunka) {
   const Tobjekt& o = *uzol->objekt;
   uzol->bunka = bunka;
+  if (bunka != vsade_ && vrstva(bunka) == skaly) ++zmenySkal_;
   if (bunka == vsade_) {
     uzol->miesto = static_cast<uint32_t>(vsetkym_.size());
     vsetkym_.push_back({uzol->cislo, bityDruhu(uzol)});
@@ -134,6 +135,7 @@ void Tmriezka::vyber(Tuzol* uzol) {
     uzol->bunka = -1;
     return;
   }
+  if (vrstva(uzol->bunka) == skaly) ++zmenySkal_;
   Triadok& r = riadokBunky(uzol->bunka);
   const size_t s = static_cast<size_t>(uzol->bunka % stlpce_);
   const size_t n = r.pocet();
@@ -203,12 +205,38 @@ void Tmriezka::obnov(Tuzol* uzol) {
     vsetkym_[uzol->miesto].druh = bityDruhu(uzol);
     return;
   }
+  if (vrstva(bunka) == skaly) ++zmenySkal_;
   const Tobjekt& o = *uzol->objekt;
   Triadok& r = riadokBunky(bunka);
   r.x[uzol->miesto] = static_cast<float>(o.x);
   r.y[uzol->miesto] = static_cast<float>(o.y);
   r.druh[uzol->miesto] = bityDruhu(uzol);
   zapamatajPolomer(bunka, o.polomer);
+}
+
+const TskalyPodlaUhla& Tmriezka::skalyOkolo(double x, double y) {
+  // Every fish looks at the same diver from a line that ends within a pixel of him: one view of
+  // the rocks serves them all, with the difference of the ends in its margin.
+  const double dx = x - skalyPodlaUhla_.stredX();
+  const double dy = y - skalyPodlaUhla_.stredY();
+  if (postavenePri_ == zmenySkal_ && dx * dx + dy * dy <= rozdielKoncov * rozdielKoncov) {
+    return skalyPodlaUhla_;
+  }
+  skalyNaStavbu_.clear();
+  const Tvrstva& v = vrstvy_[skaly];
+  for (int32_t riadok = v.prvy; riadok < v.prvy + v.riadky; ++riadok) {
+    const Triadok& r = rady_[static_cast<size_t>(riadok)];
+    for (size_t i = 0; i < r.pocet(); ++i) {
+      const auto cislo = static_cast<uint32_t>(r.cislo[i]);
+      const Tobjekt& o = *podlaCisla_[cislo]->objekt;
+      skalyNaStavbu_.push_back({o.x, o.y, o.polomer, cislo});
+    }
+  }
+  // A rock hides one end from the other when its centre is within its radius of the segment;
+  // rounding adds less than half a pixel.
+  skalyPodlaUhla_.postav(x, y, skalyNaStavbu_, 2.0 + rozdielKoncov);
+  postavenePri_ = zmenySkal_;
+  return skalyPodlaUhla_;
 }
 
 void Tmriezka::obnovVsetky(const Tuzol* hlava) {
@@ -438,67 +466,22 @@ void Tokolie::oznacNaCeste(uint32_t pod) {
   Tmriezka& m = *mriezka_;
   uint64_t* znacky = m.znacky_.data();
   const uint32_t skaly = druhy(druh::prekazka);
-  const double ax = x_;
-  const double ay = y_;
-  const double dx = cestaX_;
-  const double dy = cestaY_;
-  const double dlzka2 = dx * dx + dy * dy;
-  // A rock that hides one end has its centre within its radius of a point of the segment
-  // (rounding adds less than half a pixel, the rows' floats far less): within this margin of
-  // the segment.
-  const double okraj = m.najvacsiPolomerSkaly_ + 2.0;
-  const auto mozeZakryvat = [&](const Tmriezka::Triadok& r, size_t i) {
-    const double ux = r.x[i] - ax;
-    const double uy = r.y[i] - ay;
-    const double t = dlzka2 > 0 ? std::clamp((ux * dx + uy * dy) / dlzka2, 0.0, 1.0) : 0.0;
-    const double ex = ux - t * dx;
-    const double ey = uy - t * dy;
-    const double p = std::abs(m.podlaCisla_[static_cast<size_t>(r.cislo[i])]->objekt->polomer) + 2.0;
-    return !(ex * ex + ey * ey >= p * p);  // also true for what is not a number
-  };
-  const Tmriezka::Tvrstva& vrstva = m.vrstvy_[Tmriezka::skaly];
-  const Tmriezka::Triadok* rady = m.rady_.data() + vrstva.prvy;
-  if (!m.dovera(ax + dx, ay + dy)) {
+  const double koniecX = x_ + cestaX_;
+  const double koniecY = y_ + cestaY_;
+  if (!m.dovera(koniecX, koniecY)) {
     // The far end is where the grid does not look: every rock.
+    const Tmriezka::Tvrstva& vrstva = m.vrstvy_[Tmriezka::skaly];
     for (int32_t riadok = 0; riadok < vrstva.riadky; ++riadok) {
-      const Tmriezka::Triadok& r = rady[riadok];
+      const Tmriezka::Triadok& r = m.rady_[static_cast<size_t>(vrstva.prvy + riadok)];
       for (size_t i = 0; i < r.pocet(); ++i) {
         navrhni(znacky, static_cast<uint32_t>(r.cislo[i]), r.druh[i], true, pod, skaly);
       }
     }
     return;
   }
-  const double k = Tmriezka::vyskaBunkySkal;
-  const int32_t r0 = m.riadok(Tmriezka::skaly, std::min(ay, ay + dy) - okraj);
-  const int32_t r1 = m.riadok(Tmriezka::skaly, std::max(ay, ay + dy) + okraj);
-  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
-    // The part of the segment within the margin of this row (a border row also holds what lies
-    // beyond the playfield), then the cells within the margin of that part.
-    double hore = riadok == 0 ? -okraj - Tmriezka::okraj : riadok * k - okraj;
-    double dole =
-        riadok == vrstva.riadky - 1 ? m.vyska_ + Tmriezka::okraj + okraj : (riadok + 1) * k + okraj;
-    double t0 = 0;
-    double t1 = 1;
-    if (dy != 0) {
-      t0 = (hore - ay) / dy;
-      t1 = (dole - ay) / dy;
-      if (t0 > t1) std::swap(t0, t1);
-      t0 = std::max(t0, 0.0);
-      t1 = std::min(t1, 1.0);
-      if (t0 > t1) continue;
-    } else if (ay < hore || ay > dole) {
-      continue;
-    }
-    const double xa = ax + t0 * dx;
-    const double xb = ax + t1 * dx;
-    const int32_t c0 = m.stlpec(std::min(xa, xb) - okraj);
-    const int32_t c1 = m.stlpec(std::max(xa, xb) + okraj);
-    const Tmriezka::Triadok& r = rady[riadok];
-    for (size_t i = r.zaciatok[static_cast<size_t>(c0)]; i < r.zaciatok[static_cast<size_t>(c1) + 1];
-         ++i) {
-      navrhni(znacky, static_cast<uint32_t>(r.cislo[i]), r.druh[i], mozeZakryvat(r, i), pod, skaly);
-    }
-  }
+  m.skalyOkolo(koniecX, koniecY).preKazdu(x_, y_, [&](uint32_t cislo, bool moze) {
+    navrhni(znacky, cislo, skaly, moze, pod, skaly);
+  });
 }
 
 void Tokolie::zmazZnacky() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "objects/objekt.h"
+#include "scene/skaly_podla_uhla.h"
 
 class Tobjekt;
 class Tzoznam;
@@ -184,6 +185,14 @@ class Tmriezka {
   int32_t najvacsiPolomerSkaly_ = 0;
   int32_t najvacsiPolomerRyby_ = 0;
   bool obsadena_ = false;  // a walk is using znacky_
+  // The rocks as seen from the end of the lines of sight (Tokolie::hladajAjNaCeste), built anew
+  // when the rocks change or the end moves by more than rozdielKoncov.
+  static constexpr double rozdielKoncov = 3;
+  const TskalyPodlaUhla& skalyOkolo(double x, double y);
+  TskalyPodlaUhla skalyPodlaUhla_;
+  std::vector<TskalyPodlaUhla::Tskala> skalyNaStavbu_;
+  uint64_t zmenySkal_ = 0;  // counts every change of a rock in the cells
+  uint64_t postavenePri_ = ~uint64_t{0};
 };
 
 // The entries of the list that can matter to the object ja, one after another in list order,

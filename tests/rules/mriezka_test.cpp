@@ -541,6 +541,43 @@ TEST_F(OkolieTest, GivesEveryEntryWithinReachAndEveryRockWithinItsReachOrOnTheSe
   }
 }
 
+TEST_F(OkolieTest, WalkersLookingAtTheSameDiverGetEveryRockOnTheirLineOfSight) {
+  // As the fish look: the line ends at the walker plus the diver's offset in whole pixels (a 0
+  // taken as 1), so the ends differ by up to a pixel from walker to walker, and the rocks seen
+  // from one end serve the next. Rocks crowd around the diver, some over him.
+  std::mt19937 g(11);
+  std::uniform_real_distribution<double> x(-80, 720), y(-60, 540), blizko(-60, 60);
+  for (int i = 0; i < 120; ++i) {
+    const bool priHracovi = i % 3 == 0;
+    zoznam.pridaj(new Bod(priHracovi ? 300 + blizko(g) : x(g), priHracovi ? 200 + blizko(g) : y(g),
+                          static_cast<int32_t>(g() % 20)),
+                  druh::prekazka);
+  }
+  mriezka.zapnuta = true;
+  for (const double hx : {300.0, 300.4, 301.5, 310.0}) {
+    const double hy = 200.5;
+    for (int pokus = 0; pokus < 300; ++pokus) {
+      const Bod ja(pokus % 50 == 0 ? hx : x(g), pokus % 50 == 0 ? hy + 0.3 : y(g), 5);
+      double dx = std::round(hx - ja.x);
+      double dy = std::round(hy - ja.y);
+      if (dx == 0) dx = 1;
+      if (dy == 0) dy = 1;
+      Tokolie okolie(zoznam, ja, 0, druhy(druh::prekazka));
+      okolie.hladajAjNaCeste(dx, dy);
+      const auto dane = prejdi(okolie);
+      for (Tuzol* u : vsetky()) {
+        const Tobjekt& o = *u->objekt;
+        const int32_t e = kCeste(o.x, o.y, ja.x, ja.y, dx, dy);
+        if (e >= 0 && e < o.polomer * o.polomer) {
+          EXPECT_NE(std::find(dane.begin(), dane.end(), u), dane.end())
+              << "from (" << ja.x << ", " << ja.y << ") by (" << dx << ", " << dy << ") misses ("
+              << o.x << ", " << o.y << "), radius " << o.polomer;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(OkolieTest, AWalkerThatMovesOrNarrowsItsReachGetsWhatIsStillAheadOfItsNewPlace) {
   // Newest first: a near the start, a rock and b near the place the walker jumps to, c far.
   auto* c = new Bod(600, 400, 5);
