@@ -45,35 +45,32 @@ namespace {
 constexpr int32_t miesto = 24;
 static_assert(miesto > maxSusedov && miesto % 4 == 0);
 
-// Bit j of susedne[i]: neighbours i and j are closer than 20 pixels (squared distance below
-// 400). Every coordinate is below 16384 in size, so differences fit 16 bits and their squares
-// summed fit 32.
-void najdiSusedne(const int16_t (&xy)[2 * miesto], int32_t n, uint32_t (&susedne)[miesto]) {
+// Bit j: neighbours i and j are closer than 20 pixels (squared distance below 400). Every
+// coordinate is below 16384 in size, so differences fit 16 bits and their squares summed fit 32.
+// Asked once for each neighbour, as its group is found: a neighbour never reached needs none.
+inline uint32_t susedne(const int16_t (&xy)[2 * miesto], int32_t i) {
 #if defined(__x86_64__) && defined(__SSE2__)
   const __m128i hranica = _mm_set1_epi32(400);
-  for (int32_t i = 1; i <= n; ++i) {
-    const __m128i ja = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint16_t>(xy[2 * i])) |
-                                      static_cast<int32_t>(static_cast<uint16_t>(xy[2 * i + 1]) << 16));
-    uint32_t bity = 0;
-    for (int32_t j = 0; j < miesto; j += 4) {
-      const __m128i oni = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&xy[2 * j]));
-      const __m128i rozdiel = _mm_sub_epi16(ja, oni);
-      const __m128i stvorec = _mm_madd_epi16(rozdiel, rozdiel);  // dx * dx + dy * dy
-      const int tesne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(stvorec, hranica)));
-      bity |= static_cast<uint32_t>(tesne) << j;
-    }
-    susedne[i] = bity;
+  const __m128i ja =
+      _mm_set1_epi32(static_cast<int32_t>(static_cast<uint16_t>(xy[2 * i])) |
+                     static_cast<int32_t>(static_cast<uint16_t>(xy[2 * i + 1]) << 16));
+  uint32_t bity = 0;
+  for (int32_t j = 0; j < miesto; j += 4) {
+    const __m128i oni = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&xy[2 * j]));
+    const __m128i rozdiel = _mm_sub_epi16(ja, oni);
+    const __m128i stvorec = _mm_madd_epi16(rozdiel, rozdiel);  // dx * dx + dy * dy
+    const int tesne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(stvorec, hranica)));
+    bity |= static_cast<uint32_t>(tesne) << j;
   }
+  return bity;
 #else
-  for (int32_t i = 1; i <= n; ++i) {
-    uint32_t bity = 0;
-    for (int32_t j = 0; j < miesto; ++j) {
-      const int32_t a = xy[2 * i] - xy[2 * j];
-      const int32_t b = xy[2 * i + 1] - xy[2 * j + 1];
-      bity |= static_cast<uint32_t>(a * a + b * b < 400) << j;
-    }
-    susedne[i] = bity;
+  uint32_t bity = 0;
+  for (int32_t j = 0; j < miesto; ++j) {
+    const int32_t a = xy[2 * i] - xy[2 * j];
+    const int32_t b = xy[2 * i + 1] - xy[2 * j + 1];
+    bity |= static_cast<uint32_t>(a * a + b * b < 400) << j;
   }
+  return bity;
 #endif
 }
 
@@ -99,8 +96,6 @@ int32_t najdiCiel(Tsused* s, int32_t n) {
   if (!blizko) return najdiCielPoParoch(s, n);
 
   const uint32_t platne = ((uint32_t{1} << n) - 1) << 1;
-  uint32_t susedne[miesto];
-  najdiSusedne(xy, n, susedne);
   uint32_t zvysne = platne;  // not yet in a group found
   int32_t ciel = 1;
   int najviac = 0;
@@ -110,7 +105,8 @@ int32_t najdiCiel(Tsused* s, int32_t n) {
     for (uint32_t nova = skupina, pridane = skupina; pridane != 0; pridane = nova & ~skupina) {
       skupina |= nova;
       nova = 0;
-      for (uint32_t b = pridane; b != 0; b &= b - 1) nova |= susedne[std::countr_zero(b)] & platne;
+      for (uint32_t b = pridane; b != 0; b &= b - 1)
+        nova |= susedne(xy, std::countr_zero(b)) & platne;
     }
     zvysne &= ~skupina;
     const int pocet = pocetBitov(skupina);
@@ -123,4 +119,3 @@ int32_t najdiCiel(Tsused* s, int32_t n) {
   }
   return ciel;
 }
-
