@@ -427,23 +427,38 @@ void Tmriezka::oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, u
   const Triadok* rady = rady_.data() + vrstvy_[vrstva].prvy;
   const int32_t r0 = riadok(vrstva, y - r);
   const int32_t r1 = riadok(vrstva, y + r);
-  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
-    // Only the cells of this row that the circle can cross: dy is the nearest the row comes to
-    // y (a border row also holds what lies beyond the playfield).
-    const double hore = riadok == 0 ? y : std::max(y, riadok * k);
-    const double dole = riadok == riadky - 1 ? y : std::min(y, (riadok + 1) * k);
-    const double dy = std::max(hore - y, y - dole);
-    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
-    const int32_t c0 = stlpec(kruh.strana > 0 ? x : x - polsirka);
-    const int32_t c1 = stlpec(kruh.strana < 0 ? x : x + polsirka);
-    const Triadok& rad = rady[riadok];
-    oznacBeh(znacky, rad, rad.zaciatok[static_cast<size_t>(c0)],
-             rad.zaciatok[static_cast<size_t>(c1) + 1], static_cast<float>(x),
-             static_cast<float>(y), polomer2, static_cast<float>(kruh.strana), kruh.od, pod,
-             kruh.ktore);
+  // The runs of a few rows are found first, then read: finding one takes a square root and a
+  // few dependent steps, which then overlap, and the end of a run, which a branch cannot guess,
+  // is not followed by them.
+  struct Tbeh {
+    const Triadok* rad;
+    uint32_t od;
+    uint32_t po;
+  };
+  constexpr int32_t naraz = 16;
+  Tbeh behy[naraz];
+  for (int32_t prvy = r0; prvy <= r1; prvy += naraz) {
+    const int32_t posledny = std::min(r1, prvy + naraz - 1);
+    for (int32_t riadok = prvy; riadok <= posledny; ++riadok) {
+      // Only the cells of this row that the circle can cross: dy is the nearest the row comes
+      // to y (a border row also holds what lies beyond the playfield).
+      const double hore = riadok == 0 ? y : std::max(y, riadok * k);
+      const double dole = riadok == riadky - 1 ? y : std::min(y, (riadok + 1) * k);
+      const double dy = std::max(hore - y, y - dole);
+      const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
+      const int32_t c0 = stlpec(kruh.strana > 0 ? x : x - polsirka);
+      const int32_t c1 = stlpec(kruh.strana < 0 ? x : x + polsirka);
+      const Triadok& rad = rady[riadok];
+      behy[riadok - prvy] = {&rad, rad.zaciatok[static_cast<size_t>(c0)],
+                             rad.zaciatok[static_cast<size_t>(c1) + 1]};
+    }
+    for (int32_t i = 0; i <= posledny - prvy; ++i) {
+      oznacBeh(znacky, *behy[i].rad, behy[i].od, behy[i].po, static_cast<float>(x),
+               static_cast<float>(y), polomer2, static_cast<float>(kruh.strana), kruh.od, pod,
+               kruh.ktore);
+    }
   }
 }
-
 
 void Tokolie::oznac(uint32_t pod) {
   Tmriezka& m = *mriezka_;
