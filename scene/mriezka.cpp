@@ -346,6 +346,15 @@ void Tokolie::oznacVpredu(uint32_t od, uint32_t pod) {
   for (const Tmriezka::Tzaznam& z : m.vsetkym_) {
     navrhni(znacky, z.cislo, z.druh, z.cislo >= od, pod, druhyVpredu_);
   }
+  vynechajSeba();
+}
+
+void Tokolie::vynechajSeba() {
+  if (uzolJa_ == nullptr) return;
+  const uint32_t cislo = uzolJa_->cislo;
+  const uint64_t bit = uint64_t{1} << (cislo % 64);
+  mriezka_->znacky_[cislo / 64] &= ~bit;
+  mriezka_->znackyVpredu_[cislo / 64] &= ~bit;
 }
 
 void Tokolie::nehladajVpredu() {
@@ -475,6 +484,7 @@ void Tokolie::oznac(uint32_t pod) {
   for (const Tmriezka::Tzaznam& z : m.vsetkym_) navrhni(znacky, z.cislo, z.druh, true, pod, druhy_);
   oznacVpredu(vpredoOd_, pod);
   if (naCeste_) oznacNaCeste(pod);
+  vynechajSeba();
 }
 
 void Tokolie::oznacNaCeste(uint32_t pod) {

@@ -200,6 +200,7 @@ class Tmriezka {
 // pixels of ja (centre to centre; less than a pixel more covers the rounding of squared distances),
 // rocks (if among ktore) within dosahSkal instead, the boat if among ktore, and whatever the
 // grid cannot place. With hladajAjNaCeste, also every rock that could stand on a line of sight.
+// The entry of ja itself may not come: it does not, when the scene's walk is at it.
 // Entries that are none of these may come too. If ja moves during the walk (a treasure pushed
 // out of a rock), what is still ahead is looked up again around its new place. Without the
 // grid: the whole list. Nothing may be added to the list during such a walk.
@@ -238,6 +239,8 @@ class Tokolie {
   void oznacVpredu(uint32_t od, uint32_t pod);  // the ones numbered from od up to below pod
   int64_t najvyssiaZnacka();                    // number of the highest mark still set, or -1
   void zmazZnacky();
+  // Unmarks ja's own entry, when the scene's walk is at it: no walker has a use for it.
+  void vynechajSeba();
   void uvolni();  // on to the walk of the whole list, from the entry last given
 
   Tmriezka* mriezka_ = nullptr;  // none: walking the whole list
