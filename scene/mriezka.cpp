@@ -139,9 +139,8 @@ void Tmriezka::vyber(Tuzol* uzol) {
   Triadok& r = riadokBunky(uzol->bunka);
   const size_t s = static_cast<size_t>(uzol->bunka % stlpce_);
   const size_t n = r.pocet();
-  r.preKazdePole([&](auto& pole) {
-    std::copy(pole.begin() + i + 1, pole.begin() + n, pole.begin() + i);
-  });
+  r.preKazdePole(
+      [&](auto& pole) { std::copy(pole.begin() + i + 1, pole.begin() + n, pole.begin() + i); });
   r.cislo[n - 1] = 0;  // a run read past its end finds numbers in range
   for (size_t t = s + 1; t < r.zaciatok.size(); ++t) --r.zaciatok[t];
   preradOd(r, i);
@@ -257,7 +256,8 @@ bool Tmriezka::sedi(const Tuzol* hlava) const {
       const size_t i = u->miesto;
       if (i < r.zaciatok[s] || i >= r.zaciatok[s + 1]) return false;
       if (r.cislo[i] != static_cast<int32_t>(u->cislo) || r.druh[i] != bityDruhu(u)) return false;
-      if (r.x[i] != static_cast<float>(u->objekt->x) || r.y[i] != static_cast<float>(u->objekt->y)) {
+      if (r.x[i] != static_cast<float>(u->objekt->x) ||
+          r.y[i] != static_cast<float>(u->objekt->y)) {
         return false;
       }
     }
@@ -300,7 +300,7 @@ Tokolie::Tokolie(const Tzoznam& zoznam, const Tobjekt& ja, int32_t dosah, uint32
   if (m == nullptr || !m->zapnuta || m->obsadena_ || !m->dovera(x_, y_)) return;
   mriezka_ = m;
   mriezka_->obsadena_ = true;
-  oznac(mriezka_->dalsieCislo_);
+  oznacit_ = true;
 }
 
 Tokolie::~Tokolie() {
@@ -313,7 +313,7 @@ void Tokolie::hladajAjNaCeste(double dx, double dy) {
   naCeste_ = true;
   cestaX_ = dx;
   cestaY_ = dy;
-  if (mriezka_ != nullptr) oznacNaCeste(mriezka_->dalsieCislo_);
+  if (mriezka_ != nullptr && !oznacit_) oznacNaCeste(mriezka_->dalsieCislo_);
 }
 
 void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
@@ -331,18 +331,21 @@ void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
   // looked up only if the walk comes to them (dalsi).
   const uint32_t pod = mriezka_->dalsieCislo_;
   vpredoOd_ = uzolJa_ != nullptr && uzolJa_->prahVpredu < pod ? uzolJa_->prahVpredu : 0;
-  oznacVpredu(vpredoOd_, pod);
+  if (!oznacit_) oznacVpredu(vpredoOd_, pod);
 }
 
-void Tokolie::oznacVpredu(uint32_t od, uint32_t pod) {
+void Tokolie::oznacVpredu(uint32_t od, uint32_t pod, Tmriezka::Tbehy* behy) {
   if (dosahVpredu_ < 0) return;
   Tmriezka& m = *mriezka_;
   uint64_t* znacky = m.znackyVpredu_.data();
+  Tmriezka::Tbehy vlastne(x_, y_, pod);
+  Tmriezka::Tbehy& b = behy != nullptr ? *behy : vlastne;
   for (int32_t v = 0; v < Tmriezka::vrstiev; ++v) {
     if ((druhyVpredu_ & Tmriezka::druhyVrstvy(v)) == 0) continue;
-    m.oznacKruh(znacky, v, x_, y_, pod,
+    m.oznacKruh(b, znacky, v,
                 {dosahVpredu_, druhyVpredu_ & Tmriezka::druhyVrstvy(v), vpravo_ ? 1 : -1, od});
   }
+  vlastne.precitaj();
   for (const Tmriezka::Tzaznam& z : m.vsetkym_) {
     navrhni(znacky, z.cislo, z.druh, z.cislo >= od, pod, druhyVpredu_);
   }
@@ -373,9 +376,10 @@ void Tokolie::nehladajVpredu() {
 }
 
 // Inlined into the loop over the rows, so that the query is set up once.
-[[gnu::always_inline]] inline void Tmriezka::oznacBeh(uint64_t* znacky, const Triadok& r, uint32_t zaciatok, uint32_t koniec,
-                        float x, float y, float polomer2, float strana, uint32_t od, uint32_t pod,
-                        uint32_t ktore) {
+[[gnu::always_inline]] inline void Tmriezka::oznacBeh(uint64_t* znacky, const Triadok& r,
+                                                      uint32_t zaciatok, uint32_t koniec, float x,
+                                                      float y, float polomer2, float strana,
+                                                      uint32_t od, uint32_t pod, uint32_t ktore) {
   // A side is a sign: u * strana >= 0 keeps the entries on that side, or all for 0.
 #if defined(__x86_64__) && defined(__SSE2__)
   const __m128 jaX = _mm_set1_ps(x);
@@ -387,14 +391,14 @@ void Tokolie::nehladajVpredu() {
   const __m128i druhy = _mm_set1_epi32(static_cast<int32_t>(ktore));
   const __m128i kon = _mm_set1_epi32(static_cast<int32_t>(koniec));
   const __m128i nula = _mm_setzero_si128();
-  __m128i index = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(zaciatok)),
-                                _mm_setr_epi32(0, 1, 2, 3));
+  __m128i index =
+      _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(zaciatok)), _mm_setr_epi32(0, 1, 2, 3));
   for (uint32_t i = zaciatok; i < koniec; i += 4) {
     const __m128 u = _mm_sub_ps(_mm_loadu_ps(&r.x[i]), jaX);
     const __m128 v = _mm_sub_ps(_mm_loadu_ps(&r.y[i]), jaY);
-    const __m128 blizko = _mm_and_ps(
-        _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v)), hranica),
-        _mm_cmpge_ps(_mm_mul_ps(u, smer), _mm_setzero_ps()));
+    const __m128 blizko =
+        _mm_and_ps(_mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v)), hranica),
+                   _mm_cmpge_ps(_mm_mul_ps(u, smer), _mm_setzero_ps()));
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&r.cislo[i]));
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&r.druh[i]));
     __m128i ano = _mm_and_si128(_mm_cmpgt_epi32(c, nad), _mm_cmplt_epi32(c, pred));
@@ -416,15 +420,16 @@ void Tokolie::nehladajVpredu() {
     const float u = r.x[i] - x;
     const float v = r.y[i] - y;
     const auto cislo = static_cast<uint32_t>(r.cislo[i]);
-    navrhni(znacky, cislo, r.druh[i], (u * u + v * v < polomer2) & (u * strana >= 0) & (cislo >= od),
-            pod, ktore);
+    navrhni(znacky, cislo, r.druh[i],
+            (u * u + v * v < polomer2) & (u * strana >= 0) & (cislo >= od), pod, ktore);
   }
 #endif
 }
 
-void Tmriezka::oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, uint32_t pod,
-                         TkruhHladania kruh) const {
+void Tmriezka::oznacKruh(Tbehy& behy, uint64_t* znacky, int32_t vrstva, TkruhHladania kruh) const {
   if (kruh.dosah < 0) return;
+  const double x = behy.x_;
+  const double y = behy.y_;
   // The sum the rules round: at most dosah squared after rounding means below dosah squared
   // and a half, below r squared. The rows keep floats, off by less than a hundredth of a pixel
   // this near: the test of an entry takes a quarter pixel more.
@@ -436,37 +441,36 @@ void Tmriezka::oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, u
   const Triadok* rady = rady_.data() + vrstvy_[vrstva].prvy;
   const int32_t r0 = riadok(vrstva, y - r);
   const int32_t r1 = riadok(vrstva, y + r);
-  // The runs of a few rows are found first, then read: finding one takes a square root and a
-  // few dependent steps, which then overlap, and the end of a run, which a branch cannot guess,
-  // is not followed by them.
-  struct Tbeh {
-    const Triadok* rad;
-    uint32_t od;
-    uint32_t po;
-  };
-  constexpr int32_t naraz = 16;
-  Tbeh behy[naraz];
-  for (int32_t prvy = r0; prvy <= r1; prvy += naraz) {
-    const int32_t posledny = std::min(r1, prvy + naraz - 1);
-    for (int32_t riadok = prvy; riadok <= posledny; ++riadok) {
-      // Only the cells of this row that the circle can cross: dy is the nearest the row comes
-      // to y (a border row also holds what lies beyond the playfield).
-      const double hore = riadok == 0 ? y : std::max(y, riadok * k);
-      const double dole = riadok == riadky - 1 ? y : std::min(y, (riadok + 1) * k);
-      const double dy = std::max(hore - y, y - dole);
-      const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
-      const int32_t c0 = stlpec(kruh.strana > 0 ? x : x - polsirka);
-      const int32_t c1 = stlpec(kruh.strana < 0 ? x : x + polsirka);
-      const Triadok& rad = rady[riadok];
-      behy[riadok - prvy] = {&rad, rad.zaciatok[static_cast<size_t>(c0)],
-                             rad.zaciatok[static_cast<size_t>(c1) + 1]};
-    }
-    for (int32_t i = 0; i <= posledny - prvy; ++i) {
-      oznacBeh(znacky, *behy[i].rad, behy[i].od, behy[i].po, static_cast<float>(x),
-               static_cast<float>(y), polomer2, static_cast<float>(kruh.strana), kruh.od, pod,
-               kruh.ktore);
-    }
+  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
+    // Only the cells of this row that the circle can cross: dy is the nearest the row comes to
+    // y (a border row also holds what lies beyond the playfield).
+    const double hore = riadok == 0 ? y : std::max(y, riadok * k);
+    const double dole = riadok == riadky - 1 ? y : std::min(y, (riadok + 1) * k);
+    const double dy = std::max(hore - y, y - dole);
+    const double polsirka = std::sqrt(std::max(0.0, r2 - dy * dy)) + 1.0;
+    const int32_t c0 = stlpec(kruh.strana > 0 ? x : x - polsirka);
+    const int32_t c1 = stlpec(kruh.strana < 0 ? x : x + polsirka);
+    const Triadok& rad = rady[riadok];
+    if (behy.n_ == Tbehy::miesto) behy.precitaj();
+    behy.behy_[behy.n_++] = {&rad,
+                             rad.zaciatok[static_cast<size_t>(c0)],
+                             rad.zaciatok[static_cast<size_t>(c1) + 1],
+                             znacky,
+                             polomer2,
+                             static_cast<float>(kruh.strana),
+                             kruh.od,
+                             kruh.ktore};
   }
+}
+
+void Tmriezka::Tbehy::precitaj() {
+  const auto x = static_cast<float>(x_);
+  const auto y = static_cast<float>(y_);
+  for (int32_t i = 0; i < n_; ++i) {
+    const Tbeh& b = behy_[i];
+    oznacBeh(b.znacky, *b.rad, b.od, b.po, x, y, b.polomer2, b.strana, b.odCisla, pod_, b.ktore);
+  }
+  n_ = 0;
 }
 
 void Tokolie::oznac(uint32_t pod) {
@@ -476,13 +480,13 @@ void Tokolie::oznac(uint32_t pod) {
   const uint32_t skaly = druhy(druh::prekazka);
   const uint32_t ryby = druhy_ & Tmriezka::druhyRyb;
   const uint32_t ostatne = druhy_ & ~Tmriezka::druhyRyb & ~skaly;
-  if (ryby != 0) m.oznacKruh(znacky, Tmriezka::ryby, x_, y_, pod, {dosah_, ryby});
-  if (ostatne != 0) m.oznacKruh(znacky, Tmriezka::ostatne, x_, y_, pod, {dosah_, ostatne});
-  if ((druhy_ & skaly) != 0) {
-    m.oznacKruh(znacky, Tmriezka::skaly, x_, y_, pod, {dosahSkal_, skaly});
-  }
+  Tmriezka::Tbehy behy(x_, y_, pod);
+  if (ryby != 0) m.oznacKruh(behy, znacky, Tmriezka::ryby, {dosah_, ryby});
+  if (ostatne != 0) m.oznacKruh(behy, znacky, Tmriezka::ostatne, {dosah_, ostatne});
+  if ((druhy_ & skaly) != 0) m.oznacKruh(behy, znacky, Tmriezka::skaly, {dosahSkal_, skaly});
   for (const Tmriezka::Tzaznam& z : m.vsetkym_) navrhni(znacky, z.cislo, z.druh, true, pod, druhy_);
-  oznacVpredu(vpredoOd_, pod);
+  oznacVpredu(vpredoOd_, pod, &behy);
+  behy.precitaj();
   if (naCeste_) oznacNaCeste(pod);
   vynechajSeba();
 }
@@ -526,12 +530,16 @@ void Tokolie::uvolni() {
 
 void Tokolie::zmenDosah(int32_t dosah) {
   dosah_ = dosah;
-  if (mriezka_ == nullptr) return;
+  if (mriezka_ == nullptr || oznacit_) return;
   zmazZnacky();
   oznac(posledny_ != nullptr ? posledny_->cislo : mriezka_->dalsieCislo_);
 }
 
 Tuzol* Tokolie::dalsi() {
+  if (oznacit_) {
+    oznacit_ = false;
+    oznac(mriezka_->dalsieCislo_);
+  }
   if (mriezka_ != nullptr && (ja_.x != x_ || ja_.y != y_)) {
     // The walker has moved itself: what is still ahead is looked up around its new place.
     const uint32_t pod = posledny_ != nullptr ? posledny_->cislo : mriezka_->dalsieCislo_;

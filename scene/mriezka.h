@@ -145,10 +145,36 @@ class Tmriezka {
   void preradOd(const Triadok& r, size_t od);  // their entries learn their places
   void preradVsetkymOd(size_t od);
   void precisluj(const Tuzol* hlava);
-  // Marks the entries numbered below pod in the circle around (x, y), looking in the cells of
-  // the layer vrstva.
-  void oznacKruh(uint64_t* znacky, int32_t vrstva, double x, double y, uint32_t pod,
-                 TkruhHladania kruh) const;
+  // The runs of rows that one walker's queries found, read together: finding a run takes a
+  // square root and a few dependent steps, which then overlap, and the end of a run, which no
+  // branch can guess, is not followed by them. Each marks the entries numbered below pod around
+  // (x, y).
+  class Tbehy {
+   public:
+    Tbehy(double x, double y, uint32_t pod) : x_(x), y_(y), pod_(pod) {}
+    void precitaj();  // reads the runs found so far
+   private:
+    friend class Tmriezka;
+    struct Tbeh {
+      const Triadok* rad;
+      uint32_t od;  // its entries from od to below po
+      uint32_t po;
+      uint64_t* znacky;
+      float polomer2;
+      float strana;
+      uint32_t odCisla;
+      uint32_t ktore;
+    };
+    static constexpr int32_t miesto = 32;
+    Tbeh behy_[miesto];
+    int32_t n_ = 0;
+    double x_;
+    double y_;
+    uint32_t pod_;
+  };
+  // Finds the runs of the circle around the point of behy, in the cells of the layer vrstva,
+  // whose entries are to be marked in znacky.
+  void oznacKruh(Tbehy& behy, uint64_t* znacky, int32_t vrstva, TkruhHladania kruh) const;
 
   Triadok& riadokBunky(int32_t bunka) { return rady_[static_cast<size_t>(bunka / stlpce_)]; }
   const Triadok& riadokBunky(int32_t bunka) const {
@@ -236,8 +262,9 @@ class Tokolie {
  private:
   void oznac(uint32_t pod);  // marks the proposals numbered below pod
   void oznacNaCeste(uint32_t pod);
-  void oznacVpredu(uint32_t od, uint32_t pod);  // the ones numbered from od up to below pod
-  int64_t najvyssiaZnacka();                    // number of the highest mark still set, or -1
+  // The ones numbered from od up to below pod; their runs into behy, if given, else read now.
+  void oznacVpredu(uint32_t od, uint32_t pod, Tmriezka::Tbehy* behy = nullptr);
+  int64_t najvyssiaZnacka();  // number of the highest mark still set, or -1
   void zmazZnacky();
   // Unmarks ja's own entry, when the scene's walk is at it: no walker has a use for it.
   void vynechajSeba();
@@ -262,4 +289,7 @@ class Tokolie {
   double cestaY_ = 0;
   Tuzol* posledny_ = nullptr;  // the entry last given by the grid
   int32_t slovo_ = -1;         // words 0 .. slovo_ of the marks may still be set
+  // Marked at the first dalsi, when all that is looked for is known, so that the queries' runs
+  // are read together.
+  bool oznacit_ = false;
 };
