@@ -576,9 +576,10 @@ Tuzol* Tokolie::dalsi() {
     return nullptr;
   }
   const uint64_t bit = uint64_t{1} << (cislo % 64);
-  if (prvyVpredu_ == 0 && (mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] & bit) != 0) {
-    prvyVpredu_ = static_cast<uint32_t>(cislo);
-  }
+  // Without a branch: whether the entry lies ahead is a coin toss.
+  const bool prvyVpredu =
+      (prvyVpredu_ == 0) & ((mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] & bit) != 0);
+  prvyVpredu_ = prvyVpredu ? static_cast<uint32_t>(cislo) : prvyVpredu_;
   mriezka_->znacky_[static_cast<size_t>(slovo_)] &= ~bit;
   mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] &= ~bit;
   posledny_ = mriezka_->podlaCisla_[static_cast<size_t>(cislo)];
