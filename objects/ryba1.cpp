@@ -59,8 +59,7 @@ void Tryba1::pohyb() {
       susedia[n + 1] = {zaokruhli(o.x), zaokruhli(o.y), n + 1, 1};
       n += pridaj;
       // The table is full: from here on only fish close enough to push matter.
-      // Full only once: asked first, this is a test the branch can guess.
-      if (n == maxSusedov && pridaj) okolie.nehladajVpredu();
+      if (pridaj && n == maxSusedov) okolie.nehladajVpredu();
       odpudzujOdRyby(tlak, *this, o, d);
     } else if (u->druh == druh::prekazka) {
       const int32_t d = vzdialenost2(x, y, o.x, o.y);
