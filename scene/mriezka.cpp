@@ -193,12 +193,34 @@ void Tmriezka::odober(Tuzol* uzol) {
   }
 }
 
+void Tmriezka::presunVedla(Tuzol* uzol, int32_t bunka) {
+  Triadok& r = riadokBunky(uzol->bunka);
+  const auto s = static_cast<size_t>(uzol->bunka % stlpce_);
+  // The border of the two cells moves by one place, over the slot at it, which the entry takes.
+  const size_t hranica = bunka > uzol->bunka ? --r.zaciatok[s + 1] : r.zaciatok[s]++;
+  const size_t i = uzol->miesto;
+  std::swap(r.x[i], r.x[hranica]);
+  std::swap(r.y[i], r.y[hranica]);
+  std::swap(r.cislo[i], r.cislo[hranica]);
+  std::swap(r.druh[i], r.druh[hranica]);
+  podlaCisla_[static_cast<size_t>(r.cislo[i])]->miesto = static_cast<uint32_t>(i);
+  uzol->miesto = static_cast<uint32_t>(hranica);
+  uzol->bunka = bunka;
+}
+
 void Tmriezka::obnov(Tuzol* uzol) {
   const int32_t bunka = bunkaPre(uzol);
   if (bunka != uzol->bunka) {
-    vyber(uzol);
-    vloz(uzol, bunka);
-    return;
+    // Most moves are to the next cell of the same row: no shifting of the row then.
+    const bool vedla = bunka != vsade_ && uzol->bunka != vsade_ &&
+                       bunka / stlpce_ == uzol->bunka / stlpce_ &&
+                       (bunka == uzol->bunka + 1 || bunka == uzol->bunka - 1);
+    if (!vedla) {
+      vyber(uzol);
+      vloz(uzol, bunka);
+      return;
+    }
+    presunVedla(uzol, bunka);
   }
   if (bunka == vsade_) {
     vsetkym_[uzol->miesto].druh = bityDruhu(uzol);

@@ -142,6 +142,7 @@ class Tmriezka {
   void zapamatajPolomer(int32_t bunka, int32_t polomer);
   void vloz(Tuzol* uzol, int32_t bunka);
   void vyber(Tuzol* uzol);
+  void presunVedla(Tuzol* uzol, int32_t bunka);  // to the next cell of its row, left or right
   void preradOd(const Triadok& r, size_t od);  // their entries learn their places
   void preradVsetkymOd(size_t od);
   void precisluj(const Tuzol* hlava);
