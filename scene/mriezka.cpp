@@ -235,14 +235,26 @@ void Tmriezka::obnov(Tuzol* uzol) {
   zapamatajPolomer(bunka, o.polomer);
 }
 
-const TskalyPodlaUhla& Tmriezka::skalyOkolo(double x, double y) {
+const TskalyPodlaUhla* Tmriezka::skalyOkolo(double x, double y) {
   // Every fish looks at the same diver from a line that ends within a pixel of him: one view of
   // the rocks serves them all, with the difference of the ends in its margin.
-  const double dx = x - skalyPodlaUhla_.stredX();
-  const double dy = y - skalyPodlaUhla_.stredY();
-  if (postavenePri_ == zmenySkal_ && dx * dx + dy * dy <= rozdielKoncov * rozdielKoncov) {
-    return skalyPodlaUhla_;
+  const auto blizko = [&](double sx, double sy) {
+    return (x - sx) * (x - sx) + (y - sy) * (y - sy) <= rozdielKoncov * rozdielKoncov;
+  };
+  if (postavenePri_ == zmenySkal_ && blizko(skalyPodlaUhla_.stredX(), skalyPodlaUhla_.stredY())) {
+    return &skalyPodlaUhla_;
   }
+  // Building it costs what a few lines through the cells do: only once enough lines in a row
+  // end at the same point.
+  if (blizko(koniecRady_[0], koniecRady_[1])) {
+    ++rada_;
+  } else {
+    koniecRady_[0] = x;
+    koniecRady_[1] = y;
+    rada_ = 1;
+  }
+  if (rada_ < radaNaPohlad) return nullptr;
+  rada_ = 0;
   skalyNaStavbu_.clear();
   const Tvrstva& v = vrstvy_[skaly];
   for (int32_t riadok = v.prvy; riadok < v.prvy + v.riadky; ++riadok) {
@@ -257,10 +269,11 @@ const TskalyPodlaUhla& Tmriezka::skalyOkolo(double x, double y) {
   // rounding adds less than half a pixel.
   skalyPodlaUhla_.postav(x, y, skalyNaStavbu_, 2.0 + rozdielKoncov);
   postavenePri_ = zmenySkal_;
-  return skalyPodlaUhla_;
+  return &skalyPodlaUhla_;
 }
 
 void Tmriezka::obnovVsetky(const Tuzol* hlava) {
+  rada_ = 0;  // the lines of sight counted anew each tick: a view pays off only for many fish
   for (Tuzol* u = hlava->dalsi; u != nullptr; u = u->dalsi) obnov(u);
 }
 
@@ -515,24 +528,86 @@ void Tokolie::oznac(uint32_t pod) {
 
 void Tokolie::oznacNaCeste(uint32_t pod) {
   Tmriezka& m = *mriezka_;
-  uint64_t* znacky = m.znacky_.data();
-  const uint32_t skaly = druhy(druh::prekazka);
   const double koniecX = x_ + cestaX_;
   const double koniecY = y_ + cestaY_;
-  if (!m.dovera(koniecX, koniecY)) {
+  const TskalyPodlaUhla* pohlad =
+      m.dovera(koniecX, koniecY) ? m.skalyOkolo(koniecX, koniecY) : nullptr;
+  if (pohlad == nullptr) {
+    oznacNaCestePoRiadkoch(pod);
+    return;
+  }
+  uint64_t* znacky = m.znacky_.data();
+  const uint32_t skaly = druhy(druh::prekazka);
+  pohlad->preKazdu(
+      x_, y_, [&](uint32_t cislo, bool moze) { navrhni(znacky, cislo, skaly, moze, pod, skaly); });
+}
+
+void Tokolie::oznacNaCestePoRiadkoch(uint32_t pod) {
+  Tmriezka& m = *mriezka_;
+  uint64_t* znacky = m.znacky_.data();
+  const uint32_t skaly = druhy(druh::prekazka);
+  const double ax = x_;
+  const double ay = y_;
+  const double dx = cestaX_;
+  const double dy = cestaY_;
+  const double dlzka2 = dx * dx + dy * dy;
+  // A rock that hides one end has its centre within its radius of a point of the segment
+  // (rounding adds less than half a pixel, the rows' floats far less): within this margin of
+  // the segment.
+  const double okraj = m.najvacsiPolomerSkaly_ + 2.0;
+  const auto mozeZakryvat = [&](const Tmriezka::Triadok& r, size_t i) {
+    const double ux = r.x[i] - ax;
+    const double uy = r.y[i] - ay;
+    const double t = dlzka2 > 0 ? std::clamp((ux * dx + uy * dy) / dlzka2, 0.0, 1.0) : 0.0;
+    const double ex = ux - t * dx;
+    const double ey = uy - t * dy;
+    const double p =
+        std::abs(m.podlaCisla_[static_cast<size_t>(r.cislo[i])]->objekt->polomer) + 2.0;
+    return !(ex * ex + ey * ey >= p * p);  // also true for what is not a number
+  };
+  const Tmriezka::Tvrstva& vrstva = m.vrstvy_[Tmriezka::skaly];
+  const Tmriezka::Triadok* rady = m.rady_.data() + vrstva.prvy;
+  if (!m.dovera(ax + dx, ay + dy)) {
     // The far end is where the grid does not look: every rock.
-    const Tmriezka::Tvrstva& vrstva = m.vrstvy_[Tmriezka::skaly];
     for (int32_t riadok = 0; riadok < vrstva.riadky; ++riadok) {
-      const Tmriezka::Triadok& r = m.rady_[static_cast<size_t>(vrstva.prvy + riadok)];
+      const Tmriezka::Triadok& r = rady[riadok];
       for (size_t i = 0; i < r.pocet(); ++i) {
         navrhni(znacky, static_cast<uint32_t>(r.cislo[i]), r.druh[i], true, pod, skaly);
       }
     }
     return;
   }
-  m.skalyOkolo(koniecX, koniecY).preKazdu(x_, y_, [&](uint32_t cislo, bool moze) {
-    navrhni(znacky, cislo, skaly, moze, pod, skaly);
-  });
+  const double k = Tmriezka::vyskaBunkySkal;
+  const int32_t r0 = m.riadok(Tmriezka::skaly, std::min(ay, ay + dy) - okraj);
+  const int32_t r1 = m.riadok(Tmriezka::skaly, std::max(ay, ay + dy) + okraj);
+  for (int32_t riadok = r0; riadok <= r1; ++riadok) {
+    // The part of the segment within the margin of this row (a border row also holds what lies
+    // beyond the playfield), then the cells within the margin of that part.
+    double hore = riadok == 0 ? -okraj - Tmriezka::okraj : riadok * k - okraj;
+    double dole =
+        riadok == vrstva.riadky - 1 ? m.vyska_ + Tmriezka::okraj + okraj : (riadok + 1) * k + okraj;
+    double t0 = 0;
+    double t1 = 1;
+    if (dy != 0) {
+      t0 = (hore - ay) / dy;
+      t1 = (dole - ay) / dy;
+      if (t0 > t1) std::swap(t0, t1);
+      t0 = std::max(t0, 0.0);
+      t1 = std::min(t1, 1.0);
+      if (t0 > t1) continue;
+    } else if (ay < hore || ay > dole) {
+      continue;
+    }
+    const double xa = ax + t0 * dx;
+    const double xb = ax + t1 * dx;
+    const int32_t c0 = m.stlpec(std::min(xa, xb) - okraj);
+    const int32_t c1 = m.stlpec(std::max(xa, xb) + okraj);
+    const Tmriezka::Triadok& r = rady[riadok];
+    for (size_t i = r.zaciatok[static_cast<size_t>(c0)];
+         i < r.zaciatok[static_cast<size_t>(c1) + 1]; ++i) {
+      navrhni(znacky, static_cast<uint32_t>(r.cislo[i]), r.druh[i], mozeZakryvat(r, i), pod, skaly);
+    }
+  }
 }
 
 void Tokolie::zmazZnacky() {

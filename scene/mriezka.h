@@ -143,7 +143,7 @@ class Tmriezka {
   void vloz(Tuzol* uzol, int32_t bunka);
   void vyber(Tuzol* uzol);
   void presunVedla(Tuzol* uzol, int32_t bunka);  // to the next cell of its row, left or right
-  void preradOd(const Triadok& r, size_t od);  // their entries learn their places
+  void preradOd(const Triadok& r, size_t od);    // their entries learn their places
   void preradVsetkymOd(size_t od);
   void precisluj(const Tuzol* hlava);
   // The runs of rows that one walker's queries found, read together: finding a run takes a
@@ -213,9 +213,13 @@ class Tmriezka {
   int32_t najvacsiPolomerRyby_ = 0;
   bool obsadena_ = false;  // a walk is using znacky_
   // The rocks as seen from the end of the lines of sight (Tokolie::hladajAjNaCeste), built anew
-  // when the rocks change or the end moves by more than rozdielKoncov.
+  // when the rocks change or the end moves by more than rozdielKoncov, once radaNaPohlad lines
+  // in a row have ended there; none until then.
   static constexpr double rozdielKoncov = 3;
-  const TskalyPodlaUhla& skalyOkolo(double x, double y);
+  static constexpr int32_t radaNaPohlad = 64;
+  const TskalyPodlaUhla* skalyOkolo(double x, double y);
+  double koniecRady_[2] = {0, 0};
+  int32_t rada_ = 0;
   TskalyPodlaUhla skalyPodlaUhla_;
   std::vector<TskalyPodlaUhla::Tskala> skalyNaStavbu_;
   uint64_t zmenySkal_ = 0;  // counts every change of a rock in the cells
@@ -263,6 +267,7 @@ class Tokolie {
  private:
   void oznac(uint32_t pod);  // marks the proposals numbered below pod
   void oznacNaCeste(uint32_t pod);
+  void oznacNaCestePoRiadkoch(uint32_t pod);  // following the line through the cells
   // The ones numbered from od up to below pod; their runs into behy, if given, else read now.
   void oznacVpredu(uint32_t od, uint32_t pod, Tmriezka::Tbehy* behy = nullptr);
   int64_t najvyssiaZnacka();  // number of the highest mark still set, or -1
