@@ -35,7 +35,7 @@ class TskalyPodlaUhla {
     const double u2 = ux * ux + uy * uy;
     // At the centre itself the direction says nothing: every rock.
     const uint64_t* maska =
-        u2 > 0 ? &masky_[static_cast<size_t>(smer(ux, uy)) * slov_] : vsetky_.data();
+        u2 > 0 ? masky_.data() + static_cast<size_t>(smer(ux, uy)) * slov_ : vsetky_.data();
     for (size_t w = 0; w < slov_; ++w) {
       for (uint64_t bity = maska[w]; bity != 0; bity &= bity - 1) {
         const size_t k = 64 * w + static_cast<size_t>(std::countr_zero(bity));
