@@ -228,9 +228,9 @@ class Tmriezka {
 
 // The entries of the list that can matter to the object ja, one after another in list order,
 // as a walk of the whole list would meet them: every entry of the kinds ktore within dosah
-// pixels of ja (centre to centre; less than a pixel more covers the rounding of squared distances),
-// rocks (if among ktore) within dosahSkal instead, the boat if among ktore, and whatever the
-// grid cannot place. With hladajAjNaCeste, also every rock that could stand on a line of sight.
+// pixels of ja (centre to centre; less than a pixel more covers the rounding of squared
+// distances), rocks (if among ktore) within dosahSkal instead, the boat if among ktore, and
+// whatever the grid cannot place. With hladajAjNaCeste, also every rock that could stand on a line of sight.
 // The entry of ja itself may not come: it does not, when the scene's walk is at it.
 // Entries that are none of these may come too. If ja moves during the walk (a treasure pushed
 // out of a rock), what is still ahead is looked up again around its new place. Without the
@@ -252,9 +252,9 @@ class Tokolie {
   // Also the entries of kinds ktore within dosah that lie ahead of ja: to its right when
   // vpravo, else to its left. Asked on the way, it holds for the rest of the walk, as if it had
   // been asked at the start. nehladajVpredu ends it, and what ahead of the walk came only from
-  // here is dropped. A walker that ends it once it has met
-  // enough of them (a crowd ahead) has the later ones looked up only if the walk comes to them:
-  // the entry of a walker the scene is moving remembers how far its last walk went.
+  // here is dropped. A walker that ends it once it has met enough of them (a crowd ahead) has
+  // the later ones looked up only if the walk comes to them: the entry of a walker the scene is
+  // moving remembers how far its last walk went.
   void hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo);
   void nehladajVpredu();
 
