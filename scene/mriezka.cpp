@@ -380,10 +380,12 @@ void Tokolie::oznacVpredu(uint32_t od, uint32_t pod, Tmriezka::Tbehy* behy) {
     m.oznacKruh(b, znacky, v,
                 {dosahVpredu_, druhyVpredu_ & Tmriezka::druhyVrstvy(v), vpravo_ ? 1 : -1, od});
   }
-  vlastne.precitaj();
   for (const Tmriezka::Tzaznam& z : m.vsetkym_) {
     navrhni(znacky, z.cislo, z.druh, z.cislo >= od, pod, druhyVpredu_);
   }
+  // With the caller's runs, the caller reads them and then unmarks ja.
+  if (behy != nullptr) return;
+  vlastne.precitaj();
   vynechajSeba();
 }
 
