@@ -370,6 +370,7 @@ void Tokolie::hladajAjVpredu(int32_t dosah, uint32_t ktore, bool vpravo) {
 }
 
 void Tokolie::oznacVpredu(uint32_t od, uint32_t pod, Tmriezka::Tbehy* behy) {
+  dalsia_ = -2;
   if (dosahVpredu_ < 0) return;
   Tmriezka& m = *mriezka_;
   uint64_t* znacky = m.znackyVpredu_.data();
@@ -390,6 +391,7 @@ void Tokolie::oznacVpredu(uint32_t od, uint32_t pod, Tmriezka::Tbehy* behy) {
 }
 
 void Tokolie::vynechajSeba() {
+  dalsia_ = -2;
   if (uzolJa_ == nullptr) return;
   const uint32_t cislo = uzolJa_->cislo;
   const uint64_t bit = uint64_t{1} << (cislo % 64);
@@ -398,6 +400,7 @@ void Tokolie::vynechajSeba() {
 }
 
 void Tokolie::nehladajVpredu() {
+  dalsia_ = -2;
   if (uzolJa_ != nullptr && mriezka_ != nullptr && dosahVpredu_ >= 0 && posledny_ != nullptr) {
     // Next time, start below this one by half as many numbers again as there were from the
     // first met ahead to it.
@@ -511,6 +514,7 @@ void Tmriezka::Tbehy::precitaj() {
 }
 
 void Tokolie::oznac(uint32_t pod) {
+  dalsia_ = -2;
   Tmriezka& m = *mriezka_;
   slovo_ = static_cast<int32_t>((pod + 63) / 64) - 1;
   uint64_t* znacky = m.znacky_.data();
@@ -613,6 +617,7 @@ void Tokolie::oznacNaCestePoRiadkoch(uint32_t pod) {
 }
 
 void Tokolie::zmazZnacky() {
+  dalsia_ = -2;
   for (; slovo_ >= 0; --slovo_) {
     mriezka_->znacky_[static_cast<size_t>(slovo_)] = 0;
     mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] = 0;
@@ -657,7 +662,8 @@ Tuzol* Tokolie::dalsi() {
     return kurzor_;
   }
 
-  int64_t cislo = najvyssiaZnacka();
+  if (dalsia_ != -2) slovo_ = dalsieSlovo_;
+  int64_t cislo = dalsia_ != -2 ? dalsia_ : najvyssiaZnacka(slovo_);
   // One test, rarely true: there is no number below 0.
   if (cislo < int64_t{vpredoOd_} && vpredoOd_ > 0) {
     // The walk has come to the numbers whose look ahead was put off: look now.
@@ -665,7 +671,7 @@ Tuzol* Tokolie::dalsi() {
     vpredoOd_ = 0;
     slovo_ = std::max(slovo_, static_cast<int32_t>((od - 1) / 64));
     oznacVpredu(0, od);
-    cislo = najvyssiaZnacka();
+    cislo = najvyssiaZnacka(slovo_);
   }
   if (cislo < 0) {
     // The walk went through without meeting enough ahead: look at all of them next time.
@@ -675,20 +681,24 @@ Tuzol* Tokolie::dalsi() {
     return nullptr;
   }
   const uint64_t bit = uint64_t{1} << (cislo % 64);
+  uint64_t* znacky = mriezka_->znacky_.data();
+  uint64_t* vpredu = mriezka_->znackyVpredu_.data();
   // Without a branch: whether the entry lies ahead is a coin toss.
-  const bool prvyVpredu =
-      (prvyVpredu_ == 0) & ((mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] & bit) != 0);
+  const bool prvyVpredu = (prvyVpredu_ == 0) & ((vpredu[slovo_] & bit) != 0);
   prvyVpredu_ = prvyVpredu ? static_cast<uint32_t>(cislo) : prvyVpredu_;
-  mriezka_->znacky_[static_cast<size_t>(slovo_)] &= ~bit;
-  mriezka_->znackyVpredu_[static_cast<size_t>(slovo_)] &= ~bit;
+  znacky[slovo_] &= ~bit;
+  vpredu[slovo_] &= ~bit;
   posledny_ = mriezka_->podlaCisla_[static_cast<size_t>(cislo)];
+  dalsieSlovo_ = slovo_;
+  dalsia_ = najvyssiaZnacka(dalsieSlovo_);
+  if (dalsia_ >= 0) __builtin_prefetch(mriezka_->podlaCisla_[static_cast<size_t>(dalsia_)]->objekt);
   return posledny_;
 }
 
-int64_t Tokolie::najvyssiaZnacka() {
+int64_t Tokolie::najvyssiaZnacka(int32_t& slovo) const {
   const uint64_t* znacky = mriezka_->znacky_.data();
   const uint64_t* vpredu = mriezka_->znackyVpredu_.data();
-  while (slovo_ >= 0 && (znacky[slovo_] | vpredu[slovo_]) == 0) --slovo_;
-  if (slovo_ < 0) return -1;
-  return int64_t{slovo_} * 64 + 63 - std::countl_zero(znacky[slovo_] | vpredu[slovo_]);
+  while (slovo >= 0 && (znacky[slovo] | vpredu[slovo]) == 0) --slovo;
+  if (slovo < 0) return -1;
+  return int64_t{slovo} * 64 + 63 - std::countl_zero(znacky[slovo] | vpredu[slovo]);
 }

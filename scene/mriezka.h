@@ -270,7 +270,8 @@ class Tokolie {
   void oznacNaCestePoRiadkoch(uint32_t pod);  // following the line through the cells
   // The ones numbered from od up to below pod; their runs into behy, if given, else read now.
   void oznacVpredu(uint32_t od, uint32_t pod, Tmriezka::Tbehy* behy = nullptr);
-  int64_t najvyssiaZnacka();  // number of the highest mark still set, or -1
+  // Number of the highest mark still set, or -1, from the word slovo down, which ends at its word.
+  int64_t najvyssiaZnacka(int32_t& slovo) const;
   void zmazZnacky();
   // Unmarks ja's own entry, when the scene's walk is at it: no walker has a use for it.
   void vynechajSeba();
@@ -298,4 +299,8 @@ class Tokolie {
   // Marked at the first dalsi, when all that is looked for is known, so that the queries' runs
   // are read together.
   bool oznacit_ = false;
+  // The next mark and its word, found at the last step so that its object is fetched while the
+  // walker looks at this one; -1: none, -2: the marks have changed since.
+  int64_t dalsia_ = -2;
+  int32_t dalsieSlovo_ = -1;
 };
