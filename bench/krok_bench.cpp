@@ -15,8 +15,9 @@
 namespace {
 
 // The work a tick cannot avoid, whatever finds it: each pair of fish close enough to push one
-// another, and each piranha ahead that a piranha schools with (at most a full table of them).
-// Counted pair by pair on a snapshot; its rate shows whether a tick's cost grows with this work.
+// another, and each piranha ahead that a piranha can school with (at most a full table of
+// them; a piranha that sees the diver looks for none, so this counts a little more). Counted
+// pair by pair on a snapshot; its rate shows whether a tick's cost grows with this work.
 double parySpolupraceRyb(const Tscena& scena) {
   std::vector<const Tuzol*> ryby;
   for (const Tuzol* u = scena.objekty.hlava->dalsi; u != nullptr; u = u->dalsi) {
