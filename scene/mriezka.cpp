@@ -199,10 +199,7 @@ void Tmriezka::presunVedla(Tuzol* uzol, int32_t bunka) {
   // The border of the two cells moves by one place, over the slot at it, which the entry takes.
   const size_t hranica = bunka > uzol->bunka ? --r.zaciatok[s + 1] : r.zaciatok[s]++;
   const size_t i = uzol->miesto;
-  std::swap(r.x[i], r.x[hranica]);
-  std::swap(r.y[i], r.y[hranica]);
-  std::swap(r.cislo[i], r.cislo[hranica]);
-  std::swap(r.druh[i], r.druh[hranica]);
+  r.preKazdePole([&](auto& pole) { std::swap(pole[i], pole[hranica]); });
   podlaCisla_[static_cast<size_t>(r.cislo[i])]->miesto = static_cast<uint32_t>(i);
   uzol->miesto = static_cast<uint32_t>(hranica);
   uzol->bunka = bunka;
@@ -662,8 +659,12 @@ Tuzol* Tokolie::dalsi() {
     return kurzor_;
   }
 
-  if (dalsia_ != -2) slovo_ = dalsieSlovo_;
-  int64_t cislo = dalsia_ != -2 ? dalsia_ : najvyssiaZnacka(slovo_);
+  int64_t cislo = dalsia_;
+  if (cislo == -2) {
+    cislo = najvyssiaZnacka(slovo_);
+  } else {
+    slovo_ = cislo >= 0 ? static_cast<int32_t>(cislo / 64) : -1;  // where the search ended
+  }
   // One test, rarely true: there is no number below 0.
   if (cislo < int64_t{vpredoOd_} && vpredoOd_ > 0) {
     // The walk has come to the numbers whose look ahead was put off: look now.
@@ -689,8 +690,8 @@ Tuzol* Tokolie::dalsi() {
   znacky[slovo_] &= ~bit;
   vpredu[slovo_] &= ~bit;
   posledny_ = mriezka_->podlaCisla_[static_cast<size_t>(cislo)];
-  dalsieSlovo_ = slovo_;
-  dalsia_ = najvyssiaZnacka(dalsieSlovo_);
+  int32_t slovo = slovo_;
+  dalsia_ = najvyssiaZnacka(slovo);
   if (dalsia_ >= 0) __builtin_prefetch(mriezka_->podlaCisla_[static_cast<size_t>(dalsia_)]->objekt);
   return posledny_;
 }

@@ -230,7 +230,8 @@ class Tmriezka {
 // as a walk of the whole list would meet them: every entry of the kinds ktore within dosah
 // pixels of ja (centre to centre; less than a pixel more covers the rounding of squared
 // distances), rocks (if among ktore) within dosahSkal instead, the boat if among ktore, and
-// whatever the grid cannot place. With hladajAjNaCeste, also every rock that could stand on a line of sight.
+// whatever the grid cannot place. With hladajAjNaCeste, also every rock that could stand on a
+// line of sight.
 // The entry of ja itself may not come: it does not, when the scene's walk is at it.
 // Entries that are none of these may come too. If ja moves during the walk (a treasure pushed
 // out of a rock), what is still ahead is looked up again around its new place. Without the
@@ -299,8 +300,7 @@ class Tokolie {
   // Marked at the first dalsi, when all that is looked for is known, so that the queries' runs
   // are read together.
   bool oznacit_ = false;
-  // The next mark and its word, found at the last step so that its object is fetched while the
-  // walker looks at this one; -1: none, -2: the marks have changed since.
+  // The next mark, found at the last step so that its object is fetched while the walker looks
+  // at this one; -1: none, -2: the marks have changed since.
   int64_t dalsia_ = -2;
-  int32_t dalsieSlovo_ = -1;
 };
