@@ -64,10 +64,15 @@ std::optional<Tzaznam> Tnahravac::poTiku(const Tscena& scena) {
 }
 
 std::optional<Tzaznam> Tnahravac::ukonci(const Tscena& scena, Tzaznam::Koniec ako) {
-  if (!zaznam_) return std::nullopt;
-  zaznam_->koniec = {tik_, scena.level, scena.zivoty, scena.skore};
-  zaznam_->ako = ako;
-  std::optional<Tzaznam> hotovy = std::move(zaznam_);
+  std::optional<Tzaznam> hotovy = doteraz(scena, ako);
   zaznam_.reset();
   return hotovy;
+}
+
+std::optional<Tzaznam> Tnahravac::doteraz(const Tscena& scena, Tzaznam::Koniec ako) const {
+  if (!zaznam_) return std::nullopt;
+  std::optional<Tzaznam> kopia = zaznam_;
+  kopia->koniec = {tik_, scena.level, scena.zivoty, scena.skore};
+  kopia->ako = ako;
+  return kopia;
 }

@@ -19,6 +19,10 @@ class Tnahravac {
   std::optional<Tzaznam> poTiku(const Tscena& scena);
   // The player quits or another game takes over: the game being recorded, if any.
   std::optional<Tzaznam> ukonci(const Tscena& scena, Tzaznam::Koniec ako = Tzaznam::Koniec::odchod);
+  // The game being recorded as it would end if the player quit now, while its recording goes
+  // on: what to keep of a game that may yet come back (a page put away whole by the browser).
+  std::optional<Tzaznam> doteraz(const Tscena& scena,
+                                 Tzaznam::Koniec ako = Tzaznam::Koniec::odchod) const;
 
   bool nahrava() const { return zaznam_.has_value(); }
 

@@ -314,9 +314,10 @@ EMSCRIPTEN_KEEPALIVE const char* nauvik_stavPrehravania() {
   return hra->text.c_str();
 }
 
-// The page is left: the game being played ends by quitting.
-EMSCRIPTEN_KEEPALIVE void nauvik_ukonci() {
-  if (!hra->prehravanie) odloz(hra->nahravac.ukonci(*hra->scena));
+// The page is put away, to be closed or kept whole by the browser: the game so far, as if the
+// player quit now. Its recording goes on, should the page come back.
+EMSCRIPTEN_KEEPALIVE void nauvik_doteraz() {
+  if (!hra->prehravanie) odloz(hra->nahravac.doteraz(*hra->scena));
 }
 
 // The oldest finished replay not yet taken, as its file's text, or null; the next call drops it.

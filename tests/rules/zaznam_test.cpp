@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -46,8 +48,10 @@ std::vector<Prikaz> dveHry() {
   return prikazy;
 }
 
-// Plays the commands as the window does, with the recorder watching; returns the replays.
-std::vector<Tzaznam> nahraj(const std::vector<Prikaz>& prikazy, int64_t tiky) {
+// Plays the commands as the window does, with the recorder watching; returns the replays. With
+// doteraz, also keeps there the game so far after tick doterazPo.
+std::vector<Tzaznam> nahraj(const std::vector<Prikaz>& prikazy, int64_t tiky,
+                            std::optional<Tzaznam>* doteraz = nullptr, int64_t doterazPo = 0) {
   Prehravac hra;
   TcitacPrikazov citac(prikazy);
   Tnahravac nahravac;
@@ -60,6 +64,7 @@ std::vector<Tzaznam> nahraj(const std::vector<Prikaz>& prikazy, int64_t tiky) {
     pridaj(nahravac.predTikom(hra.scena(), vstup));
     odohrajTik(hra.scena(), vstup);
     pridaj(nahravac.poTiku(hra.scena()));
+    if (doteraz != nullptr && t == doterazPo) *doteraz = nahravac.doteraz(hra.scena());
   }
   pridaj(nahravac.ukonci(hra.scena()));
   return hotove;
@@ -138,6 +143,29 @@ TEST(Zaznam, EveryGameIsRecordedAndItsReplayGivesTheSameGame) {
     ASSERT_TRUE(citajZaznam(text, precitany, chyba)) << chyba.riadok << ": " << chyba.sprava;
     EXPECT_EQ(precitany, z);
   }
+}
+
+// A page put away mid-game keeps the game so far; should it come back, the same recording goes
+// on to the game's real end. Each replay gives its own game.
+TEST(Zaznam, TheGameSoFarIsKeptWhileItsRecordingGoesOn) {
+  std::optional<Tzaznam> doteraz;
+  const std::vector<Tzaznam> hry = nahraj(dveHry(), 3400, &doteraz, 2000);
+  ASSERT_TRUE(doteraz.has_value());
+  ASSERT_FALSE(hry.empty());
+  EXPECT_EQ(hry[0], nahraj(dveHry(), 3400)[0]) << "the recording went on as if never asked";
+
+  EXPECT_EQ(doteraz->ako, Tzaznam::Koniec::odchod);
+  EXPECT_LT(doteraz->koniec.tik, hry[0].koniec.tik);
+  ASSERT_LE(doteraz->prikazy.size(), hry[0].prikazy.size());
+  EXPECT_TRUE(std::equal(doteraz->prikazy.begin(), doteraz->prikazy.end(), hry[0].prikazy.begin()));
+  for (const Tzaznam& z : {*doteraz, hry[0]}) {
+    const VysledokKontroly v = skontrolujZaznam(z);
+    EXPECT_TRUE(v.zhoda) << v.sprava;
+    EXPECT_EQ(v.tik, z.koniec.tik);
+  }
+
+  Tnahravac nic;
+  EXPECT_FALSE(nic.doteraz(Prehravac().scena()).has_value()) << "no game, nothing to keep";
 }
 
 TEST(Zaznam, ATamperedReplayIsCaughtWhereItPartsFromTheGame) {

@@ -67,7 +67,9 @@ async function nastavenia(stranka) {
 }
 
 async function main() {
-  const server = await spustiServer(WEB);
+  // A page of the same host to leave the game for, and come back from.
+  const server = await spustiServer(WEB, {
+    '/inde.html': '<!doctype html><title>inde</title><link rel="icon" href="data:,">' });
   const koren = `http://127.0.0.1:${server.address().port}`;
   const { prehliadac, profil } = await spustiChromium();
   try {
@@ -370,6 +372,57 @@ async function main() {
         ocakavaj(riadok[1] === 'Potapac' && riadok[6] === 'proved', riadok.join('|'));
         ocakavaj(zaznamy.length === 2 && zaznamy[0] === `nauvik.skore.zaznam.${subor}` &&
                  `${zaznamy[1]}.replay` === `nauvik.zaznam.${subor}`, JSON.stringify([subor, zaznamy]));
+      } finally {
+        await s.evaluate(() => localStorage.clear());
+        await s.close();
+      }
+    });
+
+    await over('a page left and brought back from the back/forward cache plays on, and the whole game ' +
+               'replaces the part kept when it was left', async () => {
+      const { stranka: s, chyby: ch } = await otvor(prehliadac, `${koren}/stranka/index.html`);
+      const zaznamy = () => s.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('nauvik.zaznam.'))
+        .map((k) => [k, localStorage.getItem(k)]));
+      const koniec = (text) => text.match(/^([0-9]+) koniec .* ([a-zA-Z]+)$/m);
+      const dokaz = (meno, text) => {
+        const subor = path.join(profil, meno);
+        fs.writeFileSync(subor, text);
+        return execFileSync(SIM, ['--replay', subor, '--check'], { encoding: 'utf8' }).trim();
+      };
+      try {
+        await s.evaluate(() => window.addEventListener('pageshow', (e) => { window.obnovena = e.persisted; }));
+        await s.focus('#platno');
+        await s.keyboard.press('F2');
+        await s.keyboard.down('ArrowDown');
+        await cakajTiky(s, 40);
+        await s.keyboard.up('ArrowDown');
+        await s.goto(`${koren}/inde.html`, { waitUntil: 'load' });
+        await s.goBack({ waitUntil: 'load' });
+        ocakavaj(await s.evaluate(() => window.obnovena) === true, 'the page was loaded anew, not brought back');
+        const odlozene = await zaznamy();
+        ocakavaj(odlozene.length === 1 && koniec(odlozene[0][1])[2] === 'odchod',
+                 'kept on leaving: ' + JSON.stringify(odlozene.map(([k, t]) => [k, t.slice(-60)])));
+
+        // Played on, then a new game ends it.
+        await s.focus('#platno');
+        await s.keyboard.down('ArrowRight');
+        await cakajTiky(s, 40);
+        await s.keyboard.up('ArrowRight');
+        await s.keyboard.press('F2');
+        await cakajTiky(s, 2);
+        const cele = await zaznamy();
+        ocakavaj(cele.length === 1 && cele[0][0] === odlozene[0][0],
+                 `one replay under the name kept: ${JSON.stringify(cele.map(([k]) => k))}`);
+        const [, tikOdlozenej] = koniec(odlozene[0][1]);
+        const [, tikCelej, ako] = koniec(cele[0][1]);
+        ocakavaj(ako === 'nova' && Number(tikCelej) > Number(tikOdlozenej) + 40,
+                 `the whole game ends at ${tikCelej} (${ako}), the part kept at ${tikOdlozenej}`);
+        ocakavaj(/keys right/.test(cele[0][1]), 'the play after coming back is not recorded');
+        for (const [meno, text] of [['odlozena.replay', odlozene[0][1]], ['cela.replay', cele[0][1]]]) {
+          const vysledok = dokaz(meno, text);
+          ocakavaj(/: ok: /.test(vysledok), vysledok);
+        }
+        ocakavaj(ch.length === 0, ch.join('; '));
       } finally {
         await s.evaluate(() => localStorage.clear());
         await s.close();

@@ -196,6 +196,7 @@
   const MENO_ZAZNAMU = /^hra-[0-9]{8}-[0-9]{6}-[0-9]{3}-[0-9]{2}$/;
   let chybaUkladania = false;
   let chybaPrehravania = null;
+  let rozohrana = null;  // the name of the replay kept of the game still going on, if any
 
   function menaZaznamov() {
     const mena = [];
@@ -225,9 +226,12 @@
   }
 
   // Keeps a finished game; returns its name, or null when the browser's storage will not take it.
+  // The first game finished after a page came back is the one kept so far: it takes that name.
   function ulozZaznam(text) {
+    const nahrad = rozohrana;
+    rozohrana = null;
     try {
-      return ulozVZasobe(text);
+      return ulozVZasobe(text, nahrad);
     } catch (e) {
       if (!chybaUkladania) console.warn('nauvik: replays cannot be saved: ' + e.message);
       chybaUkladania = true;
@@ -235,19 +239,23 @@
     }
   }
 
-  function ulozVZasobe(text) {
+  // Under the name nahrad, if given, else under a new one.
+  function ulozVZasobe(text, nahrad) {
     const d = new Date();
     const c = (n, k = 2) => String(n).padStart(k, '0');
     const cas = `hra-${d.getFullYear()}${c(d.getMonth() + 1)}${c(d.getDate())}-` +
                 `${c(d.getHours())}${c(d.getMinutes())}${c(d.getSeconds())}-${c(d.getMilliseconds(), 3)}`;
-    let meno;
-    for (let i = 0; meno === undefined || localStorage.getItem(KLUC_ZAZNAMU + meno) !== null; ++i) {
-      meno = `${cas}-${c(i)}`;
+    let meno = nahrad;
+    for (let i = 0; meno === null; ++i) {
+      if (localStorage.getItem(`${KLUC_ZAZNAMU}${cas}-${c(i)}`) === null) meno = `${cas}-${c(i)}`;
     }
     // A full storage gives up the oldest replays first, as the newest-50 rule would later.
+    let ulozene = false;
     for (const stary of menaZaznamov()) {
+      if (stary === meno) continue;  // the game's own earlier part, which this replay contains
       try {
         localStorage.setItem(KLUC_ZAZNAMU + meno, text);
+        ulozene = true;
         break;
       } catch (e) {
         if (e.name !== 'QuotaExceededError') throw e;
@@ -255,7 +263,7 @@
         if (citatelny(stary)) localStorage.removeItem(KLUC_ZAZNAMU + stary);
       }
     }
-    if (localStorage.getItem(KLUC_ZAZNAMU + meno) === null) localStorage.setItem(KLUC_ZAZNAMU + meno, text);
+    if (!ulozene) localStorage.setItem(KLUC_ZAZNAMU + meno, text);
     const mena = menaZaznamov();
     for (let i = 0; mena.length - i > NECHAT_ZAZNAMOV; ++i) {
       if (citatelny(mena[i])) localStorage.removeItem(KLUC_ZAZNAMU + mena[i]);
@@ -383,11 +391,14 @@
     if (oknoZaznamov.open) oknoZaznamov.close();
     prehrajSubor(subor).then(() => platno.focus());
   });
-  // The game being played when the page is left ends by quitting, and is kept.
+  // The game being played when the page is put away is kept as it stands, ended by quitting.
+  // A page the browser keeps whole can come back: the game goes on, and its replay, when it
+  // ends, takes the place of the one kept here, which it contains.
   window.addEventListener('pagehide', () => {
     if (!bezi) return;
-    modul._nauvik_ukonci();
     zaberHotove();
+    modul._nauvik_doteraz();
+    rozohrana = zaberHotove();
   });
 
   // ---- Menu
