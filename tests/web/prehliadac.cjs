@@ -403,7 +403,19 @@ async function main() {
         ocakavaj(odlozene.length === 1 && koniec(odlozene[0][1])[2] === 'odchod',
                  'kept on leaving: ' + JSON.stringify(odlozene.map(([k, t]) => [k, t.slice(-60)])));
 
-        // Played on, then a new game ends it.
+        // Played on, then a new game ends it, with the storage full but for an older replay,
+        // which gives way: never the game's own part.
+        const starsi = 'nauvik.zaznam.hra-20260101-100000-000-00';
+        await s.evaluate((k, t) => {
+          localStorage.setItem(k, t);
+          let dlzka = 0;
+          for (let krok = 1 << 23; krok >= 1; krok >>= 1) {
+            try {
+              localStorage.setItem('vypln', 'x'.repeat(dlzka + krok));
+              dlzka += krok;
+            } catch (e) { /* full */ }
+          }
+        }, starsi, fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8'));
         await s.focus('#platno');
         await s.keyboard.down('ArrowRight');
         await cakajTiky(s, 40);
@@ -412,7 +424,7 @@ async function main() {
         await cakajTiky(s, 2);
         const cele = await zaznamy();
         ocakavaj(cele.length === 1 && cele[0][0] === odlozene[0][0],
-                 `one replay under the name kept: ${JSON.stringify(cele.map(([k]) => k))}`);
+                 `one replay, under the name kept: ${JSON.stringify(cele.map(([k]) => k))}`);
         const [, tikOdlozenej] = koniec(odlozene[0][1]);
         const [, tikCelej, ako] = koniec(cele[0][1]);
         ocakavaj(ako === 'nova' && Number(tikCelej) > Number(tikOdlozenej) + 40,
