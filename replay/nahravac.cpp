@@ -44,11 +44,7 @@ std::optional<Tzaznam> Tnahravac::poTiku(const Tscena& scena) {
   for (const Udalost& u : scena.udalosti()) {
     switch (u.druh) {
       case Udalost::Druh::koniecHry: {
-        zaznam_->koniec = {tik_, u.hodnota, 0, u.hodnota2};
-        zaznam_->ako = Tzaznam::Koniec::koniecHry;
-        std::optional<Tzaznam> hotovy = std::move(zaznam_);
-        zaznam_.reset();
-        return hotovy;
+        return odovzdaj({tik_, u.hodnota, 0, u.hodnota2}, Tzaznam::Koniec::koniecHry);
       }
       case Udalost::Druh::dorucenie:
       case Udalost::Druh::strataZivota:
@@ -64,9 +60,8 @@ std::optional<Tzaznam> Tnahravac::poTiku(const Tscena& scena) {
 }
 
 std::optional<Tzaznam> Tnahravac::ukonci(const Tscena& scena, Tzaznam::Koniec ako) {
-  std::optional<Tzaznam> hotovy = doteraz(scena, ako);
-  zaznam_.reset();
-  return hotovy;
+  if (!zaznam_) return std::nullopt;
+  return odovzdaj({tik_, scena.level, scena.zivoty, scena.skore}, ako);
 }
 
 std::optional<Tzaznam> Tnahravac::doteraz(const Tscena& scena, Tzaznam::Koniec ako) const {
@@ -75,4 +70,12 @@ std::optional<Tzaznam> Tnahravac::doteraz(const Tscena& scena, Tzaznam::Koniec a
   kopia->koniec = {tik_, scena.level, scena.zivoty, scena.skore};
   kopia->ako = ako;
   return kopia;
+}
+
+std::optional<Tzaznam> Tnahravac::odovzdaj(Tzaznam::Stav koniec, Tzaznam::Koniec ako) {
+  std::optional<Tzaznam> hotovy = std::move(zaznam_);
+  zaznam_.reset();
+  hotovy->koniec = koniec;
+  hotovy->ako = ako;
+  return hotovy;
 }

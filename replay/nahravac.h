@@ -27,6 +27,9 @@ class Tnahravac {
   bool nahrava() const { return zaznam_.has_value(); }
 
  private:
+  // Ends the game being recorded as given and hands it over; recording stops.
+  std::optional<Tzaznam> odovzdaj(Tzaznam::Stav koniec, Tzaznam::Koniec ako);
+
   std::optional<Tzaznam> zaznam_;
   int64_t tik_ = 0;
   uint32_t klavesy_ = 0;  // keys as last recorded; a replay starts with none held
