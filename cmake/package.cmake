@@ -36,7 +36,9 @@ if(NAUVIK_RSVG)
   set(nauvik_ikony)
   foreach(velkost 48 64 128 256)
     set(png ${nauvik_gen}/ikony/${velkost}/${NAUVIK_ID}.png)
+    # Ninja makes an output's folder itself, Unix Makefiles does not: the command makes it.
     add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${nauvik_gen}/ikony/${velkost}
       COMMAND ${NAUVIK_RSVG} -w ${velkost} -h ${velkost} -o ${png} ${nauvik_in}/nauvik.svg
       DEPENDS ${nauvik_in}/nauvik.svg VERBATIM)
     list(APPEND nauvik_ikony ${png})
@@ -100,3 +102,9 @@ if(NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
     ENVIRONMENT "NAUVIK=$<TARGET_FILE:nauvik>;NAUVIK_SRC=${CMAKE_SOURCE_DIR};NAUVIK_BUILD=${CMAKE_BINARY_DIR};NAUVIK_ID=${NAUVIK_ID}"
     RESOURCE_LOCK nauvik_window TIMEOUT 300 LABELS window)
 endif()
+
+# A packager may build with CMake's default generator: the targets that write files, built with
+# Unix Makefiles in a scratch folder (the build itself may use Ninja).
+add_test(NAME zostavenie.make COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}
+  -DPRACA=${CMAKE_BINARY_DIR}/zostavenie-make -P ${CMAKE_SOURCE_DIR}/tests/zostavenie/make.cmake)
+set_tests_properties(zostavenie.make PROPERTIES LABELS zostavenie TIMEOUT 300)
