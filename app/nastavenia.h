@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "app/nastavenia_hodnoty.h"
+#include "session/nastavenia_hodnoty.h"
 
 // The settings file, $XDG_CONFIG_HOME/nauvik/nauvik.conf (QSettings, INI). Read once at start;
 // each change the player makes is written at once (QSettings writes the whole file anew and

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QTimer>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,13 +19,9 @@
 #include "app/zaznamy_hier.h"
 #include "app/zvuk_menu.h"
 #include "objects/hrac.h"
-#include "objects/konstanty.h"
 #include "platform/plocha.h"
 #include "platform/priecinok_dat.h"
 #include "platform/scena_dx.h"
-#include "replay/vstup_tiku.h"
-
-TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   setWindowTitle("Nauvik");
@@ -55,7 +50,10 @@ TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
 
 TForm1::~TForm1() {
   DXTimer1.povol(false);
-  if (scena_ != nullptr) ulozZaznam(nahravac_.ukonci(*scena_));
+  if (relacia_ != nullptr) {
+    relacia_->ukonci();
+    ohlasChybuUkladania();
+  }
 }
 
 void TForm1::vytvorMenu() {
@@ -116,9 +114,10 @@ void TForm1::vytvorMenu() {
 }
 
 void TForm1::FormCreate() {
+  std::unique_ptr<TscenaDX> scena;
   try {
-    scena_ = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, &DXInput1,
-                                        najdiPriecinokDat("images"));
+    scena = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, &DXInput1,
+                                       najdiPriecinokDat("images"));
   } catch (const std::exception& chyba) {
     // Without its pictures there is no scene: the window opens empty and the timer and the
     // menu leave the scene alone.
@@ -129,58 +128,40 @@ void TForm1::FormCreate() {
         Qt::QueuedConnection);
     return;
   }
-  scena_->casovac = &DXTimer1;
-  scena_->nadSnimkou = [this](TpopisSnimky& snimka) {
-    // Nastavenia > Oznamy na obrazovke off: every frame exactly the classic one.
-    if (Oznamy1->isChecked()) oznamy_.pridajDo(snimka, Pause1->isChecked());
+  scenaDX_ = scena.get();
+  scenaDX_->casovac = &DXTimer1;
+  relacia_ = std::make_unique<Trelacia>(std::move(scena), &zaznamy_);
+  scenaDX_->nadSnimkou = [this](TpopisSnimky& snimka) {
+    // Nastavenia > Oznamy na obrazovke off: every frame exactly as the rules draw it.
+    if (Oznamy1->isChecked()) relacia_->oznamy().pridajDo(snimka, Pause1->isChecked());
   };
-  oznamy_.texty = {tr("LEVEL").toStdString(), tr("STRATA ZIVOTA").toStdString(),
-                   tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
-                   tr("PAUZA").toStdString()};
-  scena_->novyLevel(0);
-}
-
-TvstupTiku TForm1::vstupTiku() {
-  TvstupTiku vstup;
-  if (prehravanie_) {
-    // The recording moves the diver; the menu's commands wait for the replay to end.
-    vstup = prehravanie_->citac.dalsi();
-    return vstup;
-  }
-  Tklavesnica& klavesnica = DXInput1.klavesnica();
-  klavesnica.poll();
-  vstup.klavesy = klavesnica.klavesyTiku();
-  vstup.prikazy.swap(frontaPrikazov_);
-  return vstup;
+  relacia_->oznamy().texty = {tr("LEVEL").toStdString(), tr("STRATA ZIVOTA").toStdString(),
+                              tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
+                              tr("PAUZA").toStdString()};
 }
 
 void TForm1::DXTimer1Timer() {
-  if (scena_ == nullptr) return;
-  const TvstupTiku vstup = vstupTiku();
-  if (!prehravanie_) ulozZaznam(nahravac_.predTikom(*scena_, vstup));
-  odohrajTik(*scena_, vstup);
-  if (vstup.klavesy != 0) oznamy_.zrusKoniecHry();
-  oznamy_.poTiku(scena_->udalosti());
-  zvuk.poTiku(scena_->udalosti(), scena_->hraBezi,
-              scena_->hrac != nullptr ? scena_->hrac->kyslik : -1);
-  if (!prehravanie_) {
-    std::optional<Tzaznam> hotovy = nahravac_.poTiku(*scena_);
-    if (hotovy && hotovy->ako == Tzaznam::Koniec::koniecHry) {
-      // Asked after the tick, never inside it, once the game-over panel has been seen a while.
-      const Tzaznam zaznam = *hotovy;
-      const QString subor = ulozZaznam(std::move(hotovy));
-      QTimer::singleShot(2000, this, [this, zaznam, subor] { koniecHry(zaznam, subor); });
-    } else {
-      ulozZaznam(std::move(hotovy));
-    }
+  if (relacia_ == nullptr) return;
+  uint32_t klavesy = 0;
+  if (!relacia_->sleduje()) {
+    Tklavesnica& klavesnica = DXInput1.klavesnica();
+    klavesnica.poll();
+    klavesy = klavesnica.klavesyTiku();
   }
-  if (prehravanie_ && prehravanie_->citac.tiky() >= prehravanie_->poslednyTik) skonciPrehravanie(true);
+  relacia_->tik(klavesy);
+  ohlasChybuUkladania();
+  const Tscena& scena = relacia_->scena();
+  zvuk.poTiku(relacia_->udalosti(), scena.hraBezi, scena.hrac != nullptr ? scena.hrac->kyslik : -1);
+  if (const auto& koniec = relacia_->otazkaNaMeno()) {
+    // Asked after the tick, never inside it: the dialog runs its own event loop.
+    QMetaObject::invokeMethod(this, [this, k = *koniec] { koniecHry(k); }, Qt::QueuedConnection);
+  }
   nakresli();
 }
 
 void TForm1::nakresli() {
   try {
-    scena_->kresli();
+    scenaDX_->kresli();
   } catch (const std::exception& chyba) {
     // A picture missing from the list ends the frame unshown; said once, not every frame.
     static bool ohlasene = false;
@@ -190,31 +171,28 @@ void TForm1::nakresli() {
   }
 }
 
-QString TForm1::ulozZaznam(std::optional<Tzaznam> zaznam) {
-  if (!zaznam) return {};
-  QString chyba;
-  const QString subor = zaznamyHier::uloz(*zaznam, chyba);
-  if (subor.isEmpty() && !chybaUkladaniaOhlasena_) {
-    std::fprintf(stderr, "nauvik: replays cannot be saved: %s\n", qPrintable(chyba));
-    chybaUkladaniaOhlasena_ = true;
-  }
-  return subor;
+void TForm1::ohlasChybuUkladania() {
+  const std::string& chyba = relacia_->chybaUkladania();
+  if (chyba.empty() || chybaUkladaniaOhlasena_) return;
+  std::fprintf(stderr, "nauvik: replays cannot be saved: %s\n", chyba.c_str());
+  chybaUkladaniaOhlasena_ = true;
 }
 
-void TForm1::koniecHry(const Tzaznam& zaznam, const QString& subor) {
-  if (!tabulkaSkore_.vojde(zaznam.koniec.skore)) return;
+void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
+  if (!tabulkaSkore_.vojde(koniec.skore)) return;
   ZapisSkore zapis;
-  zapis.skore = zaznam.koniec.skore;
-  zapis.level = zaznam.koniec.level;
-  zapis.obtiaznost = obtiaznost;
+  zapis.skore = koniec.skore;
+  zapis.level = koniec.level;
+  zapis.obtiaznost = koniec.obtiaznost;
   zapis.datum = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
   // The entry keeps a replay of its own, out of reach of the newest-50 rule.
+  const QString subor =
+      koniec.menoZaznamu.empty() ? QString() : zaznamyHier::subor(koniec.menoZaznamu);
   const QString kopia = suborSkore::priecinokZaznamov() + "/" + QFileInfo(subor).fileName();
   if (!subor.isEmpty() && QDir().mkpath(suborSkore::priecinokZaznamov()) &&
       QFile::copy(subor, kopia)) {
     zapis.zaznam = QFileInfo(kopia).fileName().toStdString();
   }
-
   // The last name used is offered; Esc keeps the entry unnamed.
   std::string posledne;
   std::string najnovsie;
@@ -245,10 +223,12 @@ void TForm1::Najlepsieskore1Click() {
   oknoSkore_->ukaz(tabulkaSkore_, -1);
 }
 
+void TForm1::dajPrikaz(Prikaz prikaz) {
+  if (relacia_ != nullptr) relacia_->prikaz(prikaz);
+}
+
 void TForm1::Nova1Click() {
-  if (scena_ == nullptr) return;
-  if (prehravanie_) skonciPrehravanie(false);
-  frontaPrikazov_.push_back({.druh = Prikaz::Druh::nova});
+  dajPrikaz({.druh = Prikaz::Druh::nova});
 }
 
 void TForm1::Prehrat1Click() {
@@ -256,7 +236,7 @@ void TForm1::Prehrat1Click() {
 }
 
 void TForm1::prehrajZaznam(const QString& subor) {
-  if (scena_ == nullptr) return;
+  if (relacia_ == nullptr) return;
   QString chyba = tr("No game has been recorded yet.");
   std::optional<Tzaznam> zaznam;
   if (!subor.isEmpty()) zaznam = zaznamyHier::nacitaj(subor, chyba);
@@ -264,37 +244,15 @@ void TForm1::prehrajZaznam(const QString& subor) {
     QMessageBox::warning(this, "Nauvik", chyba);
     return;
   }
-  if (!prehravanie_) {
-    // Watching ends the game being played; its replay is kept as it stands.
-    ulozZaznam(nahravac_.ukonci(*scena_));
-    prehravanie_.emplace(Prehravanie{TcitacPrikazov(), 0, obtiaznost, prekazkySkryvaju});
-  }
-  prehravanie_->citac = TcitacPrikazov(zaznam->prikazy);
-  prehravanie_->poslednyTik = zaznam->koniec.tik;
-  // The rules stand where they stood when the game was recorded.
-  scena_->nastavSemienkoGeneratora(zaznam->semienko);
-  obtiaznost = zaznam->obtiaznost;
-  prekazkySkryvaju = zaznam->skryvaju;
-  scena_->skore = zaznam->skore;
-  scena_->zivoty = zaznam->zivoty;
-  scena_->hracZomrel = zaznam->zomrel;
-}
-
-void TForm1::skonciPrehravanie(bool doDemonstracie) {
-  obtiaznost = prehravanie_->obtiaznost;
-  prekazkySkryvaju = prehravanie_->prekazkySkryvaju;
-  prehravanie_.reset();
-  // A replay that ends before its game is over still hands the sea back to the demonstration.
-  if (doDemonstracie && scena_->hraBezi) {
-    frontaPrikazov_.insert(frontaPrikazov_.begin(), {.druh = Prikaz::Druh::level, .hodnota = 0});
-  }
+  relacia_->sleduj(*zaznam);
+  ohlasChybuUkladania();
 }
 
 void TForm1::Pause1Click() {
   DXTimer1.povol(!Pause1->isChecked());
   zvuk.pozastav(Pause1->isChecked());
   // One frame more, the same game with the pause label over it (or without, resuming).
-  if (scena_ != nullptr) nakresli();
+  if (relacia_ != nullptr) nakresli();
 }
 
 void TForm1::Koniec1Click() {
@@ -302,24 +260,23 @@ void TForm1::Koniec1Click() {
 }
 
 void TForm1::Hracvidizaprekazky1Click() {
-  frontaPrikazov_.push_back(
-      {.druh = Prikaz::Druh::skryvaju, .hodnota = Hracvidizaprekazky1->isChecked() ? 0 : 1});
+  dajPrikaz({.druh = Prikaz::Druh::skryvaju, .hodnota = Hracvidizaprekazky1->isChecked() ? 0 : 1});
 }
 
 void TForm1::lahka1Click() {
-  frontaPrikazov_.push_back({.druh = Prikaz::Druh::obtiaznost, .hodnota = 1});
+  dajPrikaz({.druh = Prikaz::Druh::obtiaznost, .hodnota = 1});
 }
 
 void TForm1::normalna1Click() {
-  frontaPrikazov_.push_back({.druh = Prikaz::Druh::obtiaznost, .hodnota = 2});
+  dajPrikaz({.druh = Prikaz::Druh::obtiaznost, .hodnota = 2});
 }
 
 void TForm1::tazka1Click() {
-  frontaPrikazov_.push_back({.druh = Prikaz::Druh::obtiaznost, .hodnota = 3});
+  dajPrikaz({.druh = Prikaz::Druh::obtiaznost, .hodnota = 3});
 }
 
 void TForm1::UkazatFPS1Click() {
-  if (scena_ != nullptr) scena_->ukazFPS = UkazatFPS1->isChecked();
+  if (relacia_ != nullptr) relacia_->scena().ukazFPS = UkazatFPS1->isChecked();
 }
 
 void TForm1::Oprograme1Click() {

@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "app/nastavenia.h"
-#include "app/tabulka_skore.h"
-#include "draw/oznamy.h"
+#include "session/tabulka_skore.h"
 #include "platform/casovac.h"
 #include "platform/gamepad.h"
 #include "platform/obrazky.h"
 #include "platform/vstup.h"
 #include "platform/zvuk.h"
-#include "replay/citac_prikazov.h"
-#include "replay/nahravac.h"
+#include "app/zaznamy_hier.h"
+#include "session/relacia.h"
 
 class QAction;
 class QActionGroup;
@@ -91,16 +90,14 @@ class TForm1 : public QMainWindow {
   void DXTimer1Timer();
   // One frame of the scene as it stands.
   void nakresli();
-  // This tick's input: the keys (or the replay being watched) and the commands given since.
-  TvstupTiku vstupTiku();
-  // Saves a finished game's replay and returns its file; a failure is said once, the game
-  // goes on.
-  QString ulozZaznam(std::optional<Tzaznam> zaznam);
+  // A menu command for the session, when there is one.
+  void dajPrikaz(Prikaz prikaz);
+  // A replay that could not be kept is said once; the game goes on.
+  void ohlasChybuUkladania();
   // Plays a replay file in the window.
   void prehrajZaznam(const QString& subor);
-  void skonciPrehravanie(bool doDemonstracie);
   // A game ended by losing the last life: into the table, when good enough, with its replay.
-  void koniecHry(const Tzaznam& zaznam, const QString& subor);
+  void koniecHry(const Trelacia::KoniecHry& koniec);
 
   void Nova1Click();
   void Prehrat1Click();
@@ -118,27 +115,15 @@ class TForm1 : public QMainWindow {
   QTranslator preklad_;
   QPoint nacitanaPoloha_;
 
-  // Menu commands wait here for the next tick, so they reach the rules, and the replay, as
-  // part of its input.
-  std::vector<Prikaz> frontaPrikazov_;
-  Tnahravac nahravac_;
   bool chybaUkladaniaOhlasena_ = false;
   bool chybaSkoreOhlasena_ = false;
   TtabulkaSkore tabulkaSkore_;
-  Toznamy oznamy_;
   ToknoSkore* oknoSkore_;
+  zaznamyHier::Tpriecinok priecinokZaznamov_;
+  TzaznamyHier zaznamy_{priecinokZaznamov_};
 
-  // A replay being watched: its input replaces the player's keys until its last tick.
-  struct Prehravanie {
-    TcitacPrikazov citac;
-    int64_t poslednyTik;
-    int obtiaznost;  // the player's settings, given back at the end
-    bool prekazkySkryvaju;
-  };
-  std::optional<Prehravanie> prehravanie_;
-
-  // Destroyed first: the scene's drawers refer to the surface.
-  std::unique_ptr<TscenaDX> scena_;
+  // Destroyed first: the scene's drawers refer to the surface. Nothing when the pictures are
+  // missing: the timer and the menu then leave it alone.
+  std::unique_ptr<Trelacia> relacia_;
+  TscenaDX* scenaDX_ = nullptr;  // the session's scene, drawn
 };
-
-extern TForm1* Form1;

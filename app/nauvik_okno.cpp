@@ -13,7 +13,7 @@
 #include "app/about.h"
 #include "app/ikony_menu.h"
 #include "app/nauvik.h"
-#include "app/umiestnenie_okna.h"
+#include "okno/umiestnenie_okna.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
 #include "platform/scena_dx.h"
@@ -30,7 +30,7 @@ constexpr int ramikHore = 40;
 }  // namespace
 
 const Tscena* TForm1::scenaHry() const {
-  return scena_.get();
+  return relacia_ != nullptr ? &relacia_->scena() : nullptr;
 }
 
 void TForm1::vytvorMenuOkna(QMenu* nastavenia) {
@@ -205,13 +205,13 @@ void TForm1::resizeEvent(QResizeEvent* udalost) {
 
 void TForm1::ukazOznamy() {
   // A paused frame is drawn again at once, with its notices or without.
-  if (scena_ != nullptr && Pause1->isChecked()) nakresli();
+  if (relacia_ != nullptr && Pause1->isChecked()) nakresli();
 }
 
 // The player has gone elsewhere: a running game pauses as Esc pauses it. The demonstration runs
 // on, and so does a game behind the game's own windows (the application stays active then).
 void TForm1::pauzaKedPrec() {
-  if (!PauzaNeaktivne1->isChecked() || scena_ == nullptr || !scena_->hraBezi) return;
+  if (!PauzaNeaktivne1->isChecked() || relacia_ == nullptr || !relacia_->scena().hraBezi) return;
   if (!Pause1->isChecked()) Pause1->trigger();
 }
 
@@ -255,8 +255,10 @@ void TForm1::prelozTexty() {
   Oznamy1->setText(tr("Oznamy na obrazovke"));
   PauzaNeaktivne1->setText(tr("Pauza ked je okno neaktivne"));
   Oprograme1->setText(tr("O Hre"));
-  oznamy_.texty = {tr("LEVEL").toStdString(), tr("STRATA ZIVOTA").toStdString(),
-                   tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
-                   tr("PAUZA").toStdString()};
+  if (relacia_ != nullptr) {
+    relacia_->oznamy().texty = {tr("LEVEL").toStdString(), tr("STRATA ZIVOTA").toStdString(),
+                                tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
+                                tr("PAUZA").toStdString()};
+  }
   ukazOznamy();
 }

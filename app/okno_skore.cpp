@@ -9,11 +9,9 @@
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QVBoxLayout>
-#include <sstream>
 
 #include "app/subor_skore.h"
-#include "replay/kontrola.h"
-#include "replay/zaznam.h"
+#include "session/dokaz.h"
 
 namespace {
 
@@ -34,18 +32,20 @@ QString menoObtiaznosti(int32_t o) {
 QString over(const QString& subor, const ZapisSkore& zapis) {
   QFile f(subor);
   if (!f.open(QIODevice::ReadOnly)) return ToknoSkore::tr("no replay");
-  std::istringstream text(f.readAll().toStdString());
-  Tzaznam z;
-  ChybaSkriptu chyba;
-  if (!citajZaznam(text, z, chyba)) {
-    return ToknoSkore::tr("damaged replay (line %1)").arg(chyba.riadok);
+  const VerdiktDokazu v = dokazZapis(f.readAll().toStdString(), zapis.skore, zapis.level);
+  switch (v.druh) {
+    case VerdiktDokazu::Druh::dokazane:
+      return ToknoSkore::tr("proved");
+    case VerdiktDokazu::Druh::rozchod:
+      return ToknoSkore::tr("does not reproduce (tick %1)").arg(v.cislo);
+    case VerdiktDokazu::Druh::poskodeny:
+      return ToknoSkore::tr("damaged replay (line %1)").arg(v.cislo);
+    case VerdiktDokazu::Druh::iny:
+      return ToknoSkore::tr("another game's replay");
+    case VerdiktDokazu::Druh::inePravidla:
+      return ToknoSkore::tr("recorded with other rules (version %1)").arg(v.cislo);
   }
-  const VysledokKontroly v = skontrolujZaznam(z);
-  if (!v.zhoda) return ToknoSkore::tr("does not reproduce (tick %1)").arg(v.tik);
-  if (z.koniec.skore != zapis.skore || z.koniec.level != zapis.level) {
-    return ToknoSkore::tr("another game's replay");
-  }
-  return ToknoSkore::tr("proved");
+  return {};
 }
 
 }  // namespace

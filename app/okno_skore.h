@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/tabulka_skore.h"
+#include "session/tabulka_skore.h"
 
 class QLabel;
 class QPushButton;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/tabulka_skore.h"
+#include "session/tabulka_skore.h"
 
 // The high-score table on disk: $XDG_DATA_HOME/nauvik/skore.txt, shared by every running game.
 namespace suborSkore {

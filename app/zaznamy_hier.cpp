@@ -1,10 +1,10 @@
 #include "app/zaznamy_hier.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cstring>
 #include <sstream>
 
 namespace zaznamyHier {
@@ -13,55 +13,69 @@ namespace {
 
 constexpr const char* pripona = ".replay";
 
-QStringList subory(const QDir& dir) {
-  return dir.entryList({QString("*") + pripona}, QDir::Files, QDir::Name);
-}
-
 }  // namespace
 
 QString priecinok() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/nauvik/replays";
 }
 
+QString subor(const std::string& meno) {
+  return priecinok() + "/" + QString::fromStdString(meno) + pripona;
+}
+
+std::vector<std::string> Tpriecinok::mena() const {
+  std::vector<std::string> mena;
+  const QStringList subory = QDir(priecinok()).entryList({QString("*") + pripona}, QDir::Files);
+  for (const QString& s : subory) mena.push_back(s.chopped(int(std::strlen(pripona))).toStdString());
+  return mena;
+}
+
+bool Tpriecinok::existuje(const std::string& meno) const {
+  return QFile::exists(subor(meno));
+}
+
+Tulozisko::Zapis Tpriecinok::zapis(const std::string& meno, const std::string& text,
+                                   std::string& chyba) {
+  if (!QDir().mkpath(priecinok())) {
+    chyba = "cannot make the folder " + priecinok().toStdString();
+    return Zapis::chyba;
+  }
+  QSaveFile f(subor(meno));
+  if (!f.open(QIODevice::WriteOnly) ||
+      f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+      !f.commit()) {
+    chyba = "cannot write " + subor(meno).toStdString() + ": " + f.errorString().toStdString();
+    return Zapis::chyba;
+  }
+  return Zapis::ok;
+}
+
+void Tpriecinok::uvolni(const std::string& meno) {
+  QFile::remove(subor(meno));
+}
+
 QString uloz(const Tzaznam& zaznam, QString& chyba) {
-  QDir dir(priecinok());
-  if (!dir.mkpath(".")) {
-    chyba = "cannot make the folder " + dir.path();
-    return {};
-  }
-  // Two saved within a millisecond still sort by age: a two-digit counter follows the time.
-  const QString meno = "hra-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
-  QString cesta;
-  for (int i = 0; cesta.isEmpty() || QFile::exists(cesta); ++i) {
-    cesta = dir.filePath(meno + QString("-%1").arg(i, 2, 10, QChar('0')) + pripona);
-  }
-  QSaveFile subor(cesta);
-  const std::string text = zapisZaznam(zaznam);
-  if (!subor.open(QIODevice::WriteOnly) ||
-      subor.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !subor.commit()) {
-    chyba = "cannot write " + cesta + ": " + subor.errorString();
-    return {};
-  }
-  const QStringList vsetky = subory(dir);
-  for (qsizetype i = 0; i + kolkoNechat < vsetky.size(); ++i) dir.remove(vsetky[i]);
-  return cesta;
+  Tpriecinok miesto;
+  TzaznamyHier zaznamy(miesto);
+  std::string c;
+  const std::string meno = zaznamy.uloz(zapisZaznam(zaznam), c);
+  chyba = QString::fromStdString(c);
+  return meno.empty() ? QString() : subor(meno);
 }
 
 QString najnovsi() {
-  const QDir dir(priecinok());
-  const QStringList vsetky = subory(dir);
-  return vsetky.isEmpty() ? QString() : dir.filePath(vsetky.back());
+  Tpriecinok miesto;
+  const std::string meno = TzaznamyHier(miesto).najnovsi();
+  return meno.empty() ? QString() : subor(meno);
 }
 
 std::optional<Tzaznam> nacitaj(const QString& cesta, QString& chyba) {
-  QFile subor(cesta);
-  if (!subor.open(QIODevice::ReadOnly)) {
-    chyba = cesta + ": " + subor.errorString();
+  QFile f(cesta);
+  if (!f.open(QIODevice::ReadOnly)) {
+    chyba = cesta + ": " + f.errorString();
     return std::nullopt;
   }
-  std::istringstream text(subor.readAll().toStdString());
+  std::istringstream text(f.readAll().toStdString());
   Tzaznam zaznam;
   ChybaSkriptu c;
   if (!citajZaznam(text, zaznam, c)) {

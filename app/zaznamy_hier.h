@@ -2,19 +2,34 @@
 
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "replay/zaznam.h"
+#include "session/ulozisko_zaznamov.h"
 
-// The replays of the games played, as files in $XDG_DATA_HOME/nauvik/replays/, named by the
-// moment they were saved so that names sort by age. Only the newest 50 are kept.
+// The replays of the games played, as files <name>.replay in $XDG_DATA_HOME/nauvik/replays/;
+// how they are named and how many are kept is TzaznamyHier's rule.
 namespace zaznamyHier {
 
-constexpr int kolkoNechat = 50;
+constexpr int kolkoNechat = static_cast<int>(TzaznamyHier::kolkoNechat);
 
 QString priecinok();
 
-// Writes the replay whole and atomically (a temporary file, then renamed), then drops the
-// oldest beyond the newest 50. Returns the file written, or an empty string with chyba set.
+// The replay folder as a place to keep replays: each written whole and atomically (a temporary
+// file, then renamed).
+class Tpriecinok : public Tulozisko {
+ public:
+  std::vector<std::string> mena() const override;
+  bool existuje(const std::string& meno) const override;
+  Zapis zapis(const std::string& meno, const std::string& text, std::string& chyba) override;
+  void uvolni(const std::string& meno) override;
+};
+
+// The file of a kept replay's name.
+QString subor(const std::string& meno);
+
+// Keeps the replay by the rule; returns the file written, or an empty string with chyba set.
 QString uloz(const Tzaznam& zaznam, QString& chyba);
 
 // The newest replay file, or an empty string when there is none.

@@ -31,7 +31,7 @@ set_tests_properties(web.replay PROPERTIES LABELS web
 # The desktop's frame at a given tick, for comparing the page's frame with.
 if(NAUVIK_WINDOW)
   add_executable(nauvik-snimka-plochy ${CMAKE_SOURCE_DIR}/tests/web/snimka_plochy.cpp)
-  target_link_libraries(nauvik-snimka-plochy PRIVATE nauvik_platform nauvik_replay)
+  target_link_libraries(nauvik-snimka-plochy PRIVATE nauvik_platform nauvik_session)
 endif()
 
 # The page in a real Chromium, headless, driven by puppeteer-core (installed by make web).

@@ -1,15 +1,9 @@
 #include "draw/kreslice.h"
 
 #include "objects/geometria.h"
-#include "objects/konstanty.h"
 #include "objects/objekt.h"
 
 namespace {
-
-// Fish and harpoons behind a rock stay hidden only when the setting asks for it.
-bool skryty(const Tobjekt& o) {
-  return prekazkySkryvaju && !o.viditelny;
-}
 
 // The diver counts as invisible when bits 5 to 7 of his state read 001.
 constexpr int neviditelny = 1;
@@ -21,25 +15,21 @@ constexpr popis::Farba zelenaSkaly = 0x008000;
 }  // namespace
 
 void TRyba1kreslic::kresli() {
-  if (skryty(objekt)) return;
   const bool utoci = objekt.stav == 1;
   kresliNaStred(
       podlaSmeru(utoci ? obr::pyranaRa : obr::pyranaRn, utoci ? obr::pyranaLa : obr::pyranaLn));
 }
 
 void TRyba2kreslic::kresli() {
-  if (skryty(objekt)) return;
   kresliNaStred(podlaSmeru(obr::malaR, obr::malaL));
 }
 
 void TRyba3kreslic::kresli() {
-  if (skryty(objekt)) return;
   const bool utoci = objekt.stav == 1;
   kresliNaStred(podlaSmeru(utoci ? obr::velkaRa : obr::velkaR, utoci ? obr::velkaLa : obr::velkaL));
 }
 
 void THarpunaKreslic::kresli() {
-  if (skryty(objekt)) return;
   kresliNaStred(podlaSmeru(obr::harpunaR, obr::harpunaL));
 }
 

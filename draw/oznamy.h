@@ -23,11 +23,16 @@ class Toznamy {
   static constexpr int32_t tikyLevelu = 133;        // about 2 s at 15 ms a tick
   static constexpr int32_t tikyStratyZivota = 100;  // about 1.5 s
   static constexpr int32_t tikyKoncaHry = 333;      // about 5 s
+  // The game-over panel stays its first second whatever is held: a player who dies while
+  // swimming is usually holding a key.
+  static constexpr int32_t tikyKoncaHryIste = 67;
 
   // After each tick, with its events.
   void poTiku(const Udalosti& udalosti);
-  // A key pressed: the game-over panel goes.
-  void zrusKoniecHry() { koniecHry_ = 0; }
+  // A key held: the game-over panel goes, once it has been seen its first second.
+  void zrusKoniecHry() {
+    if (koniecHry_ <= tikyKoncaHry - tikyKoncaHryIste) koniecHry_ = 0;
+  }
   // Appends what is showing to the frame, over everything else.
   void pridajDo(TpopisSnimky& snimka, bool pauza) const;
 

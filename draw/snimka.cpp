@@ -11,6 +11,13 @@
 
 namespace {
 
+// Fish and harpoons behind a rock stay hidden only when the scene's setting asks for it.
+bool skryty(const Tscena& scena, uint8_t kod, const Tobjekt& o) {
+  const bool skryva = kod == druh::pyrana || kod == druh::malaRyba || kod == druh::velkaRyba ||
+                      kod == druh::harpuna;
+  return skryva && scena.prekazkySkryvaju && !o.viditelny;
+}
+
 popis::Obrazok obrazokNa(int32_t obrazok, int32_t x, int32_t y) {
   return {.obrazok = obrazok, .x = x, .y = y, .kluc = maKluc(obrazok)};
 }
@@ -31,7 +38,7 @@ void popisSnimku(const Tscena& scena, const RozmeryObrazkov& rozmery, int32_t fp
 
   // Newest first, so the rocks, the oldest objects, cover everything else.
   for (const Tuzol* u = scena.objekty.hlava->dalsi; u != nullptr; u = u->dalsi) {
-    kresliObjekt(u->druh, *u->objekt, rozmery, snimka);
+    if (!skryty(scena, u->druh, *u->objekt)) kresliObjekt(u->druh, *u->objekt, rozmery, snimka);
   }
 
   if (scena.ukazFPS) {

@@ -78,7 +78,7 @@ void Tryba1::pohyb() {
     stav = 2;
   }
 
-  const double koef = koefObtiaznosti[obtiaznost];
+  const double koef = koefObtiaznosti[scena->obtiaznost];
   switch (stav) {
     case 1: {
       const double odmocnina = std::sqrt(static_cast<double>(k.D));

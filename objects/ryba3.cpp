@@ -84,7 +84,7 @@ void Tryba3::pohyb() {
       oddych = nahoda(1000);
       scena->oznam(Udalost::Druh::zjedenieRyby);
     } else {
-      const double koef = koefObtiaznosti[obtiaznost];
+      const double koef = koefObtiaznosti[scena->obtiaznost];
       const double odmocnina = std::sqrt(static_cast<double>(e));
       vx = (korist->x - x) / odmocnina * koef;
       vy = (korist->y - y) / odmocnina * koef;

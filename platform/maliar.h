@@ -5,7 +5,7 @@
 
 #include "draw/popis_snimky.h"
 #include "platform/zmeny_snimky.h"
-#include "platform/zvacsenie.h"
+#include "okno/zvacsenie.h"
 
 class Tplocha;
 class TzoznamObrazkov;

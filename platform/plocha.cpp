@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <cmath>
 
-#include "platform/zvacsenie.h"
+#include "okno/zvacsenie.h"
 
 Tplocha::Tplocha(QWidget* rodic) : QWidget(rodic), platno_(*this) {
   // The frame covers the whole control: Qt need not clear it before painting.

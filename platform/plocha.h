@@ -7,7 +7,7 @@
 
 #include "platform/platno.h"
 #include "platform/zobrazenie.h"
-#include "platform/zvacsenie.h"
+#include "okno/zvacsenie.h"
 
 // The drawing surface: a control on the window that owns a back buffer. A frame is drawn into
 // the back buffer (pictures and the canvas), then ukaz() puts it on screen. The back buffer is

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "draw/popis_snimky.h"
-#include "platform/zvacsenie.h"
+#include "okno/zvacsenie.h"
 
 // What of a frame must be painted anew when the back buffer still holds the frame before it,
 // both laid over the same opaque base (the background picture). The frame is cut into square

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/zvacsenie.h"
+#include "okno/zvacsenie.h"
 
 int Tzobrazenie::mierkaPre(QSize plocha, QSize snimka) {
   return najvacsiaMierka(plocha.width(), plocha.height(), snimka.width(), snimka.height());

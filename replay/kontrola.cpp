@@ -11,12 +11,17 @@ std::string popis(const Tzaznam::Stav& s) {
 }
 
 VysledokKontroly rozchod(int64_t tik, const std::string& co) {
-  return {false, tik, "went apart at tick " + std::to_string(tik) + ": " + co};
+  return {false, false, tik, "went apart at tick " + std::to_string(tik) + ": " + co};
 }
 
 }  // namespace
 
 VysledokKontroly skontrolujZaznam(const Tzaznam& z) {
+  if (z.pravidla != verziaPravidiel) {
+    return {false, true, 0,
+            "recorded with other rules (version " + std::to_string(z.pravidla) +
+                ", this game plays version " + std::to_string(verziaPravidiel) + ")"};
+  }
   Prehravac hra(z);
   const Tscena& scena = hra.scena();
   size_t dalsiBod = 0;
@@ -35,7 +40,7 @@ VysledokKontroly skontrolujZaznam(const Tzaznam& z) {
         if (koniec != z.koniec) {
           return rozchod(t, "game over at " + popis(koniec) + ", recorded " + popis(z.koniec));
         }
-        return {true, t, "ok: game over at tick " + std::to_string(t) + ", " + popis(koniec)};
+        return {true, false, t, "ok: game over at tick " + std::to_string(t) + ", " + popis(koniec)};
       }
       zmena = zmena || u.druh == Udalost::Druh::dorucenie ||
               u.druh == Udalost::Druh::strataZivota || u.druh == Udalost::Druh::levelHotovy;
@@ -57,5 +62,5 @@ VysledokKontroly skontrolujZaznam(const Tzaznam& z) {
   const Tzaznam::Stav koniec{z.koniec.tik, scena.level, scena.zivoty, scena.skore};
   if (koniec != z.koniec)
     return rozchod(z.koniec.tik, popis(koniec) + ", recorded " + popis(z.koniec));
-  return {true, z.koniec.tik, "ok: tick " + std::to_string(z.koniec.tik) + ", " + popis(koniec)};
+  return {true, false, z.koniec.tik, "ok: tick " + std::to_string(z.koniec.tik) + ", " + popis(koniec)};
 }

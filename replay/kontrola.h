@@ -8,6 +8,9 @@ struct Tzaznam;
 // Whether a replay, played again, gives the game it records.
 struct VysledokKontroly {
   bool zhoda = false;
+  // Recorded with another version of the rules: not played at all, since its game may rightly
+  // differ from what these rules make of it.
+  bool inePravidla = false;
   int64_t tik = 0;     // the last tick played: the recorded end, or where the game went apart
   std::string sprava;  // one line saying which
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "objects/konstanty.h"
 #include "scene/scena.h"
 
 std::optional<Tzaznam> Tnahravac::predTikom(const Tscena& scena, const TvstupTiku& vstup) {
@@ -14,8 +13,8 @@ std::optional<Tzaznam> Tnahravac::predTikom(const Tscena& scena, const TvstupTik
     hotovy = ukonci(scena, Tzaznam::Koniec::nova);
     Tzaznam z;
     z.semienko = scena.semienkoGeneratora();
-    z.obtiaznost = obtiaznost;
-    z.skryvaju = prekazkySkryvaju;
+    z.obtiaznost = scena.obtiaznost;
+    z.skryvaju = scena.prekazkySkryvaju;
     z.skore = scena.skore;
     z.zivoty = scena.zivoty;
     z.zomrel = scena.hracZomrel;

@@ -161,3 +161,19 @@ bool citajSkript(std::istream& vstup, std::vector<Prikaz>& prikazy, ChybaSkriptu
   }
   return true;
 }
+
+std::string textPrikazu(const Prikaz& p) {
+  switch (p.druh) {
+    case Prikaz::Druh::klavesy:
+      return "keys " + menaKlaves(p.klavesy);
+    case Prikaz::Druh::nova:
+      return "nova";
+    case Prikaz::Druh::level:
+      return "level " + std::to_string(p.hodnota);
+    case Prikaz::Druh::obtiaznost:
+      return "obtiaznost " + std::to_string(p.hodnota);
+    case Prikaz::Druh::skryvaju:
+      return "skryvaju " + std::to_string(p.hodnota);
+  }
+  return {};
+}

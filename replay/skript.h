@@ -27,3 +27,5 @@ bool citajRiadokPrikazu(const std::vector<std::string>& slova, int64_t poslednyT
 bool citajCislo(const std::string& text, int64_t& cislo);
 // "up,down,..." or "none", as a script writes the keys held.
 std::string menaKlaves(uint32_t klavesy);
+// A command as a script line writes it after its tick: "nova", "keys up,fire", "level 3" ...
+std::string textPrikazu(const Prikaz& prikaz);

@@ -1,6 +1,5 @@
 #include "replay/vstup_tiku.h"
 
-#include "objects/konstanty.h"
 #include "scene/scena.h"
 
 void pouziPrikaz(Tscena& scena, const Prikaz& prikaz) {
@@ -15,10 +14,10 @@ void pouziPrikaz(Tscena& scena, const Prikaz& prikaz) {
       scena.novyLevel(prikaz.hodnota);
       break;
     case Prikaz::Druh::obtiaznost:
-      obtiaznost = prikaz.hodnota;
+      scena.obtiaznost = prikaz.hodnota;
       break;
     case Prikaz::Druh::skryvaju:
-      prekazkySkryvaju = prikaz.hodnota != 0;
+      scena.prekazkySkryvaju = prikaz.hodnota != 0;
       break;
   }
 }

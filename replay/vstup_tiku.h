@@ -17,7 +17,7 @@ struct TvstupTiku {
   bool operator==(const TvstupTiku&) const = default;
 };
 
-// Applies one command to the scene at once (the settings are the program's).
+// Applies one command to the scene at once.
 void pouziPrikaz(Tscena& scena, const Prikaz& prikaz);
 
 // One tick: the commands, the keys, then krok. The tick's events are in scena.udalosti() after.

@@ -10,20 +10,7 @@ constexpr std::string_view hlavicka = "nauvik-replay";
 constexpr std::array<std::string_view, 3> menaKoncov = {"koniecHry", "nova", "odchod"};
 
 std::string prikazRiadok(const Prikaz& p) {
-  const std::string tik = std::to_string(p.tik);
-  switch (p.druh) {
-    case Prikaz::Druh::klavesy:
-      return tik + " keys " + menaKlaves(p.klavesy);
-    case Prikaz::Druh::nova:
-      return tik + " nova";
-    case Prikaz::Druh::level:
-      return tik + " level " + std::to_string(p.hodnota);
-    case Prikaz::Druh::obtiaznost:
-      return tik + " obtiaznost " + std::to_string(p.hodnota);
-    case Prikaz::Druh::skryvaju:
-      return tik + " skryvaju " + std::to_string(p.hodnota);
-  }
-  return tik;
+  return std::to_string(p.tik) + " " + textPrikazu(p);
 }
 
 std::string stavRiadok(const Tzaznam::Stav& s) {
@@ -64,6 +51,7 @@ bool citajStav(const std::vector<std::string>& slova, size_t od, Tzaznam::Stav& 
 
 std::string zapisZaznam(const Tzaznam& z) {
   std::string text = std::string(hlavicka) + " " + std::to_string(Tzaznam::verzia) + "\n";
+  text += "pravidla " + std::to_string(z.pravidla) + "\n";
   text += "semienko " + std::to_string(z.semienko) + "\n";
   text += "obtiaznost " + std::to_string(z.obtiaznost) + "\n";
   text += "skryvaju " + std::to_string(z.skryvaju ? 1 : 0) + "\n";
@@ -122,9 +110,26 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
                                      {"skore", 0, INT32_MAX},
                                      {"zivoty", 0, INT32_MAX},
                                      {"zomrel", 0, 1}}};
+  // Files from before the rules had a version have no such line: they are version 1.
+  z.pravidla = 1;
+  bool dalsiNacitany = false;
+  if (!std::getline(vstup, riadok)) return zle("the replay ends inside its header");
+  ++cislo;
+  if (std::vector<std::string> slova = slovaRiadku(riadok); !slova.empty() && slova[0] == "pravidla") {
+    int64_t verzia = 0;
+    std::string sprava;
+    if (!citajPolozku(slova, "pravidla", 1, INT32_MAX, verzia, sprava)) return zle(sprava);
+    z.pravidla = static_cast<int32_t>(verzia);
+  } else {
+    dalsiNacitany = true;
+  }
   for (Polozka& p : polozky) {
-    if (!std::getline(vstup, riadok)) return zle("the replay ends inside its header");
-    ++cislo;
+    if (dalsiNacitany) {
+      dalsiNacitany = false;
+    } else {
+      if (!std::getline(vstup, riadok)) return zle("the replay ends inside its header");
+      ++cislo;
+    }
     std::string sprava;
     if (!citajPolozku(slovaRiadku(riadok), p.meno, p.od, p.po, p.hodnota, sprava))
       return zle(sprava);

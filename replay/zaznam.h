@@ -7,12 +7,14 @@
 
 #include "replay/prikaz.h"
 #include "replay/skript.h"
+#include "scene/pravidla.h"
 
 // A recorded game: where the rules stood when it started, the input of every tick, and what
 // came of it. The same start and input always give the same game, so this is the whole game.
 //
 // The file, plain text, one item a line:
 //   nauvik-replay 1
+//   pravidla <the rules version>     (files written before the rules had a version: 1)
 //   semienko <the generator's state>
 //   obtiaznost <1..3>
 //   skryvaju <0|1>
@@ -38,6 +40,7 @@ struct Tzaznam {
     bool operator==(const Stav&) const = default;
   };
 
+  int32_t pravidla = verziaPravidiel;
   uint32_t semienko = 0;
   int32_t obtiaznost = 2;
   bool skryvaju = false;

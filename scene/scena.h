@@ -58,6 +58,11 @@ class Tscena {
   int32_t zostavaPokladov = 0;
   int32_t skore = 0;
 
+  // The player's settings, changed only by the commands of a tick's input, so that a replay
+  // holds them and two scenes never share them.
+  int32_t obtiaznost = 2;          // 1 easy, 2 normal, 3 hard
+  bool prekazkySkryvaju = false;   // rocks hide the fish (and harpoons) the diver cannot see
+
   // The objects that look at the others ask the grid for those near them. Switched off, every
   // one walks the whole list: the same results, slower (tests compare the two).
   bool pouziMriezku = true;

@@ -6,8 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "replay/kontrola.h"
-#include "replay/zaznam.h"
+#include "session/dokaz.h"
 
 namespace {
 
@@ -18,21 +17,11 @@ std::string vysledok;
 extern "C" {
 
 // Plays the replay and compares it with the entry's score and level. Returns one line, fields
-// separated by tabs: "dokazane", "rozchod<TAB>TICK", "poskodeny<TAB>LINE" or "iny" (a replay
-// of another game), then the checker's or the reader's own message.
+// separated by tabs: the verdict's name ("dokazane", "rozchod", "poskodeny", "iny" or
+// "inePravidla"), its number (the tick, the line or the rules version), then the checker's or
+// the reader's own words.
 EMSCRIPTEN_KEEPALIVE const char* nauvik_dokaz(const char* text, int skore, int level) {
-  std::istringstream vstup(text);
-  Tzaznam z;
-  ChybaSkriptu chyba;
-  if (!citajZaznam(vstup, z, chyba)) {
-    vysledok = "poskodeny\t" + std::to_string(chyba.riadok) + "\t" + chyba.sprava;
-  } else if (const VysledokKontroly v = skontrolujZaznam(z); !v.zhoda) {
-    vysledok = "rozchod\t" + std::to_string(v.tik) + "\t" + v.sprava;
-  } else if (z.koniec.skore != skore || z.koniec.level != level) {
-    vysledok = "iny\t" + std::to_string(v.tik) + "\t" + v.sprava;
-  } else {
-    vysledok = "dokazane\t" + std::to_string(v.tik) + "\t" + v.sprava;
-  }
+  vysledok = dokazZapis(text, skore, level).riadok();
   return vysledok.c_str();
 }
 

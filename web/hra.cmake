@@ -9,10 +9,9 @@ add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/skore.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dokaz.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/zvuk.cpp
-  ${NAUVIK_KOREN}/app/tabulka_skore.cpp
   ${NAUVIK_KOREN}/platform/meranie_fps.cpp
   ${NAUVIK_KOREN}/platform/vyber_zvukov.cpp)
-target_link_libraries(nauvik PRIVATE nauvik_replay nauvik_draw)
+target_link_libraries(nauvik PRIVATE nauvik_session)
 set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"

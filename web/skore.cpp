@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/tabulka_skore.h"
+#include "session/tabulka_skore.h"
 
 namespace {
 

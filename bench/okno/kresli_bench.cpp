@@ -33,7 +33,6 @@ void BM_kresli(benchmark::State& stav) {
   TzoznamObrazkov obrazky;
   Tvstup vstup;
   nastavSemienko(0);
-  nastavPredvolby();
   auto s = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, &vstup,
                                       std::filesystem::path(NAUVIK_KOREN) / "images");
   scena = s.get();

@@ -151,7 +151,7 @@ TEST_F(KresliceTest, unseen_fish_and_harpoons_are_hidden_only_when_the_setting_a
   };
   for (const PripadSkrytia& p : pripady) {
     scena->objekty.vyprazdni(true);
-    prekazkySkryvaju = p.prekazkySkryvaju;
+    scena->prekazkySkryvaju = p.prekazkySkryvaju;
     auto* o = new Vzorka;
     o->x = 300;
     o->y = 300;

@@ -58,7 +58,6 @@ TpopisSnimky zakladnaSnimka() {
 class MaliarTest : public ::testing::Test {
  protected:
   MaliarTest() {
-    nastavPredvolby();
     // The scene loads the game's pictures into the list and sizes the surface.
     scena_ = std::make_unique<TscenaDX>(640, 480, &postupna_, &obrazky_, &vstup_,
                                         std::filesystem::path(NAUVIK_KOREN) / "images");

@@ -21,7 +21,6 @@
 class ScenaDXTest : public ::testing::Test {
  protected:
   ScenaDXTest() {
-    nastavPredvolby();
     scena_ = std::make_unique<TscenaDX>(640, 480, &plocha, &zoznam, &vstup,
                                         obrazky_.priecinok / "images");
     scena = scena_.get();
@@ -30,7 +29,6 @@ class ScenaDXTest : public ::testing::Test {
   ~ScenaDXTest() override {
     scena_.reset();
     scena = nullptr;
-    nastavPredvolby();
   }
 
   template <typename T, typename... Args>

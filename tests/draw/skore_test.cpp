@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/subor_skore.h"
-#include "app/tabulka_skore.h"
+#include "session/tabulka_skore.h"
 
 namespace {
 

@@ -68,11 +68,9 @@ class Hra {
  public:
   explicit Hra(std::vector<Prikaz> prikazy) : citac_(std::move(prikazy)) {
     nastavSemienko(0);
-    nastavPredvolby();
     scena_ = std::make_unique<TscenaDX>(640, 480, &plocha_, &obrazky_, &vstup_, koren / "images");
     scena_->novyLevel(0);
   }
-  ~Hra() { nastavPredvolby(); }
 
   void tik() { odohrajTik(*scena_, citac_.dalsi()); }
   const QImage& snimka() {

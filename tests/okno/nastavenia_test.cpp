@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nastavenia_hodnoty.h"
+#include "session/nastavenia_hodnoty.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/umiestnenie_okna.h"
+#include "okno/umiestnenie_okna.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The frame's whole-number enlargement: every pixel an exact s x s block, nothing else written.
 
-#include "platform/zvacsenie.h"
+#include "okno/zvacsenie.h"
 
 #include <gtest/gtest.h>
 

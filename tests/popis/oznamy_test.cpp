@@ -46,9 +46,14 @@ TEST(Oznamy, EachNoticeShowsForItsTimeFromItsEvent) {
   // The last life: the game-over panel alone, with the final score and level.
   o.poTiku({{D::strataZivota, 0}, {D::koniecHry, 2, 17}});
   EXPECT_EQ(texty(o), (std::vector<std::string>{"KONIEC HRY", "SKORE: 17", "LEVEL: 2"}));
-  tiky(o, 50);
+  // Keys held through the last life do not hide it before it has been seen a second.
+  for (int t = 0; t < Toznamy::tikyKoncaHryIste; ++t) {
+    o.zrusKoniecHry();
+    tiky(o, 1);
+    ASSERT_EQ(texty(o).size(), 3u) << "the panel shows its first second, tick " << t;
+  }
   o.zrusKoniecHry();
-  EXPECT_TRUE(texty(o).empty()) << "a key sends the panel away";
+  EXPECT_TRUE(texty(o).empty()) << "then a key sends the panel away";
 
   o.poTiku({{D::koniecHry, 3, 40}});
   tiky(o, Toznamy::tikyKoncaHry);

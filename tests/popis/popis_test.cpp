@@ -88,7 +88,6 @@ class SnimkaTest : public ::testing::Test {
  protected:
   SnimkaTest() {
     nastavSemienko(0);
-    nastavPredvolby();
   }
 
   Tscena scena_{640, 480};

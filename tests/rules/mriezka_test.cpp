@@ -185,7 +185,6 @@ struct Scena {
 
 std::vector<std::string> zahraj(const Scena& sc, bool mriezka) {
   nastavSemienko(0);
-  nastavPredvolby();
   Tscena s(640, 480);
   TaktivnaScena aktivna(s);
   sc.postav(s);

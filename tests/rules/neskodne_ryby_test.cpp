@@ -119,7 +119,7 @@ TEST_F(NeskodneRybyTest, HuntsAtTheDifficultySpeedAtAnyDepth) {
     SCOPED_TRACE(testing::Message() << "obtiaznost " << p.obtiaznost << ", y " << p.y);
     scena->objekty.vyprazdni(true);
     hracDaleko();
-    obtiaznost = p.obtiaznost;
+    scena->obtiaznost = p.obtiaznost;
     malaRyba(px + 30, p.y - 20);
     Tryba3* r = velkaRyba(px, p.y, 0);
     r->pohyb();

@@ -74,7 +74,4 @@ TEST(Konstanty, DifficultyFactorIsIndexedFromOne) {
   EXPECT_EQ(koefObtiaznosti[1], 1.0);
   EXPECT_EQ(koefObtiaznosti[2], 1.2);
   EXPECT_EQ(koefObtiaznosti[3], 1.6);
-  nastavPredvolby();
-  EXPECT_EQ(obtiaznost, 2);
-  EXPECT_FALSE(prekazkySkryvaju);
 }

@@ -90,7 +90,7 @@ TEST_F(PyranaTest, ChasesTheDiverAtTheDifficultySpeed) {
   for (int o : {1, 3}) {
     SCOPED_TRACE(o);
     scena->objekty.vyprazdni(true);
-    obtiaznost = o;
+    scena->obtiaznost = o;
     pridajHraca(px - 60, py);  // dx -60, dy 0 counted as 1, D 3600
     Tryba1* r = pyrana(px, py, false);
     r->pohyb();

@@ -18,7 +18,6 @@ class ScenaTest : public ::testing::Test {
  protected:
   ScenaTest() {
     nastavSemienko(0);
-    nastavPredvolby();
     scena_ = std::make_unique<Tscena>(640, 480);
     // Tests move single objects by hand, outside any tick: this scene is at work throughout.
     aktivna_.emplace(*scena_);

@@ -84,7 +84,9 @@ std::vector<std::string> stopa(Prehravac& hra, int tiky) {
 
 TEST(Sceny, TwoScenesTickedInTurnGiveTheTracesTheyGiveAlone) {
   const std::vector<Prikaz> prva = dveHry();
-  const std::vector<Prikaz> druha = skript("5 level 4\n5 keys down,right\n90 keys fire,up\n");
+  // The second changes its settings; the first must not feel it.
+  const std::vector<Prikaz> druha =
+      skript("5 level 4\n5 obtiaznost 3\n5 skryvaju 1\n5 keys down,right\n90 keys fire,up\n");
   constexpr int tiky = 1500;
   std::vector<std::string> samaPrva, samaDruha;
   {
@@ -211,6 +213,8 @@ TEST(Zaznam, ADamagedOrForeignFileNamesItsLineAndFault) {
       {"nauvik-replay 2\n", 1, "version 2"},
       {"nauvik-replay 1\nsemienko 7\nobtiaznost 9\n", 3, "from 1 to 3"},
       {"nauvik-replay 1\nsemienko 7\n", 2, "ends inside its header"},
+      {"nauvik-replay 1\npravidla 0\nsemienko 7\n", 2, "'pravidla' needs a whole number"},
+      {"nauvik-replay 1\npravidla 2 3\nsemienko 7\n", 2, "expected 'pravidla <number>'"},
       {hlavicka + "1 nova\n1 keys down\n", 9, "cut short"},
       {hlavicka + "1 nova\n1 keys sideways\n", 9, "unknown key 'sideways'"},
       {hlavicka + "5 nova\n3 keys up\n", 9, "comes before tick 5"},
@@ -226,6 +230,39 @@ TEST(Zaznam, ADamagedOrForeignFileNamesItsLineAndFault) {
     EXPECT_FALSE(citajZaznam(text, z, chyba)) << p.text;
     EXPECT_EQ(chyba.riadok, p.riadok) << p.text;
     EXPECT_NE(chyba.sprava.find(p.cast), std::string::npos) << p.text << " -> " << chyba.sprava;
+  }
+}
+
+TEST(Zaznam, AReplayNamesItsRulesAndOneOfOtherRulesIsNotPlayed) {
+  const std::string telo = "semienko 7\nobtiaznost 2\nskryvaju 0\nskore 0\nzivoty 3\nzomrel 0\n"
+                           "1 nova\n9 koniec 1 3 0 odchod\n";
+  struct Pripad {
+    std::string hlavicka;
+    int32_t pravidla;
+  };
+  for (const Pripad& p : {Pripad{"nauvik-replay 1\n", 1},  // written before rules had a version
+                          Pripad{"nauvik-replay 1\npravidla 1\n", 1},
+                          Pripad{"nauvik-replay 1\npravidla 999\n", 999}}) {
+    std::istringstream text(p.hlavicka + telo);
+    Tzaznam z;
+    ChybaSkriptu chyba;
+    ASSERT_TRUE(citajZaznam(text, z, chyba)) << chyba.riadok << ": " << chyba.sprava;
+    EXPECT_EQ(z.pravidla, p.pravidla);
+    EXPECT_EQ(z.prikazy.size(), 1u);
+    const VysledokKontroly v = skontrolujZaznam(z);
+    EXPECT_EQ(v.inePravidla, p.pravidla != verziaPravidiel) << v.sprava;
+    if (v.inePravidla) {
+      EXPECT_FALSE(v.zhoda);
+      EXPECT_NE(v.sprava.find("recorded with other rules (version 999"), std::string::npos)
+          << v.sprava;
+    }
+    // Written again, the file names its rules and reads back the same.
+    const std::string znova = zapisZaznam(z);
+    EXPECT_NE(znova.find("\npravidla " + std::to_string(p.pravidla) + "\n"), std::string::npos);
+    std::istringstream spat(znova);
+    Tzaznam z2;
+    ASSERT_TRUE(citajZaznam(spat, z2, chyba));
+    EXPECT_EQ(z2, z);
   }
 }
 

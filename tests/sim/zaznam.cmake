@@ -28,6 +28,18 @@ file(WRITE ${dir}/skore.replay "${falosne}")
 expect("tampered score" 1 "went apart at tick 5000: level 2, lives 3, score 2, recorded level 2, lives 3, score 7" "^$"
        --replay ${dir}/skore.replay --check)
 
+# A replay of other rules is neither played nor checked: it would be another game.
+string(REPLACE "nauvik-replay 1\n" "nauvik-replay 1\npravidla 999\n" ine "${text}")
+file(WRITE ${dir}/ine.replay "${ine}")
+foreach(mode "--check" "--every")
+  set(extra ${mode})
+  if(mode STREQUAL "--every")
+    set(extra --every 50)
+  endif()
+  expect("other rules ${mode}" 1 "ine.replay: recorded with other rules \\(version 999, this game plays version [0-9]+\\)\n$" "^$"
+         --replay ${dir}/ine.replay ${extra})
+endforeach()
+
 string(REPLACE "5000 koniec 2 3 2 odchod\n" "" skratene "${text}")
 file(WRITE ${dir}/skratene.replay "${skratene}")
 expect("cut short" 2 "^$" "skratene.replay:[0-9]+: the replay has no end line"

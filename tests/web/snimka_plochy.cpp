@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "draw/oznamy.h"
-#include "objects/konstanty.h"
 #include "objects/nahoda.h"
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
@@ -25,8 +23,8 @@
 #include "platform/vstup.h"
 #include "replay/citac_prikazov.h"
 #include "replay/skript.h"
-#include "replay/vstup_tiku.h"
 #include "replay/zaznam.h"
+#include "session/relacia.h"
 
 int main(int argc, char** argv) {
   const bool pauza = argc == 5 && std::string(argv[4]) == "pauza";
@@ -58,29 +56,19 @@ int main(int argc, char** argv) {
   }
   QApplication aplikacia(argc, argv);
   nastavSemienko(0);
-  nastavPredvolby();
   Tplocha plocha;
   TzoznamObrazkov obrazky;
   Tvstup vstup;
-  TscenaDX scenaDX(640, 480, &plocha, &obrazky, &vstup, "images");
-  scenaDX.novyLevel(0);
-  if (zaznam) {
-    prikazy = zaznam->prikazy;
-    scenaDX.nastavSemienkoGeneratora(zaznam->semienko);
-    obtiaznost = zaznam->obtiaznost;
-    prekazkySkryvaju = zaznam->skryvaju;
-    scenaDX.skore = zaznam->skore;
-    scenaDX.zivoty = zaznam->zivoty;
-    scenaDX.hracZomrel = zaznam->zomrel;
-  }
-  Toznamy oznamy;
-  scenaDX.nadSnimkou = [&](TpopisSnimky& snimka) { oznamy.pridajDo(snimka, pauza); };
+  auto scena = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, &vstup, "images");
+  TscenaDX& scenaDX = *scena;
+  Trelacia relacia(std::move(scena));
+  scenaDX.nadSnimkou = [&](TpopisSnimky& snimka) { relacia.oznamy().pridajDo(snimka, pauza); };
+  if (zaznam) relacia.sleduj(*zaznam);
   TcitacPrikazov citac(std::move(prikazy));
   for (long t = 1; t <= tiky; ++t) {
-    const TvstupTiku vstup = citac.dalsi();
-    if (vstup.klavesy != 0) oznamy.zrusKoniecHry();
-    odohrajTik(scenaDX, vstup);
-    oznamy.poTiku(scenaDX.udalosti());
+    const TvstupTiku tikovy = citac.dalsi();
+    for (const Prikaz& p : tikovy.prikazy) relacia.prikaz(p);
+    relacia.tik(tikovy.klavesy);
   }
   scenaDX.kresli();
   if (!plocha.zadnyBuffer().save(argv[2], "PNG")) {

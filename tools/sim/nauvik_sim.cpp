@@ -122,6 +122,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (zaznam && zaznam->pravidla != verziaPravidiel) {
+    // Played by these rules it would be another game, so it is not played at all.
+    std::printf("%s: %s\n", volby.zaznam, skontrolujZaznam(*zaznam).sprava.c_str());
+    return 1;
+  }
   if (volby.kontrola) {
     const VysledokKontroly v = skontrolujZaznam(*zaznam);
     std::printf("%s: %s\n", volby.zaznam, v.sprava.c_str());

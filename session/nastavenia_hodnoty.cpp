@@ -1,4 +1,4 @@
-#include "app/nastavenia_hodnoty.h"
+#include "session/nastavenia_hodnoty.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "app/tabulka_skore.h"
+#include "session/tabulka_skore.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "app/umiestnenie_okna.h"
+#include "okno/umiestnenie_okna.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/zvacsenie.h"
+#include "okno/zvacsenie.h"
 
 #include <algorithm>
 #include <cstring>
