@@ -76,7 +76,8 @@ const char* const pomocnyText[] = {
     QT_TRANSLATE_NOOP("TAboutBox", ""),
 };
 
-// The face closest to the classic 11-pixel dialog font that fontconfig is likely to have.
+// The face closest to the 11-pixel sans-serif dialog font the About box is laid out for, of
+// those fontconfig is likely to have.
 QFont pismoOkna() {
   QFont pismo;
   pismo.setFamilies({"Liberation Sans", "Arimo", "Arial", "Nimbus Sans", "Helvetica"});
@@ -134,7 +135,7 @@ TAboutBox::TAboutBox(QWidget* rodic) : QDialog(rodic) {
   memo.setColor(QPalette::Base, farby.color(QPalette::Button));
   Memo1->setPalette(memo);
   Memo1->setLayoutDirection(Qt::LeftToRight);
-  // A classic edit box keeps its text a pixel from the border, not Qt's four.
+  // The box keeps its text a pixel from the border, as the About box is laid out, not Qt's four.
   Memo1->document()->setDocumentMargin(1);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

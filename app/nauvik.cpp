@@ -116,7 +116,7 @@ void TForm1::vytvorMenu() {
 void TForm1::FormCreate() {
   std::unique_ptr<TscenaDX> scena;
   try {
-    scena = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, &DXInput1,
+    scena = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1,
                                        najdiPriecinokDat("images"));
   } catch (const std::exception& chyba) {
     // Without its pictures there is no scene: the window opens empty and the timer and the

@@ -19,7 +19,8 @@ struct TumiestnenieOkna {
   int x = 0, y = 0;  // the top-left corner of the window's frame
 };
 
-// The classic place of the window, used whenever the whole window fits there at scale 1.
+// The window's first place on a screen large enough (311, 265 from the top-left corner of the
+// work area), kept whenever the whole window fits there at scale 1.
 inline constexpr int klasickeX = 311;
 inline constexpr int klasickeY = 265;
 

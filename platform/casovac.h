@@ -19,7 +19,6 @@ class Tcasovac : public QObject {
 
   // Enabling restarts the clock: the first firing comes one interval later.
   void povol(bool zapnuty);
-  bool povoleny() const { return povoleny_; }
 
   // The measured frame rate.
   int32_t fps() const { return meranie_.fps(); }

@@ -10,9 +10,8 @@
 #include "platform/plocha.h"
 
 TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObrazkov* obrazky_,
-                   Tvstup* vstup_, const std::filesystem::path& priecinokObrazkov)
+                   const std::filesystem::path& priecinokObrazkov)
     : Tscena(sirka_, vyska_), dxdraw(dxdraw_), obrazky(obrazky_) {
-  (void)vstup_;  // the window reads the keyboard and hands each tick its keys
   hraBezi = false;
   zivoty = 3;
   obrazky->pripoj(dxdraw);

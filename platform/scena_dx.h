@@ -12,16 +12,15 @@
 class Tcasovac;
 class Tplocha;
 class TzoznamObrazkov;
-class Tvstup;
 
 // The scene drawn on the game window: the rules of Tscena, plus the picture catalogue loaded
 // at construction and the painting of every frame from its description.
 class TscenaDX : public Tscena {
  public:
-  // The diver reads vstup's keyboard (the base's vstup). Sizes the surface to sirka x vyska and
-  // loads the 21 pictures from the folder priecinokObrazkov (see najdiPriecinokDat); throws
-  // TchybaObrazka naming the file when one cannot be read.
-  TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky, Tvstup* vstup,
+  // Sizes the surface to sirka x vyska and loads the 21 pictures from the folder
+  // priecinokObrazkov (see najdiPriecinokDat); throws TchybaObrazka naming the file when one
+  // cannot be read. The keys come with each tick's input, from the window.
+  TscenaDX(int32_t sirka, int32_t vyska, Tplocha* dxdraw, TzoznamObrazkov* obrazky,
            const std::filesystem::path& priecinokObrazkov);
 
   // One frame described, painted into the back buffer, then shown.

@@ -24,8 +24,6 @@ class Tnahravac {
   std::optional<Tzaznam> doteraz(const Tscena& scena,
                                  Tzaznam::Koniec ako = Tzaznam::Koniec::odchod) const;
 
-  bool nahrava() const { return zaznam_.has_value(); }
-
  private:
   // Ends the game being recorded as given and hands it over; recording stops.
   std::optional<Tzaznam> odovzdaj(Tzaznam::Stav koniec, Tzaznam::Koniec ako);

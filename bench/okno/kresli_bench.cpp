@@ -12,7 +12,6 @@
 #include "objects/nahoda.h"
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
-#include "platform/vstup.h"
 #include "platform/scena_dx.h"
 
 namespace {
@@ -31,9 +30,8 @@ BENCHMARK(BM_kopiaSnimky)->Unit(benchmark::kMicrosecond);
 void BM_kresli(benchmark::State& stav) {
   Tplocha plocha;
   TzoznamObrazkov obrazky;
-  Tvstup vstup;
   nastavSemienko(0);
-  auto s = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, &vstup,
+  auto s = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky,
                                       std::filesystem::path(NAUVIK_KOREN) / "images");
   scena = s.get();
   s->novyLevel(static_cast<int32_t>(stav.range(0)));

@@ -19,7 +19,6 @@
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/scena_dx.h"
-#include "platform/vstup.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ class MaliarTest : public ::testing::Test {
  protected:
   MaliarTest() {
     // The scene loads the game's pictures into the list and sizes the surface.
-    scena_ = std::make_unique<TscenaDX>(640, 480, &postupna_, &obrazky_, &vstup_,
+    scena_ = std::make_unique<TscenaDX>(640, 480, &postupna_, &obrazky_,
                                         std::filesystem::path(NAUVIK_KOREN) / "images");
     cela_.nastavVelkost(640, 480);
   }
@@ -100,7 +99,6 @@ class MaliarTest : public ::testing::Test {
   Tplocha postupna_;
   Tplocha cela_;
   TzoznamObrazkov obrazky_;
-  Tvstup vstup_;
   std::unique_ptr<TscenaDX> scena_;
   Tmaliar maliar_;
   std::vector<Tplocha2D> posledne_;

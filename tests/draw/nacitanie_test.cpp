@@ -15,7 +15,6 @@
 #include "platform/chyba_obrazka.h"
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
-#include "platform/vstup.h"
 #include "platform/scena_dx.h"
 #include "tests/draw/testove_obrazky.h"
 
@@ -134,9 +133,8 @@ TEST(ScenaDXNacitanie, a_missing_catalogue_picture_stops_the_scene_with_an_error
   std::filesystem::remove(obrazky.priecinok / "images/chameleon.bmp");
   Tplocha plocha;
   TzoznamObrazkov zoznam;
-  Tvstup vstup;
   try {
-    TscenaDX s(640, 480, &plocha, &zoznam, &vstup, obrazky.priecinok / "images");
+    TscenaDX s(640, 480, &plocha, &zoznam, obrazky.priecinok / "images");
     ADD_FAILURE() << "built without its pictures";
   } catch (const TchybaObrazka& chyba) {
     EXPECT_NE(std::string(chyba.what()).find("images/chameleon.bmp"), std::string::npos)
@@ -148,9 +146,8 @@ TEST(ScenaDXNacitanie, the_catalogue_loads_in_order_with_white_keys_on_every_spr
   TestoveObrazky obrazky;
   Tplocha plocha;
   TzoznamObrazkov zoznam;
-  Tvstup vstup;
   {
-    TscenaDX s(640, 480, &plocha, &zoznam, &vstup, obrazky.priecinok / "images");
+    TscenaDX s(640, 480, &plocha, &zoznam, obrazky.priecinok / "images");
     EXPECT_EQ(s.zivoty, 3);
     EXPECT_EQ(s.skore, 0);
     EXPECT_EQ(s.level, 0);

@@ -12,7 +12,6 @@
 #include "objects/objekt.h"
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
-#include "platform/vstup.h"
 #include "platform/scena_dx.h"
 #include "tests/draw/testove_obrazky.h"
 
@@ -21,7 +20,7 @@
 class ScenaDXTest : public ::testing::Test {
  protected:
   ScenaDXTest() {
-    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha, &zoznam, &vstup,
+    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha, &zoznam,
                                         obrazky_.priecinok / "images");
     scena = scena_.get();
   }
@@ -56,7 +55,6 @@ class ScenaDXTest : public ::testing::Test {
 
   Tplocha plocha;
   TzoznamObrazkov zoznam;
-  Tvstup vstup;
 
  private:
   TestoveObrazky obrazky_;

@@ -22,7 +22,6 @@
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/scena_dx.h"
-#include "platform/vstup.h"
 #include "replay/citac_prikazov.h"
 #include "replay/skript.h"
 #include "replay/vstup_tiku.h"
@@ -68,7 +67,7 @@ class Hra {
  public:
   explicit Hra(std::vector<Prikaz> prikazy) : citac_(std::move(prikazy)) {
     nastavSemienko(0);
-    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha_, &obrazky_, &vstup_, koren / "images");
+    scena_ = std::make_unique<TscenaDX>(640, 480, &plocha_, &obrazky_, koren / "images");
     scena_->novyLevel(0);
   }
 
@@ -82,7 +81,6 @@ class Hra {
  private:
   Tplocha plocha_;
   TzoznamObrazkov obrazky_;
-  Tvstup vstup_;
   TcitacPrikazov citac_;
   std::unique_ptr<TscenaDX> scena_;
 };

@@ -20,7 +20,6 @@
 #include "platform/obrazky.h"
 #include "platform/plocha.h"
 #include "platform/scena_dx.h"
-#include "platform/vstup.h"
 #include "replay/citac_prikazov.h"
 #include "replay/skript.h"
 #include "replay/zaznam.h"
@@ -58,8 +57,7 @@ int main(int argc, char** argv) {
   nastavSemienko(0);
   Tplocha plocha;
   TzoznamObrazkov obrazky;
-  Tvstup vstup;
-  auto scena = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, &vstup, "images");
+  auto scena = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, "images");
   TscenaDX& scenaDX = *scena;
   Trelacia relacia(std::move(scena));
   scenaDX.nadSnimkou = [&](TpopisSnimky& snimka) { relacia.oznamy().pridajDo(snimka, pauza); };

@@ -21,6 +21,8 @@ xdotool keyup Down
 # Three lives drowned and bitten away: about two minutes, more on a busy machine.
 panel_je() { [ "$(pocet_farby "$(snimka panel)" '#00205A' 260x130+190+170)" -gt 20000 ]; }
 over cakaj 420 panel_je -- "at game over a panel is drawn over the demonstration"
+# Another difficulty chosen before the name is asked: the entry keeps the one played.
+klavesy alt+1
 over cakaj 10 okno_je '^Koniec hry$' -- "then the game asks for a name"
 meno=$(okno_s_nazvom '^Koniec hry$' | head -n1)
 xdotool windowactivate --sync "$meno" 2>/dev/null || true
@@ -30,8 +32,9 @@ over cakaj 10 okno_je '^Najlepsie skore$' -- "the table window opens"
 over cakaj 5 test -s "$TABULKA" -- "the table is written to $TABULKA"
 cat "$TABULKA"
 riadok=$(sed -n 2p "$TABULKA")
-IFS=$'\t' read -r skore level _ _ zaznam meno_v_tabulke <<<"$riadok"
+IFS=$'\t' read -r skore level obtiaznost _ zaznam meno_v_tabulke <<<"$riadok"
 over test "$meno_v_tabulke" = Potapac -- "the entry has the name typed"
+over test "$obtiaznost" = 2 -- "the entry has the difficulty the game was played at (normal), not the one chosen after"
 zaznam_subor=$XDG_DATA_HOME/nauvik/replays/skore/$zaznam
 over test -f "$zaznam_subor" -- "the entry keeps its replay ($zaznam)"
 kontrola=$("$NAUVIK_SIM" --replay "$zaznam_subor" --check) || true
