@@ -5,6 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 SOAK_BUILD ?= build-soak
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8066
+SERVER_PORT ?= 8077
 FUZZ_SECONDS ?= 60
 SOAK_TICKS ?= 1000000
 # No input may take 10 s, and memory stays bounded: a bigger process or allocation is a finding.
@@ -12,7 +13,7 @@ FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: grid-check deps build asan fuzz-build web web-run web-bench test fuzz soak run bench pacing \
-  window-load window-cpu package clean
+  window-load window-cpu package clean server-run server-bench
 
 deps:
 	@scripts/install-deps
@@ -105,6 +106,22 @@ window-load: build
 # size unscaled (the floor), taken in turn in one run.
 window-cpu: build
 	scripts/meraj-okno mierky $(BUILD)
+
+# nauvik-server, the world score table, on 127.0.0.1:$(SERVER_PORT) with SQLite in
+# $XDG_DATA_HOME/nauvik-server/; the browser game at /hra/ once `make web` has built it.
+# docs/server.md tells the rest (PostgreSQL, a proxy for TLS, systemd, backups).
+server-run: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target nauvik-server
+	$(BUILD)/server/nauvik-server --listen 127.0.0.1:$(SERVER_PORT) \
+	  $(if $(wildcard $(WEB_BUILD)/stranka/index.html),--web $(WEB_BUILD)/stranka)
+
+# The server's load test on loopback: 1,000 submissions from 20 clients against SQLite and two
+# servers on a throwaway PostgreSQL, and the proofs' speed beside nauvik-sim --check (minutes).
+server-bench: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target nauvik-server-zataz
+	$(BUILD)/tests/server/nauvik-server-zataz
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD) $(WEB_BUILD)

@@ -16,7 +16,7 @@ VysledokKontroly rozchod(int64_t tik, const std::string& co) {
 
 }  // namespace
 
-VysledokKontroly skontrolujZaznam(const Tzaznam& z) {
+VysledokKontroly skontrolujZaznam(const Tzaznam& z, const PokracovatKontrolu& pokracovat) {
   if (z.pravidla != verziaPravidiel) {
     return {false, true, 0,
             "recorded with other rules (version " + std::to_string(z.pravidla) +
@@ -26,6 +26,9 @@ VysledokKontroly skontrolujZaznam(const Tzaznam& z) {
   const Tscena& scena = hra.scena();
   size_t dalsiBod = 0;
   for (int64_t t = 1; t <= z.koniec.tik; ++t) {
+    if (pokracovat && t % kontrolaPokracovania == 0 && !pokracovat(t)) {
+      return {false, false, t - 1, "stopped at tick " + std::to_string(t - 1), true};
+    }
     hra.tik();
     const Tzaznam::Stav teraz{t, scena.level, scena.zivoty, scena.skore};
     bool zmena = false;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+class Tmetriky;
+class Tobmedzenie;
+class Toverovatelia;
+class Tulozisko;
+
+struct TnastaveniaApi {
+  std::vector<std::string> proxy;  // trusted reverse proxies: they give the client's address
+  std::string hra = "/hra/";       // the browser game the leaderboard's links open
+  std::string verejnaAdresa;       // this server as the game's page reaches it; "" = same host
+};
+
+// The routes of API version 1, the leaderboard page, /healthz and /metrics, and the limits on
+// every request (body size, CORS). overovatelia may be null: a server that only takes scores in.
+void nastavApi(httplib::Server& server, Tulozisko& ulozisko, Tmetriky& metriky,
+               Tobmedzenie& obmedzenie, Toverovatelia* overovatelia, const TnastaveniaApi& nastavenia);

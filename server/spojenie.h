@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// One connection to the database, the same for both engines: statements with numbered
+// parameters ($1, $2, ...; never text pasted into SQL), their rows as text.
+using Thodnota = std::variant<int64_t, std::string>;
+using Triadok = std::vector<std::optional<std::string>>;
+
+struct TvysledokSql {
+  std::vector<Triadok> riadky;
+  int64_t zmenenych = 0;  // rows an INSERT, UPDATE or DELETE changed
+};
+
+// The database cannot be reached, or the connection broke: the connection is no longer used.
+struct ChybaSpojenia : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Tspojenie {
+ public:
+  virtual ~Tspojenie() = default;
+  virtual TvysledokSql vykonaj(std::string_view sql, const std::vector<Thodnota>& parametre = {}) = 0;
+  // Whether the connection can still be used after an error.
+  virtual bool zdrave() const = 0;
+};
+
+// What differs between the engines beyond the connection: the statements that open a migration
+// (one server at a time) and claim a pending submission, and the schema's column types.
+struct Tnarecie {
+  std::vector<std::string> zaciatokMigracie;  // a transaction no other server migrates beside
+  std::string koniecMigracie;
+  std::string odvolanieMigracie;
+  std::string poradie;  // the submission's order: a whole number the database counts up
+  std::string zamokNaroku;  // appended to the claim's inner SELECT
+};
+
+std::unique_ptr<Tspojenie> spojenieSqlite(const std::string& subor);
+std::unique_ptr<Tspojenie> spojeniePostgres(const std::string& adresa);
+extern const Tnarecie narecieSqlite;
+extern const Tnarecie nareciePostgres;
