@@ -40,7 +40,7 @@ void Tryba1::pohyb() {
   // Company is looked for only while the diver is out of sight: from the start, or from the
   // rock that hides him.
   const auto hladajSpolocnost = [&] {
-    okolie.hladajAjVpredu(100, rybySmerom(druh::pyrana, smer), smer);
+    okolie.hladajAjVpredu(dosahSpolocnosti, rybySmerom(druh::pyrana, smer), smer);
   };
   if (!vidi) hladajSpolocnost();
   if (vidi || viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
@@ -54,7 +54,8 @@ void Tryba1::pohyb() {
       // Written always and counted only when it joins: whether it joins is a coin toss that no
       // branch should guess.
       const bool vpredu = smer ? x < o.x : x > o.x;
-      const bool pridaj = (n < maxSusedov) & !vidi & (u->druh == druh::pyrana) & (d < 10000) &
+      const bool pridaj = (n < maxSusedov) & !vidi & (u->druh == druh::pyrana) &
+                          (d < dosahSpolocnosti * dosahSpolocnosti) &
                           (o.smer == smer) & vpredu;
       susedia[n + 1] = {zaokruhli(o.x), zaokruhli(o.y), n + 1, 1};
       n += pridaj;

@@ -32,10 +32,10 @@ void Tryba3::pohyb() {
   bool vybrala = false;
   int32_t najblizsia = 2147483647;
 
-  // Every fish that can push it or be its prey (50 pixels), every rock that can push it or
+  // Every fish that can push it or be its prey (dosahKoristi), every rock that can push it or
   // hide it, in list order; a cursor of our own, as the scene is walking the same list.
   Tokolie okolie(
-      scena->objekty, *this, std::max(50, dosahOdpudzovania(*this)),
+      scena->objekty, *this, std::max(dosahKoristi, dosahOdpudzovania(*this)),
       druhy(druh::pyrana) | druhy(druh::malaRyba) | druhy(druh::velkaRyba) | druhy(druh::prekazka),
       dosahOdSkal(*this));
   if (viditelny) okolie.hladajAjNaCeste(k.dx, k.dy);
@@ -47,9 +47,9 @@ void Tryba3::pohyb() {
         if (&o != this) odpudzujOdRyby(tlak, *this, o, vzdialenost2(x, y, o.x, o.y));
         break;
       case druh::malaRyba: {
-        // Prey, never a push: the nearest within 50 pixels, the first met among equals.
+        // Prey, never a push: the nearest within reach, the first met among equals.
         const int32_t d = vzdialenost2(x, y, o.x, o.y);
-        if (odpocinuta && d < najblizsia && d < 2500) {
+        if (odpocinuta && d < najblizsia && d < dosahKoristi * dosahKoristi) {
           korist = static_cast<Tryba2*>(&o);
           najblizsia = d;
           limitLovu = 500;
