@@ -18,35 +18,9 @@
 #include "replay/skript.h"
 #include "replay/vstup_tiku.h"
 #include "replay/vypis.h"
+#include "tests/hry_testov.h"
 
 namespace {
-
-std::vector<Prikaz> skript(const std::string& text) {
-  std::istringstream vstup(text);
-  std::vector<Prikaz> prikazy;
-  ChybaSkriptu chyba;
-  EXPECT_TRUE(citajSkript(vstup, prikazy, chyba)) << chyba.riadok << ": " << chyba.sprava;
-  return prikazy;
-}
-
-std::vector<Prikaz> skriptZoSuboru(const std::string& cesta) {
-  std::ifstream subor(std::string(NAUVIK_ZDROJ) + "/" + cesta);
-  std::stringstream text;
-  text << subor.rdbuf();
-  return skript(text.str());
-}
-
-// The played game of the golden traces (a delivery at tick 1850, level 2 from 1851); at tick
-// 3300 a new game over the running one (score and lives kept), then the diver dives and waits
-// until his three lives are gone.
-std::vector<Prikaz> dveHry() {
-  std::vector<Prikaz> prikazy;
-  for (const Prikaz& p : skriptZoSuboru("tests/golden/hra.script")) {
-    if (p.tik < 3300) prikazy.push_back(p);
-  }
-  for (Prikaz p : skript("3300 nova\n3300 keys down\n3360 keys none\n")) prikazy.push_back(p);
-  return prikazy;
-}
 
 // Plays the commands as the window does, with the recorder watching; returns the replays. With
 // doteraz, also keeps there the game so far after tick doterazPo.
@@ -205,7 +179,7 @@ TEST(Zaznam, ADamagedOrForeignFileNamesItsLineAndFault) {
   struct Pripad {
     std::string text;
     int riadok;
-    const char* cast;
+    std::string cast;
   };
   const Pripad pripady[] = {
       {"", 0, "empty file"},
@@ -222,6 +196,16 @@ TEST(Zaznam, ADamagedOrForeignFileNamesItsLineAndFault) {
       {hlavicka + "1 nova\n9 koniec 1 3 0 vybuch\n", 9, "unknown end 'vybuch'"},
       {hlavicka + "1 nova\n9 koniec 1 3 0 odchod\n10 keys up\n", 10, "after the end line"},
       {hlavicka + "1 nova\n9000000000 koniec 1 3 0 odchod\n", 9, "beyond the longest game"},
+      // A level no one plays, or a score no game reaches from here without overflowing.
+      {hlavicka + "1 level 1001\n", 8, "level 1001 is beyond the highest a replay reaches (1000)"},
+      {hlavicka + "1 nova\n5 stav 1001 3 0\n", 9, "level 1001 is beyond the highest"},
+      {"nauvik-replay 1\nsemienko 7\nobtiaznost 2\nskryvaju 0\nskore 1000000001\n", 5,
+       "from 0 to 1000000000"},
+      {hlavicka + "1 nova\n9 koniec 1 3 1000000001 odchod\n", 9, "the score 1000000001 is beyond"},
+      // What the file holds is quoted readably: no control character, no page-long word.
+      {hlavicka + "1 ke\x1b[2Jys up\n", 8, "unknown command 'ke\\x1b[2Jys'"},
+      {hlavicka + "1 " + std::string(5000, 'a') + "\n", 8,
+       "unknown command '" + std::string(40, 'a') + "...'"},
   };
   for (const Pripad& p : pripady) {
     std::istringstream text(p.text);
@@ -230,6 +214,35 @@ TEST(Zaznam, ADamagedOrForeignFileNamesItsLineAndFault) {
     EXPECT_FALSE(citajZaznam(text, z, chyba)) << p.text;
     EXPECT_EQ(chyba.riadok, p.riadok) << p.text;
     EXPECT_NE(chyba.sprava.find(p.cast), std::string::npos) << p.text << " -> " << chyba.sprava;
+  }
+}
+
+// The proof plays every tick and builds every level a command asks for, so both count against
+// the replay's limit; keys cost nothing of it.
+TEST(Zaznam, AReplayAsksItsProofForNoMoreTicksAndLevelsThanItsLimits) {
+  const std::string hlavicka =
+      "nauvik-replay 1\nsemienko 7\nobtiaznost 2\nskryvaju 0\nskore 0\nzivoty 3\nzomrel 0\n";
+  const LimityZaznamu limity{.tikov = 10, .level = 5};
+  struct Pripad {
+    std::string telo;
+    int riadok;  // of the refusal, or 0: read
+  };
+  const Pripad pripady[] = {
+      {"1 nova\n1 nova\n8 koniec 1 3 0 nova\n", 0},
+      {"1 nova\n1 nova\n9 koniec 1 3 0 nova\n", 10},
+      {"1 nova\n1 nova\n9 keys up\n", 10},
+      {"1 keys up\n5 keys none\n10 koniec 0 3 0 odchod\n", 0},
+      {"1 keys up\n11 koniec 0 3 0 odchod\n", 9},
+      {"1 level 5\n9 koniec 5 3 0 odchod\n", 0},
+      {"1 level 6\n", 8},
+      {"1 nova\n5 stav 6 3 0\n", 9},
+  };
+  for (const Pripad& p : pripady) {
+    std::istringstream text(hlavicka + p.telo);
+    Tzaznam z;
+    ChybaSkriptu chyba;
+    EXPECT_EQ(citajZaznam(text, z, chyba, limity), p.riadok == 0) << p.telo << chyba.sprava;
+    EXPECT_EQ(chyba.riadok, p.riadok) << p.telo;
   }
 }
 

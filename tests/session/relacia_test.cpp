@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -14,31 +13,10 @@
 #include "replay/prehravac.h"
 #include "replay/skript.h"
 #include "replay/vypis.h"
+#include "tests/hry_testov.h"
 #include "tests/session/pamat_zaznamov.h"
 
 namespace {
-
-std::vector<Prikaz> skript(const std::string& text) {
-  std::istringstream vstup(text);
-  std::vector<Prikaz> prikazy;
-  ChybaSkriptu chyba;
-  EXPECT_TRUE(citajSkript(vstup, prikazy, chyba)) << chyba.riadok << ": " << chyba.sprava;
-  return prikazy;
-}
-
-// The played game of the golden traces up to tick 3300, then a new game over it in which the
-// diver dives and waits until his lives are gone.
-std::vector<Prikaz> dveHry() {
-  std::ifstream subor(std::string(NAUVIK_ZDROJ) + "/tests/golden/hra.script");
-  std::stringstream text;
-  text << subor.rdbuf();
-  std::vector<Prikaz> prikazy;
-  for (const Prikaz& p : skript(text.str())) {
-    if (p.tik < 3300) prikazy.push_back(p);
-  }
-  for (Prikaz p : skript("3300 nova\n3300 keys down\n3360 keys none\n")) prikazy.push_back(p);
-  return prikazy;
-}
 
 std::unique_ptr<Trelacia> novaRelacia(TzaznamyHier* zaznamy = nullptr) {
   nastavSemienko(0);
