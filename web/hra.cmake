@@ -16,10 +16,10 @@ set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
-# A second instance runs in the score table's Web Worker (stranka/dokaz.js): the same file, so
-# the browser has it already.
+# An ES module, which the page's modules import; a second instance runs in the score table's
+# Web Worker (stranka/dokaz.js): the same file, so the browser has it already.
 target_link_options(nauvik PRIVATE ${NAUVIK_MODUL_VOLBY} -sENVIRONMENT=web,worker
-  -sEXPORT_NAME=NauvikModul)
+  -sEXPORT_NAME=NauvikModul -sEXPORT_ES6=1)
 set_target_properties(nauvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NAUVIK_STRANKA})
 
 # The rules' speed in the browser, for the figures; not part of the page.
@@ -44,4 +44,17 @@ foreach(subor ${NAUVIK_OBRAZKY} ${NAUVIK_ZVUKY})
   add_custom_command(OUTPUT ${NAUVIK_STRANKA}/${cesta}
     COMMAND ${CMAKE_COMMAND} -E copy ${subor} ${NAUVIK_STRANKA}/${cesta} DEPENDS ${subor})
 endforeach()
+# What the page's script and the module say to each other (command numbers, key bits, the
+# fields of the module's texts), written into stranka/rozhranie.js from the module's own tables.
+add_executable(nauvik-rozhranie ${CMAKE_CURRENT_SOURCE_DIR}/rozhranie_stranky.cpp)
+target_link_libraries(nauvik-rozhranie PRIVATE nauvik_session)
+target_link_options(nauvik-rozhranie PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  -sWASM_ASYNC_COMPILATION=0)
+# Run by node alone: the emulator emcmake names passes node a flag Node 20 refuses.
+find_program(NAUVIK_NODE NAMES node nodejs REQUIRED)
+set_target_properties(nauvik-rozhranie PROPERTIES CROSSCOMPILING_EMULATOR ${NAUVIK_NODE})
+add_custom_command(OUTPUT ${NAUVIK_STRANKA}/rozhranie.js
+  COMMAND nauvik-rozhranie ${NAUVIK_STRANKA}/rozhranie.js DEPENDS nauvik-rozhranie)
+list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/rozhranie.js)
+
 add_custom_target(nauvik-stranka ALL DEPENDS ${NAUVIK_SKOPIROVANE})

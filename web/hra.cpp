@@ -21,12 +21,11 @@
 #include "session/relacia.h"
 #include "web/maliar_popisu.h"
 #include "web/malovanie.h"
+#include "web/prikazy_stranky.h"
+#include "web/riadky_stranky.h"
 #include "web/zvuk.h"
 
 namespace {
-
-// A command from the menu, applied just before the next tick.
-enum PrikazStranky : int { nova = 0, obtiaznostPrikaz = 1, skryvaju = 2 };
 
 struct Hra {
   std::unique_ptr<Trelacia> relacia;
@@ -149,18 +148,11 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* nauvik_kresli(int pauza) {
   return hra->platno.body();
 }
 
-// The frame's texts, one a line: family, height, text colour, fill colour or -1, x, y,
-// centred (0 or 1), the text.
+// The frame's texts, one a line (fields in poliaTextu).
 EMSCRIPTEN_KEEPALIVE const char* nauvik_texty() {
-  std::string& s = hra->text;
-  s.clear();
-  for (const TextSnimky& t : hra->platno.texty()) {
-    s += t.pismo + "\t" + std::to_string(t.vyska) + "\t" + std::to_string(t.farba & 0xFFFFFF) +
-         "\t" + (t.vypln ? std::to_string(t.farbaVyplne & 0xFFFFFF) : std::string("-1")) + "\t" +
-         std::to_string(t.x) + "\t" + std::to_string(t.y) + "\t" + (t.naStred ? "1" : "0") + "\t" +
-         t.text + "\n";
-  }
-  return s.c_str();
+  hra->text.clear();
+  for (const TextSnimky& t : hra->platno.texty()) pridajRiadok(hra->text, poliaTextu, t);
+  return hra->text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE double nauvik_tiky() {

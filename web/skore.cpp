@@ -7,6 +7,7 @@
 #include <string>
 
 #include "session/tabulka_skore.h"
+#include "web/riadky_stranky.h"
 
 namespace {
 
@@ -49,6 +50,13 @@ EMSCRIPTEN_KEEPALIVE int nauvik_skorePridaj(const char* meno, int skore, int lev
 // The table in its text form: what the page keeps, and what it shows.
 EMSCRIPTEN_KEEPALIVE const char* nauvik_skoreText() {
   text = tabulka.zapis();
+  return text.c_str();
+}
+
+// The entries, best first, one a line (fields in poliaSkore): what the page shows.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_skoreZapisy() {
+  text.clear();
+  for (const ZapisSkore& z : tabulka.zapisy()) pridajRiadok(text, poliaSkore, z);
   return text.c_str();
 }
 

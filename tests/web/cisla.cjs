@@ -41,7 +41,7 @@ function casPrikazu(prikaz, args, priecinok) {
 // waits for) and of the same once more in that worker; and the answer.
 async function dokazVoWorkeri(stranka, text) {
   return stranka.evaluate(async (t) => {
-    const w = new Worker('dokaz.js');
+    const w = new Worker('dokaz.js', { type: 'module' });
     const dokaz = (id) => new Promise((ok) => {
       w.onmessage = (e) => ok(e.data);
       w.postMessage({ id, text: t, skore: 0, level: 0 });
@@ -49,7 +49,9 @@ async function dokazVoWorkeri(stranka, text) {
     const prvy = await dokaz(1);
     const druhy = await dokaz(2);
     w.terminate();
-    return { prvy: prvy.ms, druhy: druhy.ms, sprava: prvy.sprava };
+    const { riadok } = await import('./riadky.js');
+    const { POLIA_DOKAZU } = await import('./rozhranie.js');
+    return { prvy: prvy.ms, druhy: druhy.ms, sprava: riadok(prvy.vysledok, POLIA_DOKAZU).sprava };
   }, text);
 }
 

@@ -1,9 +1,8 @@
 // The high-score table's proofs, away from the page's ticks: each entry's replay played again by
-// a second instance of the game module, which the page has already loaded. A message {id, text, skore, level} is answered with
-// {id, druh, cislo, sprava, ms}: druh as nauvik_dokaz gives it, ms the time the replay took.
-'use strict';
-
-importScripts('nauvik.js');
+// a second instance of the game module, which the page has already loaded. A message
+// {id, text, skore, level} is answered with {id, vysledok, ms}: vysledok the row nauvik_dokaz
+// gives, ms the time the replay took.
+import NauvikModul from './nauvik.js';
 
 const modul = NauvikModul();
 
@@ -17,6 +16,5 @@ onmessage = async (sprava) => {
   const vysledok = m.UTF8ToString(m._nauvik_dokaz(adresa, skore, level));
   const ms = performance.now() - od;
   m._free(adresa);
-  const [druh, cislo, ...zvysok] = vysledok.split('\t');
-  postMessage({ id, druh, cislo: Number(cislo), sprava: zvysok.join('\t'), ms });
+  postMessage({ id, vysledok, ms });
 };

@@ -3,222 +3,215 @@
 // per effect through the loudness' gain. The browser lets sound start only after the player's
 // first key or click; a paused game or a hidden page holds its sounds where they are. The
 // sound's menu items and M are kept here, their settings in localStorage beside the others.
-'use strict';
+import * as ulozisko from './ulozisko.js';
 
-window.nauvikZvuk = (() => {
-  const DLZKA_TIKU = 0.015;   // s, as the page's timer
-  const KONIEC_ZOZNAMU = 255; // ends the module's list of chosen effects
-  const STUPNE = [25, 50, 75, 100];
-  const NABEH_OKOLIA = 0.4;   // s, the sea's loop fades in
-  const DOZNENIE_OKOLIA = 0.3;
+const DLZKA_TIKU = 0.015;   // s, as the page's timer
+const KONIEC_ZOZNAMU = 255; // ends the module's list of chosen effects
+const STUPNE = [25, 50, 75, 100];
+const NABEH_OKOLIA = 0.4;   // s, the sea's loop fades in
+const DOZNENIE_OKOLIA = 0.3;
 
-  // ---- Settings: their own localStorage entry; a damaged one is kept aside and gives defaults.
-  const KLUC = 'nauvik.zvuk';
-  const PREDVOLBY = { zapnuty: true, hlasitost: 100, okolie: false };
+// ---- Settings: their own localStorage entry; a damaged one is kept aside and gives defaults.
+const KLUC = 'nauvik.zvuk';
+const PREDVOLBY = { zapnuty: true, hlasitost: 100, okolie: false };
 
-  // The nearest menu step, so a hand-edited value still lands on an item.
-  function najblizsiStupen(percent) {
-    return STUPNE.reduce((a, b) => (Math.abs(b - percent) < Math.abs(a - percent) ? b : a));
+// The nearest menu step, so a hand-edited value still lands on an item.
+function najblizsiStupen(percent) {
+  return STUPNE.reduce((a, b) => (Math.abs(b - percent) < Math.abs(a - percent) ? b : a));
+}
+
+const nastavenia = ulozisko.citaj(KLUC, PREDVOLBY, (n) =>
+  (n && typeof n.zapnuty === 'boolean' && typeof n.okolie === 'boolean' &&
+   Number.isInteger(n.hlasitost) && n.hlasitost >= 0 && n.hlasitost <= 100
+    ? { zapnuty: n.zapnuty, hlasitost: najblizsiStupen(n.hlasitost), okolie: n.okolie }
+    : null), 'sound settings');
+
+function ulozNastavenia() {
+  ulozisko.uloz(KLUC, nastavenia, 'sound settings');
+}
+
+// ---- The sound graph: every effect -> hlasitost -> the speakers; the loop has a fade of its own.
+let modul = null;
+let kontext = null;
+let hlasitost = null;
+let subory = [];     // the effects' files, by the module's numbers
+const zvuky = [];    // decoded buffers by the same numbers; null for one that failed
+const znejuce = new Set();
+let okolie = null;   // { zdroj, zosilnenie } while the sea's loop sounds
+let pauza = false;
+let nacitane = false;  // every file has been tried
+// The last effects chosen: the file, the moment (Date.now) and whether it was played; for the
+// tests and the curious.
+const ZAZNAM = 500;
+const zaznam = [];
+
+function vytvorKontext() {
+  const Kontext = window.AudioContext || window.webkitAudioContext;
+  if (!Kontext) {
+    console.warn('nauvik: this browser has no Web Audio; the game goes on silent');
+    return;
   }
+  kontext = new Kontext({ latencyHint: 'interactive' });
+  hlasitost = kontext.createGain();
+  hlasitost.gain.value = nastavenia.hlasitost / 100;
+  hlasitost.connect(kontext.destination);
+}
 
-  const nastavenia = nauvikUlozisko.citaj(KLUC, PREDVOLBY, (n) =>
-    (n && typeof n.zapnuty === 'boolean' && typeof n.okolie === 'boolean' &&
-     Number.isInteger(n.hlasitost) && n.hlasitost >= 0 && n.hlasitost <= 100
-      ? { zapnuty: n.zapnuty, hlasitost: najblizsiStupen(n.hlasitost), okolie: n.okolie }
-      : null), 'sound settings');
+async function dekoduj(subor) {
+  const odpoved = await fetch('sounds/' + subor);
+  if (!odpoved.ok) throw new Error(`HTTP ${odpoved.status}`);
+  return kontext.decodeAudioData(await odpoved.arrayBuffer());
+}
 
-  function ulozNastavenia() {
-    nauvikUlozisko.uloz(KLUC, nastavenia, 'sound settings');
+// Fetches and decodes every effect and tells the module their lengths. Never fails: a sound
+// that cannot be had stays silent, and the message names it.
+export async function nacitaj(m) {
+  modul = m;
+  subory = [];
+  for (let i = 0; ; ++i) {
+    const s = modul._nauvik_zvukSubor(i);
+    if (s === 0) break;
+    subory.push(modul.UTF8ToString(s));
   }
+  vytvorKontext();
+  if (!kontext) return;
+  const vysledky = await Promise.allSettled(subory.map(dekoduj));
+  const chyby = [];
+  vysledky.forEach((v, i) => {
+    zvuky[i] = v.status === 'fulfilled' ? v.value : null;
+    if (zvuky[i] === null) chyby.push(`sounds/${subory[i]}: ${v.reason.message || v.reason}`);
+    modul._nauvik_zvukDlzka(i, zvuky[i] ? Math.ceil(zvuky[i].duration / DLZKA_TIKU) : 0);
+  });
+  if (chyby.length > 0) console.warn('nauvik: sounds not loaded: ' + chyby.join('; '));
+  nacitane = true;
+}
 
-  // ---- The sound graph: every effect -> hlasitost -> the speakers; the loop has a fade of its own.
-  let modul = null;
-  let kontext = null;
-  let hlasitost = null;
-  let subory = [];     // the effects' files, by the module's numbers
-  const zvuky = [];    // decoded buffers by the same numbers; null for one that failed
-  const znejuce = new Set();
-  let okolie = null;   // { zdroj, zosilnenie } while the sea's loop sounds
-  let pauza = false;
-  let nacitane = false;  // every file has been tried
-  // The last effects chosen: the file, the moment (Date.now) and whether it was played; for the
-  // tests and the curious.
-  const ZAZNAM = 500;
-  const zaznam = [];
+const pocut = () => nastavenia.zapnuty && kontext !== null && kontext.state === 'running';
 
-  function vytvorKontext() {
-    const Kontext = window.AudioContext || window.webkitAudioContext;
-    if (!Kontext) {
-      console.warn('nauvik: this browser has no Web Audio; the game goes on silent');
-      return;
-    }
-    kontext = new Kontext({ latencyHint: 'interactive' });
-    hlasitost = kontext.createGain();
-    hlasitost.gain.value = nastavenia.hlasitost / 100;
-    hlasitost.connect(kontext.destination);
+// After the page's ticks: plays what they chose.
+export function poTikoch() {
+  if (!modul) return;
+  const adresa = modul._nauvik_zvuky();
+  const ano = pocut();
+  for (let i = adresa; modul.HEAPU8[i] !== KONIEC_ZOZNAMU; ++i) {
+    const efekt = modul.HEAPU8[i];
+    const hra = ano && Boolean(zvuky[efekt]);
+    if (hra) spusti(zvuky[efekt]);
+    zaznam.push({ subor: subory[efekt], cas: Date.now(), hra });
   }
+  if (zaznam.length > ZAZNAM) zaznam.splice(0, zaznam.length - ZAZNAM);
+  if (ano) zvukOkolia(nastavenia.okolie && modul._nauvik_podVodou() === 1);
+}
 
-  async function dekoduj(subor) {
-    const odpoved = await fetch('sounds/' + subor);
-    if (!odpoved.ok) throw new Error(`HTTP ${odpoved.status}`);
-    return kontext.decodeAudioData(await odpoved.arrayBuffer());
-  }
+function spusti(buffer, kam = hlasitost) {
+  const zdroj = kontext.createBufferSource();
+  zdroj.buffer = buffer;
+  zdroj.connect(kam);
+  zdroj.onended = () => znejuce.delete(zdroj);
+  znejuce.add(zdroj);
+  zdroj.start();
+  return zdroj;
+}
 
-  // Fetches and decodes every effect and tells the module their lengths. Never fails: a sound
-  // that cannot be had stays silent, and the message names it.
-  async function nacitaj(m) {
-    modul = m;
-    subory = [];
-    for (let i = 0; ; ++i) {
-      const s = modul._nauvik_zvukSubor(i);
-      if (s === 0) break;
-      subory.push(modul.UTF8ToString(s));
-    }
-    vytvorKontext();
-    if (!kontext) return;
-    const vysledky = await Promise.allSettled(subory.map(dekoduj));
-    const chyby = [];
-    vysledky.forEach((v, i) => {
-      zvuky[i] = v.status === 'fulfilled' ? v.value : null;
-      if (zvuky[i] === null) chyby.push(`sounds/${subory[i]}: ${v.reason.message || v.reason}`);
-      modul._nauvik_zvukDlzka(i, zvuky[i] ? Math.ceil(zvuky[i].duration / DLZKA_TIKU) : 0);
-    });
-    if (chyby.length > 0) console.warn('nauvik: sounds not loaded: ' + chyby.join('; '));
-    nacitane = true;
-  }
-
-  const pocut = () => nastavenia.zapnuty && kontext !== null && kontext.state === 'running';
-
-  // After the page's ticks: plays what they chose.
-  function poTikoch() {
-    if (!modul) return;
-    const adresa = modul._nauvik_zvuky();
-    const ano = pocut();
-    for (let i = adresa; modul.HEAPU8[i] !== KONIEC_ZOZNAMU; ++i) {
-      const efekt = modul.HEAPU8[i];
-      const hra = ano && Boolean(zvuky[efekt]);
-      if (hra) spusti(zvuky[efekt]);
-      zaznam.push({ subor: subory[efekt], cas: Date.now(), hra });
-    }
-    if (zaznam.length > ZAZNAM) zaznam.splice(0, zaznam.length - ZAZNAM);
-    if (ano) zvukOkolia(nastavenia.okolie && modul._nauvik_podVodou() === 1);
-  }
-
-  function spusti(buffer, kam = hlasitost) {
-    const zdroj = kontext.createBufferSource();
-    zdroj.buffer = buffer;
-    zdroj.connect(kam);
-    zdroj.onended = () => znejuce.delete(zdroj);
-    znejuce.add(zdroj);
-    zdroj.start();
-    return zdroj;
-  }
-
-  const OKOLIE = 'okolie.wav';
-  function zvukOkolia(znie) {
-    if (znie === (okolie !== null)) return;
-    const teraz = kontext.currentTime;
-    if (znie) {
-      const buffer = zvuky[subory.indexOf(OKOLIE)];
-      if (!buffer) return;
-      const zosilnenie = kontext.createGain();
-      zosilnenie.gain.setValueAtTime(0, teraz);
-      zosilnenie.gain.linearRampToValueAtTime(1, teraz + NABEH_OKOLIA);
-      zosilnenie.connect(hlasitost);
-      const zdroj = spusti(buffer, zosilnenie);
-      zdroj.loop = true;
-      okolie = { zdroj, zosilnenie };
-    } else {
-      okolie.zosilnenie.gain.cancelScheduledValues(teraz);
-      okolie.zosilnenie.gain.setValueAtTime(okolie.zosilnenie.gain.value, teraz);
-      okolie.zosilnenie.gain.linearRampToValueAtTime(0, teraz + DOZNENIE_OKOLIA);
-      okolie.zdroj.stop(teraz + DOZNENIE_OKOLIA);
-      okolie = null;
-    }
-  }
-
-  // Switched off, whatever sounds stops at once, the sea's loop too.
-  function stisni() {
-    for (const z of znejuce) z.stop();
-    znejuce.clear();
+const OKOLIE = 'okolie.wav';
+function zvukOkolia(znie) {
+  if (znie === (okolie !== null)) return;
+  const teraz = kontext.currentTime;
+  if (znie) {
+    const buffer = zvuky[subory.indexOf(OKOLIE)];
+    if (!buffer) return;
+    const zosilnenie = kontext.createGain();
+    zosilnenie.gain.setValueAtTime(0, teraz);
+    zosilnenie.gain.linearRampToValueAtTime(1, teraz + NABEH_OKOLIA);
+    zosilnenie.connect(hlasitost);
+    const zdroj = spusti(buffer, zosilnenie);
+    zdroj.loop = true;
+    okolie = { zdroj, zosilnenie };
+  } else {
+    okolie.zosilnenie.gain.cancelScheduledValues(teraz);
+    okolie.zosilnenie.gain.setValueAtTime(okolie.zosilnenie.gain.value, teraz);
+    okolie.zosilnenie.gain.linearRampToValueAtTime(0, teraz + DOZNENIE_OKOLIA);
+    okolie.zdroj.stop(teraz + DOZNENIE_OKOLIA);
     okolie = null;
   }
+}
 
-  // A paused game or a hidden page holds the sounds; the first key or click lets them start.
-  // Asked every time rather than after a look at the state: the state changes only once an
-  // earlier request is done, and the context carries out requests in their order.
-  function pokracuj() {
-    if (!kontext) return;
-    if (pauza || document.hidden) kontext.suspend().catch(() => {});
-    else kontext.resume().catch(() => {});
+// Switched off, whatever sounds stops at once, the sea's loop too.
+function stisni() {
+  for (const z of znejuce) z.stop();
+  znejuce.clear();
+  okolie = null;
+}
+
+// A paused game or a hidden page holds the sounds; the first key or click lets them start.
+// Asked every time rather than after a look at the state: the state changes only once an
+// earlier request is done, and the context carries out requests in their order.
+function pokracuj() {
+  if (!kontext) return;
+  if (pauza || document.hidden) kontext.suspend().catch(() => {});
+  else kontext.resume().catch(() => {});
+}
+document.addEventListener('visibilitychange', pokracuj);
+for (const udalost of ['keydown', 'pointerdown']) document.addEventListener(udalost, pokracuj, true);
+
+export function pozastav(pozastavene) {
+  pauza = pozastavene;
+  pokracuj();
+}
+
+// ---- The menu's items and M, beside the page's own (which leaves data-zvuk buttons alone).
+const menu = document.getElementById('menu');
+const platno = document.getElementById('platno');
+
+function ukazZaskrtnutia() {
+  menu.querySelector('[data-zvuk="zapnuty"]').setAttribute('aria-checked', String(nastavenia.zapnuty));
+  for (const b of menu.querySelectorAll('[data-zvuk="hlasitost"]')) {
+    b.setAttribute('aria-checked', String(Number(b.dataset.hodnota) === nastavenia.hlasitost));
   }
-  document.addEventListener('visibilitychange', pokracuj);
-  for (const udalost of ['keydown', 'pointerdown']) document.addEventListener(udalost, pokracuj, true);
+  menu.querySelector('[data-zvuk="okolie"]').setAttribute('aria-checked', String(nastavenia.okolie));
+}
 
-  function pozastav(pozastavene) {
-    pauza = pozastavene;
-    pokracuj();
-  }
+const akcie = {
+  zapnuty() {
+    nastavenia.zapnuty = !nastavenia.zapnuty;
+    if (!nastavenia.zapnuty) stisni();
+  },
+  hlasitost(percent) {
+    nastavenia.hlasitost = percent;
+    if (hlasitost) hlasitost.gain.value = percent / 100;
+  },
+  okolie() {
+    nastavenia.okolie = !nastavenia.okolie;
+    if (!nastavenia.okolie && okolie) zvukOkolia(false);
+  },
+};
 
-  // ---- The menu's items and M, beside the page's own (which leaves data-zvuk buttons alone).
-  const menu = document.getElementById('menu');
-  const platno = document.getElementById('platno');
-
-  function ukazZaskrtnutia() {
-    menu.querySelector('[data-zvuk="zapnuty"]').setAttribute('aria-checked', String(nastavenia.zapnuty));
-    for (const b of menu.querySelectorAll('[data-zvuk="hlasitost"]')) {
-      b.setAttribute('aria-checked', String(Number(b.dataset.hodnota) === nastavenia.hlasitost));
-    }
-    menu.querySelector('[data-zvuk="okolie"]').setAttribute('aria-checked', String(nastavenia.okolie));
-  }
-
-  const akcie = {
-    zapnuty() {
-      nastavenia.zapnuty = !nastavenia.zapnuty;
-      if (!nastavenia.zapnuty) stisni();
-    },
-    hlasitost(percent) {
-      nastavenia.hlasitost = percent;
-      if (hlasitost) hlasitost.gain.value = percent / 100;
-    },
-    okolie() {
-      nastavenia.okolie = !nastavenia.okolie;
-      if (!nastavenia.okolie && okolie) zvukOkolia(false);
-    },
-  };
-
-  function vykonaj(akcia, hodnota) {
-    akcie[akcia](hodnota);
-    ulozNastavenia();
-    ukazZaskrtnutia();
-  }
-
-  menu.addEventListener('click', (e) => {
-    const b = e.target.closest('button[data-zvuk]');
-    if (!b) return;
-    for (const p of menu.querySelectorAll('.otvorene')) p.classList.remove('otvorene');
-    vykonaj(b.dataset.zvuk, Number(b.dataset.hodnota));
-    platno.focus();
-  });
-  platno.addEventListener('keydown', (e) => {
-    if (e.code !== 'KeyM' || e.ctrlKey || e.metaKey || e.altKey) return;
-    e.preventDefault();
-    if (!e.repeat) vykonaj('zapnuty');
-  });
+function vykonaj(akcia, hodnota) {
+  akcie[akcia](hodnota);
+  ulozNastavenia();
   ukazZaskrtnutia();
+}
 
-  return {
-    nacitaj,
-    poTikoch,
-    pozastav,
-    // For the tests and the curious.
-    stav: () => ({
-      kontext: kontext ? kontext.state : 'none',
-      nacitane,
-      dlzky: Object.fromEntries(subory.map((s, i) => [s, zvuky[i] ? zvuky[i].length : 0])),
-      zaznam: zaznam.slice(),
-      okolie: okolie !== null,
-      podVodou: modul !== null && modul._nauvik_podVodou() === 1,
-    }),
-  };
-})();
+menu.addEventListener('click', (e) => {
+  const b = e.target.closest('button[data-zvuk]');
+  if (!b) return;
+  for (const p of menu.querySelectorAll('.otvorene')) p.classList.remove('otvorene');
+  vykonaj(b.dataset.zvuk, Number(b.dataset.hodnota));
+  platno.focus();
+});
+platno.addEventListener('keydown', (e) => {
+  if (e.code !== 'KeyM' || e.ctrlKey || e.metaKey || e.altKey) return;
+  e.preventDefault();
+  if (!e.repeat) vykonaj('zapnuty');
+});
+ukazZaskrtnutia();
+
+// For the tests and the curious.
+export const stav = () => ({
+  kontext: kontext ? kontext.state : 'none',
+  nacitane,
+  dlzky: Object.fromEntries(subory.map((s, i) => [s, zvuky[i] ? zvuky[i].length : 0])),
+  zaznam: zaznam.slice(),
+  okolie: okolie !== null,
+  podVodou: modul !== null && modul._nauvik_podVodou() === 1,
+});

@@ -1,0 +1,54 @@
+// The playfield: the module's 640 x 480 frame put on the canvas with the frame's texts written
+// over it in the browser's fonts, and the canvas scaled to the room the page has.
+import { modul, text } from './modul.js';
+import { POLIA_TEXTU } from './rozhranie.js';
+import { riadky } from './riadky.js';
+
+const SIRKA = 640;
+const VYSKA = 480;
+
+const platno = document.getElementById('platno');
+const kontext = platno.getContext('2d', { alpha: false });
+
+let prvaSnimka = null;
+let textyNaSnimke = [];  // where the last frame's texts went: fonts differ between systems
+
+const farbaCss = (v) => `rgb(${v & 255},${(v >> 8) & 255},${(v >> 16) & 255})`;
+
+// Paints the frame, with the pause label when paused.
+export function kresli(pauza) {
+  const adresa = modul._nauvik_kresli(pauza ? 1 : 0);
+  const body = new Uint8ClampedArray(modul.HEAPU8.buffer, adresa, SIRKA * VYSKA * 4);
+  kontext.putImageData(new ImageData(body, SIRKA, VYSKA), 0, 0);
+  textyNaSnimke = [];
+  for (const t of riadky(text(modul._nauvik_texty()), POLIA_TEXTU)) {
+    kontext.font = `${t.vyska}px ${t.pismo}, "Liberation Sans", sans-serif`;
+    const m = kontext.measureText(t.text);
+    const sirka = Math.round(m.width);
+    const hore = Math.round(m.fontBoundingBoxAscent);
+    const dole = Math.round(m.fontBoundingBoxDescent);
+    const lavo = t.naStred === 1 ? t.x - Math.trunc(sirka / 2) : t.x;
+    if (t.vypln !== -1) {
+      kontext.fillStyle = farbaCss(t.vypln);
+      kontext.fillRect(lavo, t.y, sirka, hore + dole);
+    }
+    kontext.fillStyle = farbaCss(t.farba);
+    kontext.fillText(t.text, lavo, t.y + hore);
+    textyNaSnimke.push({ x: lavo, y: t.y, sirka, vyska: hore + dole, naStred: t.naStred === 1,
+                         text: t.text });
+  }
+  if (prvaSnimka === null) prvaSnimka = performance.now();
+}
+
+export const casPrvejSnimky = () => prvaSnimka;
+export const texty = () => textyNaSnimke;
+
+// ---- Whole-number scaling to the room the page has.
+export function prisposob() {
+  const plocha = document.getElementById('plocha');
+  const k = Math.max(1, Math.floor(Math.min(plocha.clientWidth / SIRKA, plocha.clientHeight / VYSKA)));
+  platno.style.width = SIRKA * k + 'px';
+  platno.style.height = VYSKA * k + 'px';
+}
+window.addEventListener('resize', prisposob);
+document.addEventListener('fullscreenchange', prisposob);

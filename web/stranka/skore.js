@@ -1,0 +1,156 @@
+// High scores: the game module keeps the table and its rules; the page keeps its text in
+// localStorage, shows it, proves each entry's replay in a worker, and asks a finished game
+// that enters it for its name.
+import { modul, text, sTextami } from './modul.js';
+import { DRUHY_DOKAZU, POLIA_DOKAZU, POLIA_SKORE } from './rozhranie.js';
+import { riadky, riadok } from './riadky.js';
+import * as okna from './okna.js';
+import * as ulozisko from './ulozisko.js';
+import { PRIPONA, prehrajText, textZaznamu } from './zaznamy.js';
+
+const KLUC_SKORE = 'nauvik.skore';
+const KLUC_ZAZNAMU_SKORE = 'nauvik.skore.zaznam.';
+const OBTIAZNOSTI = ['', 'lahka', 'normalna', 'tazka'];
+const DOKAZ = {
+  dokazane: () => 'proved',
+  rozchod: (cislo) => `does not reproduce (tick ${cislo})`,
+  poskodeny: (cislo) => `damaged replay (line ${cislo})`,
+  iny: () => 'another game\'s replay',
+  inePravidla: (cislo) => `recorded with other rules (version ${cislo})`,
+};
+for (const druh of DRUHY_DOKAZU) {
+  if (!(druh in DOKAZ)) console.error(`nauvik: the proofs' verdict '${druh}' has no words on the page`);
+}
+
+const koniecHry = document.getElementById('koniecHry');
+const oknoSkore = document.getElementById('skore');
+
+export function nacitajSkore() {
+  let ulozene = null;
+  try { ulozene = localStorage.getItem(KLUC_SKORE); } catch (e) { return; }
+  if (ulozene === null) return;
+  const cislo = sTextami([ulozene], (t) => modul._nauvik_skoreNacitaj(t));
+  if (cislo !== 0) {
+    const bokom = ulozisko.odlozPoskodene(KLUC_SKORE, ulozene);
+    console.warn(`nauvik: the score table in localStorage '${KLUC_SKORE}' is damaged at line ` +
+                 `${cislo} (${text(modul._nauvik_skoreChyba())}); what could be ` +
+                 `read is kept, the old text is kept as '${bokom}'`);
+    ulozSkore();
+  }
+}
+
+function ulozSkore() {
+  try { localStorage.setItem(KLUC_SKORE, text(modul._nauvik_skoreText())); } catch (e) {
+    console.warn('nauvik: the score table cannot be saved: ' + e.message);
+  }
+}
+
+export function ukazSkore() {
+  const telo = document.getElementById('tabulkaSkore');
+  telo.replaceChildren();
+  riadky(text(modul._nauvik_skoreZapisy()), POLIA_SKORE).forEach((z, i) => {
+    const tr = document.createElement('tr');
+    for (const bunka of [`${i + 1}.`, z.meno, z.skore, z.level, OBTIAZNOSTI[z.obtiaznost],
+                         z.datum.replace('T', ' ')]) {
+      const td = document.createElement('td');
+      td.textContent = bunka;
+      tr.append(td);
+    }
+    const dokaz = document.createElement('td');
+    dokaz.className = 'dokaz';
+    const prehrat = document.createElement('td');
+    tr.append(dokaz, prehrat);
+    const zaznam = z.zaznam === '' ? null : localStorage.getItem(KLUC_ZAZNAMU_SKORE + z.zaznam);
+    if (zaznam === null) {
+      dokaz.textContent = 'no replay';
+    } else {
+      dokazuj(zaznam, z.skore, z.level, dokaz);
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = 'Prehrat';
+      b.addEventListener('click', () => {
+        oknoSkore.close();
+        prehrajText(zaznam, z.zaznam);
+      });
+      prehrat.append(b);
+    }
+    telo.append(tr);
+  });
+  okna.ukaz(oknoSkore);
+}
+
+// Each entry's replay is played again in a worker of its own; the entry says what came of it.
+// Nothing is removed for failing.
+let dokazovac = null;
+const cakajuceDokazy = new Map();
+const casyDokazov = [];
+let dalsiDokaz = 0;
+
+export const casy = () => casyDokazov;
+
+function dokazuj(zaznam, skore, level, bunka) {
+  if (dokazovac === null) {
+    dokazovac = new Worker('dokaz.js', { type: 'module' });
+    dokazovac.onmessage = (e) => {
+      const { id, vysledok, ms } = e.data;
+      const { druh, cislo, sprava } = riadok(vysledok, POLIA_DOKAZU);
+      const b = cakajuceDokazy.get(id);
+      cakajuceDokazy.delete(id);
+      casyDokazov.push({ ms, druh, cislo });
+      b.textContent = DOKAZ[druh](cislo);
+      b.title = sprava;
+    };
+    dokazovac.onerror = (e) => {
+      console.error('nauvik: the replays cannot be checked: ' + e.message);
+      for (const b of cakajuceDokazy.values()) b.textContent = 'cannot be checked';
+      cakajuceDokazy.clear();
+      dokazovac = null;
+    };
+  }
+  const id = ++dalsiDokaz;
+  cakajuceDokazy.set(id, bunka);
+  bunka.textContent = 'checking...';
+  dokazovac.postMessage({ id, text: zaznam, skore, level });
+}
+
+oknoSkore.addEventListener('close', () => {
+  // Proofs still running stop with the table: a replay may hold a very long game.
+  if (dokazovac !== null && cakajuceDokazy.size > 0) {
+    dokazovac.terminate();
+    dokazovac = null;
+    cakajuceDokazy.clear();
+  }
+});
+
+// A finished game that enters the table asks for its name; Cancel keeps it unnamed. Its
+// replay is copied for the table, out of reach of the newest-50 rule.
+export function hraSkoncila(skore, level, menoZaznamu) {
+  if (!modul._nauvik_skoreVojde(skore)) return;
+  let subor = '';
+  const zaznam = menoZaznamu && textZaznamu(menoZaznamu);
+  if (zaznam) {
+    try {
+      localStorage.setItem(KLUC_ZAZNAMU_SKORE + menoZaznamu + PRIPONA, zaznam);
+      subor = menoZaznamu + PRIPONA;
+    } catch (e) {
+      console.warn('nauvik: the replay of a high score cannot be saved: ' + e.message);
+    }
+  }
+  const obtiaznost = modul._nauvik_obtiaznost();
+  const d = new Date();
+  const dve = (n) => String(n).padStart(2, '0');
+  const datum = `${d.getFullYear()}-${dve(d.getMonth() + 1)}-${dve(d.getDate())}T` +
+                `${dve(d.getHours())}:${dve(d.getMinutes())}:${dve(d.getSeconds())}`;
+  document.getElementById('koniecHryText').textContent = `KONIEC HRY: ${skore} bodov, level ${level}.`;
+  const meno = document.getElementById('meno');
+  koniecHry.returnValue = '';
+  koniecHry.addEventListener('close', () => {
+    const zadane = koniecHry.returnValue === 'ok' ? meno.value.trim() : '';
+    sTextami([zadane, datum, subor],
+             (m, d, z) => modul._nauvik_skorePridaj(m, skore, level, obtiaznost, d, z));
+    ulozSkore();
+    ukazSkore();
+  }, { once: true });
+  // Once the game-over panel has been seen a while, as on the desktop.
+  setTimeout(() => okna.ukaz(koniecHry), 2000);
+}

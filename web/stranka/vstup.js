@@ -1,0 +1,75 @@
+// The player's hands: the keys held on the playfield and a standard gamepad, read once a frame
+// as the key bits the rules read, and the gamepad's menu buttons.
+import { KLAVESA } from './rozhranie.js';
+
+const platno = document.getElementById('platno');
+
+// Game keys by KeyboardEvent.code.
+const HERNE_KLAVESY = {
+  ArrowUp: KLAVESA.hore, KeyK: KLAVESA.hore, Numpad8: KLAVESA.hore,
+  ArrowDown: KLAVESA.dole, KeyJ: KLAVESA.dole, Numpad2: KLAVESA.dole,
+  ArrowLeft: KLAVESA.vlavo, KeyH: KLAVESA.vlavo, Numpad4: KLAVESA.vlavo,
+  ArrowRight: KLAVESA.vpravo, KeyL: KLAVESA.vpravo, Numpad6: KLAVESA.vpravo,
+  Space: KLAVESA.fire, KeyZ: KLAVESA.fire,
+  ControlLeft: KLAVESA.ctrl, ControlRight: KLAVESA.ctrl,
+};
+
+export const jeHernaKlavesa = (e) => e.code in HERNE_KLAVESY;
+
+// ---- Keyboard: only while the canvas has the focus; everything released when it goes.
+const drzane = new Set();
+
+platno.addEventListener('keydown', (e) => {
+  if (!jeHernaKlavesa(e)) return;
+  e.preventDefault();
+  drzane.add(e.code);
+});
+platno.addEventListener('keyup', (e) => {
+  if (jeHernaKlavesa(e)) e.preventDefault();
+  drzane.delete(e.code);
+});
+
+export const pustiVsetko = () => { drzane.clear(); };
+platno.addEventListener('blur', pustiVsetko);
+window.addEventListener('blur', pustiVsetko);
+document.addEventListener('visibilitychange', () => { if (document.hidden) pustiVsetko(); });
+platno.addEventListener('pointerdown', () => platno.focus());
+
+function bityKlaves() {
+  if (document.activeElement !== platno) drzane.clear();
+  let bity = 0;
+  for (const k of drzane) bity |= HERNE_KLAVESY[k];
+  return bity;
+}
+
+// ---- Gamepad, in the standard mapping: d-pad or left stick to move, A fires, X changes the
+// weapon, Start pauses, Back starts a new game.
+let tlacidlaOvladaca = new Set();
+
+function ovladac() {
+  let bity = 0;
+  const stlacene = new Set();
+  const pady = navigator.getGamepads ? navigator.getGamepads() : [];
+  for (const p of pady) {
+    if (!p || p.mapping !== 'standard') continue;
+    const b = (i) => p.buttons[i] && p.buttons[i].pressed;
+    if (b(12) || p.axes[1] < -0.5) bity |= KLAVESA.hore;
+    if (b(13) || p.axes[1] > 0.5) bity |= KLAVESA.dole;
+    if (b(14) || p.axes[0] < -0.5) bity |= KLAVESA.vlavo;
+    if (b(15) || p.axes[0] > 0.5) bity |= KLAVESA.vpravo;
+    if (b(0)) bity |= KLAVESA.fire;
+    if (b(2)) bity |= KLAVESA.ctrl;
+    if (b(9)) stlacene.add('pauza');
+    if (b(8)) stlacene.add('nova');
+  }
+  const nove = [...stlacene].filter((akcia) => !tlacidlaOvladaca.has(akcia));
+  tlacidlaOvladaca = stlacene;
+  return { bity, akcie: nove };
+}
+
+// What the hands hold now: the key bits, and the menu actions of buttons pressed since the
+// last call.
+export function citaj() {
+  const { bity, akcie } = ovladac();
+  return { bity: bity | bityKlaves(), akcie };
+}
