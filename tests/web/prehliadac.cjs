@@ -66,6 +66,33 @@ async function nastavenia(stranka) {
   ocakavaj(po[0] === 'true' && po[1] === '{"verzia":1,"obtiaz', JSON.stringify(po));
 }
 
+// Each dialog of the menu holds the game while it is open; closing the last one lets it go on,
+// unless the player had paused it.
+async function dialogyDrziaHru(stranka) {
+  const tiky = () => stranka.evaluate(() => window.nauvik.tiky());
+  const otvor = (akcia) => stranka.evaluate((a) => document.querySelector(`#menu [data-akcia="${a}"]`).click(), akcia);
+  const otvorene = () => stranka.evaluate(() => Array.from(document.querySelectorAll('dialog[open]'), (d) => d.id));
+  for (const [akcia, okno] of [['oHre', 'oHre'], ['skore', 'skore'], ['zaznamy', 'zaznamy']]) {
+    await otvor(akcia);
+    await cakaj(100);
+    const t1 = await tiky();
+    await cakaj(1000);
+    const t2 = await tiky();
+    ocakavaj(JSON.stringify(await otvorene()) === JSON.stringify([okno]), `${akcia}: open ${await otvorene()}`);
+    ocakavaj(t1 === t2, `${akcia}: the game went on behind the dialog, ticks ${t1} -> ${t2}`);
+    await stranka.keyboard.press('Escape');
+    await cakajTiky(stranka, 5).catch(() => { throw new Error(`${akcia}: closed, the game does not go on`); });
+  }
+  await stranka.keyboard.press('Escape');
+  await otvor('oHre');
+  await cakaj(100);
+  await stranka.keyboard.press('Escape');
+  const t1 = await tiky();
+  await cakaj(500);
+  ocakavaj(await stranka.evaluate(() => window.nauvik.pauza()) && t1 === await tiky(),
+           'closing a dialog ended the player\'s pause');
+}
+
 async function main() {
   // A page of the same host to leave the game for, and come back from.
   const server = await spustiServer(WEB, {
@@ -78,6 +105,18 @@ async function main() {
     await over('the page loads with no console error and shows a frame', async () => {
       ocakavaj(chyby.length === 0, chyby.join('; '));
       ocakavaj(await stranka.evaluate(() => window.nauvik.prvaSnimka() !== null), 'no frame painted');
+    });
+
+    await over('opened from a file, the page says it must be served over HTTP', async () => {
+      const s = await prehliadac.newPage();
+      try {
+        await s.goto(`file://${path.resolve(WEB, 'stranka/index.html')}`, { waitUntil: 'load' });
+        const sprava = await s.evaluate(() => !document.getElementById('sprava').hidden &&
+                                               document.getElementById('sprava').textContent);
+        ocakavaj(/must be served over HTTP/.test(sprava), `the page says: ${sprava}`);
+      } finally {
+        await s.close();
+      }
     });
 
     await over('the demonstration runs at 66 +/- 2 ticks a second', async () => {
@@ -169,6 +208,23 @@ async function main() {
       ocakavaj(Buffer.compare(s1, s2) === 0, 'the screenshots differ');
       await stranka.keyboard.press('Escape');
       await cakajTiky(stranka, 1).catch(() => { throw new Error('Esc again does not resume'); });
+    });
+
+    await over('an open dialog holds the game (About, the score table, the replays); closing it lets ' +
+               'the game go on, and a pause the player chose stays', async () => {
+      await stranka.focus('#platno');
+      await stranka.keyboard.press('F2');
+      await cakajTiky(stranka, 2);
+      try {
+        await dialogyDrziaHru(stranka);
+      } finally {
+        // Whatever went wrong, the checks after this one find the game running with no dialog.
+        await stranka.evaluate(() => document.querySelectorAll('dialog[open]').forEach((d) => d.close()));
+        if (await stranka.evaluate(() => window.nauvik.pauza())) {
+          await stranka.focus('#platno');
+          await stranka.keyboard.press('Escape');
+        }
+      }
     });
 
     await over('game keys stay with the page only while the canvas has the focus', async () => {
@@ -344,22 +400,47 @@ async function main() {
       }
     });
 
-    await over('a game over enters the score table with its replay, and the table proves it', async () => {
-      // Left at the bottom the diver drowns three times: 8000 ticks. The page's clock runs four
-      // times as fast here (its catch-up allows it), so it takes half a minute.
-      const s = await prehliadac.newPage();
-      await s.evaluateOnNewDocument(() => {
-        const povodny = window.requestAnimationFrame.bind(window);
-        window.requestAnimationFrame = (f) => povodny((cas) => f(cas * 4));
-      });
-      await s.goto(`${koren}/stranka/index.html`, { waitUntil: 'load' });
-      await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
-      try {
+    // Left at the bottom the diver drowns three times: 8000 ticks, with the key held through the
+    // last life, as a player who dies swimming does. The page's clock runs four times as fast
+    // here (its catch-up allows it), so it takes half a minute. Each frame notes its tick,
+    // whether a game runs and whether the game-over panel is drawn.
+    const konciaca = await prehliadac.newPage();
+    try {
+      await over('a key held through the last life: the KONIEC HRY panel shows its first second', async () => {
+        const s = konciaca;
+        await s.evaluateOnNewDocument(() => {
+          const povodny = window.requestAnimationFrame.bind(window);
+          window.requestAnimationFrame = (f) => povodny((cas) => {
+            f(cas * 4);
+            const n = window.nauvik;
+            if (!window.snimky || !n || n.prvaSnimka() === null) return;
+            window.snimky.push([n.tiky(), n.stav().split('\n', 1)[0].split(' ')[6] === '1',
+                                n.textyNaSnimke().some((t) => t.text === 'KONIEC HRY')]);
+          });
+        });
+        await s.goto(`${koren}/stranka/index.html`, { waitUntil: 'load' });
+        await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
         await s.focus('#platno');
         await s.keyboard.press('F2');
+        await s.evaluate(() => { window.snimky = []; });
         await s.keyboard.down('ArrowDown');
         await s.waitForFunction(() => document.getElementById('koniecHry').open, { timeout: 180000, polling: 500 });
         await s.keyboard.up('ArrowDown');
+        const snimky = await s.evaluate(() => window.snimky);
+        // The game ended after tick a (the last frame of the game) and by tick b (the first after).
+        const i = snimky.findIndex(([, bezi], j) => j > 0 && !bezi && snimky[j - 1][1]);
+        ocakavaj(i > 0, 'no game over seen');
+        const [a] = snimky[i - 1];
+        const [b] = snimky[i];
+        const prvaSekunda = snimky.filter(([t]) => t >= b && t <= a + 66);
+        ocakavaj(prvaSekunda.length >= 5 && prvaSekunda.every(([, , panel]) => panel),
+                 `the game ended by tick ${b}; frames of its first second (tick, panel): ` +
+                 JSON.stringify(prvaSekunda.map(([t, , p]) => [t, p])));
+      });
+
+      await over('a game over enters the score table with its replay, and the table proves it', async () => {
+        const s = konciaca;
+        ocakavaj(await s.evaluate(() => document.getElementById('koniecHry').open), 'no game over (above)');
         await s.type('#meno', 'Potapac');
         await s.click('#koniecHry button[value="ok"]');
         await s.waitForFunction(() => document.querySelector('#tabulkaSkore .dokaz') &&
@@ -372,11 +453,11 @@ async function main() {
         ocakavaj(riadok[1] === 'Potapac' && riadok[6] === 'proved', riadok.join('|'));
         ocakavaj(zaznamy.length === 2 && zaznamy[0] === `nauvik.skore.zaznam.${subor}` &&
                  `${zaznamy[1]}.replay` === `nauvik.zaznam.${subor}`, JSON.stringify([subor, zaznamy]));
-      } finally {
-        await s.evaluate(() => localStorage.clear());
-        await s.close();
-      }
-    });
+      });
+    } finally {
+      await konciaca.evaluate(() => localStorage.clear());
+      await konciaca.close();
+    }
 
     await over('a page left and brought back from the back/forward cache plays on, and the whole game ' +
                'replaces the part kept when it was left', async () => {
