@@ -180,11 +180,9 @@ void TForm1::ohlasChybuUkladania() {
 
 void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
   if (!tabulkaSkore_.vojde(koniec.skore)) return;
-  ZapisSkore zapis;
-  zapis.skore = koniec.skore;
-  zapis.level = koniec.level;
-  zapis.obtiaznost = koniec.obtiaznost;
-  zapis.datum = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+  // Name, score, level, the difficulty as it stood at game over, date; the replay follows.
+  ZapisSkore zapis{{}, koniec.skore, koniec.level, koniec.obtiaznost,
+                   QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), {}};
   // The entry keeps a replay of its own, out of reach of the newest-50 rule.
   const QString subor =
       koniec.menoZaznamu.empty() ? QString() : zaznamyHier::subor(koniec.menoZaznamu);

@@ -98,6 +98,9 @@ void TForm1::obnovNastavenia() {
   });
   connect(UkazatFPS1, &QAction::triggered, this,
           [this] { nastavenia_.zapis(kluce::ukazFPS, UkazatFPS1->isChecked()); });
+  menuZvuku->naZmenu = [this](const char* kluc, const QVariant& hodnota) {
+    nastavenia_.zapis(kluc, hodnota);
+  };
   // The diver of "O Hre" keeps his 40 x 20 shape.
   if (QAction* pomoc = menuBar()->actions().value(2); pomoc != nullptr && pomoc->menu() != nullptr)
     ikonyMenu::ponechajTvar(pomoc->menu(), 40);
@@ -118,13 +121,12 @@ void TForm1::obnovNastavenia() {
   // As if the player had chosen each in the menu.
   QAction* obtiaznosti[] = {lahka1, normalna1, tazka1};
   obtiaznosti[n.obtiaznost - 1]->setChecked(true);
-  if (n.obtiaznost == 1) lahka1Click();
-  if (n.obtiaznost == 2) normalna1Click();
-  if (n.obtiaznost == 3) tazka1Click();
+  dajPrikaz({.druh = Prikaz::Druh::obtiaznost, .hodnota = n.obtiaznost});
   Hracvidizaprekazky1->setChecked(!n.prekazkySkryvaju);
   Hracvidizaprekazky1Click();
   UkazatFPS1->setChecked(n.ukazFPS);
   UkazatFPS1Click();
+  menuZvuku->nastav(n.zvuk, n.hlasitost, n.okolie);
   Oznamy1->setChecked(n.oznamy);
   PauzaNeaktivne1->setChecked(n.pauzaKedNeaktivne);
   (n.jazyk == "en" ? English1 : Slovensky1)->setChecked(true);
