@@ -61,6 +61,11 @@ void Trelacia::tik(uint32_t klavesy) {
 
 }
 
+void Trelacia::tik(const TvstupTiku& vstup) {
+  for (const Prikaz& p : vstup.prikazy) prikaz(p);
+  tik(vstup.klavesy);
+}
+
 void Trelacia::sleduj(const Tzaznam& z) {
   if (!sledovanie_) {
     // Watching ends the game being played; its replay is kept as it stands.

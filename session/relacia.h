@@ -55,6 +55,8 @@ class Trelacia {
   void prikaz(Prikaz prikaz);
   // One tick with these keys held (a replay being watched moves the diver instead).
   void tik(uint32_t klavesy);
+  // One tick of a script's input: its commands as if from the menu, then its keys.
+  void tik(const TvstupTiku& vstup);
 
   // Watches a recorded game from the next tick on; the game being played ends and is kept.
   void sleduj(const Tzaznam& zaznam);

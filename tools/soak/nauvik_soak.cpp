@@ -23,6 +23,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -30,8 +31,10 @@
 
 #include "objects/objekt.h"
 #include "scene/scena.h"
-#include "replay/prehravac.h"
+#include "objects/nahoda.h"
+#include "replay/citac_prikazov.h"
 #include "replay/skript.h"
+#include "session/relacia.h"
 
 namespace {
 
@@ -163,7 +166,9 @@ int main(int argc, char** argv) {
 
   const auto zaciatok = std::chrono::steady_clock::now();
   const double zaciatokProcesora = casProcesora();
-  Prehravac hra(vyrobPrikazy(tiky, zmena, static_cast<uint32_t>(semienko)));
+  nastavSemienko(0);
+  Trelacia hra(std::make_unique<Tscena>(640, 480));
+  TcitacPrikazov citac(vyrobPrikazy(tiky, zmena, static_cast<uint32_t>(semienko)));
   std::printf("nauvik-soak: %lld ticks, level 1..%d changing every %lld ticks, seed %lld\n",
               static_cast<long long>(tiky), najvyssiLevel, static_cast<long long>(zmena),
               static_cast<long long>(semienko));
@@ -180,7 +185,8 @@ int main(int argc, char** argv) {
   int najviacObjektov = 0;
   int32_t najvyssiDosiahnuty = 0;
   for (int64_t t = 1; t <= tiky; ++t) {
-    hra.tik();
+    hra.tik(citac.dalsi());
+    hra.zoberHotove();  // games end when lives run out; their replays are not kept here
     const Tscena& scena = hra.scena();
     if (scena.hraBezi) ++tikyVHre;
     if (scena.zivoty < zivoty) ++stratyZivota;
