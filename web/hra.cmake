@@ -7,6 +7,7 @@ add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/maliar_popisu.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/skore.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/zaznamy_stranky.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dokaz.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/zvuk.cpp
   ${NAUVIK_KOREN}/platform/meranie_fps.cpp

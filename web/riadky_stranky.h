@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "replay/zaznam.h"
 #include "session/dokaz.h"
 #include "session/tabulka_skore.h"
 #include "web/malovanie.h"
@@ -58,4 +59,39 @@ inline constexpr std::array<PoleRiadku<VerdiktDokazu>, 3> poliaDokazu = {{
     {"druh", false, [](const VerdiktDokazu& v) { return std::string(menoVerdiktu(v.druh)); }},
     {"cislo", true, [](const VerdiktDokazu& v) { return std::to_string(v.cislo); }},
     {"sprava", false, [](const VerdiktDokazu& v) { return v.sprava; }},
+}};
+
+// A kept replay in the page's list (nauvik_zaznamy): its name, when it was saved (from the
+// name), and where its game ended.
+struct ZaznamVZozname {
+  std::string meno;  // hra-YYYYMMDD-HHMMSS-mmm-NN
+  Tzaznam zaznam;
+};
+
+inline constexpr std::array<PoleRiadku<ZaznamVZozname>, 7> poliaZaznamu = {{
+    {"meno", false, [](const ZaznamVZozname& z) { return z.meno; }},
+    {"ulozeny", false,
+     [](const ZaznamVZozname& z) {
+       const std::string& m = z.meno;
+       return m.substr(4, 4) + "-" + m.substr(8, 2) + "-" + m.substr(10, 2) + " " +
+              m.substr(13, 2) + ":" + m.substr(15, 2) + ":" + m.substr(17, 2);
+     }},
+    {"tiky", true, [](const ZaznamVZozname& z) { return std::to_string(z.zaznam.koniec.tik); }},
+    {"level", true, [](const ZaznamVZozname& z) { return std::to_string(z.zaznam.koniec.level); }},
+    {"skore", true, [](const ZaznamVZozname& z) { return std::to_string(z.zaznam.koniec.skore); }},
+    {"zivoty", true,
+     [](const ZaznamVZozname& z) { return std::to_string(z.zaznam.koniec.zivoty); }},
+    // as the file says it: koniecHry, nova or odchod
+    {"ako", false,
+     [](const ZaznamVZozname& z) {
+       switch (z.zaznam.ako) {
+         case Tzaznam::Koniec::koniecHry:
+           return std::string("koniecHry");
+         case Tzaznam::Koniec::nova:
+           return std::string("nova");
+         case Tzaznam::Koniec::odchod:
+           break;
+       }
+       return std::string("odchod");
+     }},
 }};

@@ -49,10 +49,13 @@ int main(int argc, char** argv) {
         ", vpravo: " + std::to_string(kVpravo) + ", fire: " + std::to_string(kFire) +
         ", ctrl: " + std::to_string(kCtrl) + " });\n\n";
 
-  js += "// The fields of each row of nauvik_texty, nauvik_skoreZapisy and nauvik_dokaz.\n";
+  js +=
+      "// The fields of each row of nauvik_texty, nauvik_skoreZapisy, nauvik_dokaz and "
+      "nauvik_zaznamy.\n";
   js += "export const POLIA_TEXTU = " + polia(poliaTextu) + ";\n";
   js += "export const POLIA_SKORE = " + polia(poliaSkore) + ";\n";
-  js += "export const POLIA_DOKAZU = " + polia(poliaDokazu) + ";\n\n";
+  js += "export const POLIA_DOKAZU = " + polia(poliaDokazu) + ";\n";
+  js += "export const POLIA_ZAZNAMU = " + polia(poliaZaznamu) + ";\n\n";
 
   js += "// Every verdict a proof can give.\nexport const DRUHY_DOKAZU = Object.freeze([";
   for (int i = 0;; ++i) {

@@ -1,99 +1,38 @@
-// Replays: every game the module records, kept in localStorage in the desktop's replay format
-// under a name of the desktop's kind (by the moment it was saved), the newest 50; watching a
+// Replays: every game the module records, kept by the module in localStorage in the desktop's
+// replay format, named and kept as the desktop's files are (zaznamy_stranky.cpp); watching a
 // kept one, a file or an address on this host; the list of kept replays.
 import { modul, bezi, text as textModulu, sTextami } from './modul.js';
 import * as okna from './okna.js';
+import { POLIA_ZAZNAMU } from './rozhranie.js';
+import { riadky } from './riadky.js';
 
-const KLUC_ZAZNAMU = 'nauvik.zaznam.';
 export const PRIPONA = '.replay';
-const NECHAT_ZAZNAMOV = 50;
-const MENO_ZAZNAMU = /^hra-[0-9]{8}-[0-9]{6}-[0-9]{3}-[0-9]{2}$/;
 const AKO = { koniecHry: 'koniec hry', nova: 'nova hra', odchod: 'odchod' };
 
 const platno = document.getElementById('platno');
 const oknoZaznamov = document.getElementById('zaznamy');
 const vyberSuboru = document.getElementById('suborZaznamu');
 
-let chybaUkladania = false;
 let poslednaChyba = null;  // what the last replay to be watched was refused for
-let rozohrana = null;  // the name of the replay kept of the game still going on, if any
+let rozohrana = '';  // the name of the replay kept of the game still going on, if any
 
 export const chybaPrehravania = () => poslednaChyba;
 
 // The text of a kept replay, or null.
-export const textZaznamu = (meno) => localStorage.getItem(KLUC_ZAZNAMU + meno);
-
-function menaZaznamov() {
-  const mena = [];
-  for (let i = 0; i < localStorage.length; ++i) {
-    const k = localStorage.key(i);
-    if (k.startsWith(KLUC_ZAZNAMU) && MENO_ZAZNAMU.test(k.slice(KLUC_ZAZNAMU.length))) {
-      mena.push(k.slice(KLUC_ZAZNAMU.length));
-    }
-  }
-  return mena.sort();
+export function textZaznamu(meno) {
+  const a = sTextami([meno], (m) => modul._nauvik_textZaznamu(m));
+  return a === 0 ? null : textModulu(a);
 }
 
-// Whether a kept replay can be read; a damaged one is set aside (never deleted) and said once.
-function citatelny(meno) {
-  const text = textZaznamu(meno);
-  if (text !== null && sTextami([text], (t) => modul._nauvik_citatelny(t))) return true;
-  if (text !== null) {
-    const bokom = `${KLUC_ZAZNAMU}poskodeny.${meno}`;
-    try {
-      localStorage.setItem(bokom, text);
-      localStorage.removeItem(KLUC_ZAZNAMU + meno);
-      console.warn(`nauvik: the replay '${KLUC_ZAZNAMU + meno}' is damaged at line ` +
-                   `${textModulu(modul._nauvik_chybaZaznamu())}; it is kept as '${bokom}'`);
-    } catch (e) { /* storage full: it stays where it is */ }
-  }
-  return false;
-}
+// The readable replays kept, oldest first; damaged ones are set aside by the module.
+const zaznamy = () => riadky(textModulu(modul._nauvik_zaznamy()), POLIA_ZAZNAMU);
 
 // Keeps a finished game; returns its name, or null when the browser's storage will not take it.
 // The first game finished after a page came back is the one kept so far: it takes that name.
 function ulozZaznam(text) {
   const nahrad = rozohrana;
-  rozohrana = null;
-  try {
-    return ulozVZasobe(text, nahrad);
-  } catch (e) {
-    if (!chybaUkladania) console.warn('nauvik: replays cannot be saved: ' + e.message);
-    chybaUkladania = true;
-    return null;
-  }
-}
-
-// Under the name nahrad, if given, else under a new one.
-function ulozVZasobe(text, nahrad) {
-  const d = new Date();
-  const c = (n, k = 2) => String(n).padStart(k, '0');
-  const cas = `hra-${d.getFullYear()}${c(d.getMonth() + 1)}${c(d.getDate())}-` +
-              `${c(d.getHours())}${c(d.getMinutes())}${c(d.getSeconds())}-${c(d.getMilliseconds(), 3)}`;
-  let meno = nahrad;
-  for (let i = 0; meno === null; ++i) {
-    if (localStorage.getItem(`${KLUC_ZAZNAMU}${cas}-${c(i)}`) === null) meno = `${cas}-${c(i)}`;
-  }
-  // A full storage gives up the oldest replays first, as the newest-50 rule would later.
-  let ulozene = false;
-  for (const stary of menaZaznamov()) {
-    if (stary === meno) continue;  // the game's own earlier part, which this replay contains
-    try {
-      localStorage.setItem(KLUC_ZAZNAMU + meno, text);
-      ulozene = true;
-      break;
-    } catch (e) {
-      if (e.name !== 'QuotaExceededError') throw e;
-      console.warn(`nauvik: the browser's storage is full: the oldest replay '${stary}' gives way`);
-      if (citatelny(stary)) localStorage.removeItem(KLUC_ZAZNAMU + stary);
-    }
-  }
-  if (!ulozene) localStorage.setItem(KLUC_ZAZNAMU + meno, text);
-  const mena = menaZaznamov();
-  for (let i = 0; mena.length - i > NECHAT_ZAZNAMOV; ++i) {
-    if (citatelny(mena[i])) localStorage.removeItem(KLUC_ZAZNAMU + mena[i]);
-  }
-  return meno;
+  rozohrana = '';
+  return sTextami([text, nahrad], (t, n) => textModulu(modul._nauvik_ulozZaznam(t, n))) || null;
 }
 
 // Takes the games the module finished; returns the name of the last one kept.
@@ -112,7 +51,7 @@ window.addEventListener('pagehide', () => {
   if (!bezi) return;
   zaberHotove();
   modul._nauvik_doteraz();
-  rozohrana = zaberHotove();
+  rozohrana = zaberHotove() || '';
 });
 
 // ---- Watching
@@ -159,9 +98,9 @@ export async function prehrajAdresu(adresa) {
 }
 
 export function prehrajPoslednu() {
-  const meno = menaZaznamov().reverse().find(citatelny);
-  if (meno === undefined) chyba('No game has been recorded yet.');
-  else prehrajText(textZaznamu(meno), meno + PRIPONA);
+  const posledny = zaznamy().pop();
+  if (posledny === undefined) chyba('No game has been recorded yet.');
+  else prehrajText(textZaznamu(posledny.meno), posledny.meno + PRIPONA);
 }
 
 export function otvorSubor() {
@@ -204,20 +143,19 @@ function stiahni(meno) {
 export function ukazZaznamy() {
   const telo = document.getElementById('tabulkaZaznamov');
   telo.replaceChildren();
-  for (const meno of menaZaznamov().filter(citatelny).reverse()) {
-    const text = textZaznamu(meno);
-    const k = text.match(/^([0-9]+) koniec ([0-9]+) ([0-9]+) ([0-9]+) ([a-zA-Z]+)$/m);
-    const m = meno.match(/^hra-(....)(..)(..)-(..)(..)(..)/);
+  for (const z of zaznamy().reverse()) {
     const tr = document.createElement('tr');
-    tr.dataset.meno = meno;
-    for (const bunka of [`${m[1]}-${m[2]}-${m[3]} ${m[4]}:${m[5]}:${m[6]}`, k[2], k[4], k[3],
-                         AKO[k[5]], `${k[1]} tikov`]) {
+    tr.dataset.meno = z.meno;
+    for (const bunka of [z.ulozeny, z.level, z.skore, z.zivoty, AKO[z.ako], `${z.tiky} tikov`]) {
       const td = document.createElement('td');
       td.textContent = bunka;
       tr.append(td);
     }
-    for (const [nazov, akcia] of [['Prehrat', () => { oknoZaznamov.close(); prehrajText(text, meno + PRIPONA); }],
-                                  ['Stiahnut', () => stiahni(meno)]]) {
+    const prehraj = () => {
+      oknoZaznamov.close();
+      prehrajText(textZaznamu(z.meno), z.meno + PRIPONA);
+    };
+    for (const [nazov, akcia] of [['Prehrat', prehraj], ['Stiahnut', () => stiahni(z.meno)]]) {
       const td = document.createElement('td');
       const b = document.createElement('button');
       b.type = 'button';

@@ -1,0 +1,171 @@
+// The page's replays, kept in the browser's localStorage one key a replay
+// ("nauvik.zaznam.<name>"), named and kept by TzaznamyHier as the desktop's files are. A damaged
+// replay that would give way is set aside under "nauvik.zaznam.poskodeny.<name>" instead, never
+// deleted.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "replay/zaznam.h"
+#include "session/ulozisko_zaznamov.h"
+#include "web/riadky_stranky.h"
+
+namespace {
+
+// localStorage through its keys. A string handed back is the module's to free; a storage the
+// browser refuses to open holds nothing and takes nothing. (The C preprocessor reads these
+// bodies: === would come out as == =.)
+// clang-format off
+EM_JS(char*, kluceUloziska, (const char* predpona), {
+  const p = UTF8ToString(predpona);
+  const kluce = [];
+  try {
+    for (let i = 0; i < localStorage.length; ++i) {
+      const k = localStorage.key(i);
+      if (k.startsWith(p)) kluce.push(k.slice(p.length) + "\n");
+    }
+  } catch (e) { /* nothing kept */ }
+  return allocateUTF8(kluce.join(""));
+});
+
+EM_JS(char*, citajZUloziska, (const char* kluc), {
+  let text = null;
+  try { text = localStorage.getItem(UTF8ToString(kluc)); } catch (e) { /* nothing kept */ }
+  return text == null ? 0 : allocateUTF8(text);
+});
+
+// 0 written, 1 no room, 2 another fault; *chyba then holds the browser's words.
+EM_JS(int, zapisDoUloziska, (const char* kluc, const char* text, char** chyba), {
+  try {
+    localStorage.setItem(UTF8ToString(kluc), UTF8ToString(text));
+    return 0;
+  } catch (e) {
+    HEAPU32[chyba >> 2] = allocateUTF8(e.message);
+    return e.name == "QuotaExceededError" ? 1 : 2;
+  }
+});
+
+EM_JS(void, zmazZUloziska, (const char* kluc), {
+  try { localStorage.removeItem(UTF8ToString(kluc)); } catch (e) { /* it stays */ }
+});
+
+EM_JS(void, varuj, (const char* text), { console.warn(UTF8ToString(text)); });
+// clang-format on
+
+const std::string predpona = "nauvik.zaznam.";
+
+std::string prevezmi(char* text) {
+  std::string s = text != nullptr ? text : "";
+  std::free(text);
+  return s;
+}
+
+bool citatelny(const std::string& text, ChybaSkriptu& chyba) {
+  std::istringstream vstup(text);
+  Tzaznam z;
+  return citajZaznam(vstup, z, chyba);
+}
+
+class TlocalStorage : public Tulozisko {
+ public:
+  std::vector<std::string> mena() const override {
+    std::vector<std::string> mena;
+    std::istringstream kluce(prevezmi(kluceUloziska(predpona.c_str())));
+    for (std::string meno; std::getline(kluce, meno);) mena.push_back(meno);
+    return mena;
+  }
+
+  bool existuje(const std::string& meno) const override { return text(meno).has_value(); }
+
+  Zapis zapis(const std::string& meno, const std::string& text, std::string& chyba) override {
+    char* slova = nullptr;
+    const int v = zapisDoUloziska((predpona + meno).c_str(), text.c_str(), &slova);
+    chyba = prevezmi(slova);
+    return v == 0 ? Zapis::ok : v == 1 ? Zapis::plne : Zapis::chyba;
+  }
+
+  // A damaged replay is set aside rather than lost; with no room for that it stays.
+  void uvolni(const std::string& meno) override {
+    const std::optional<std::string> t = text(meno);
+    ChybaSkriptu chyba;
+    if (t && !citatelny(*t, chyba)) {
+      odlozPoskodeny(meno, *t, chyba);
+      return;
+    }
+    zmazZUloziska((predpona + meno).c_str());
+  }
+
+  std::optional<std::string> text(const std::string& meno) const {
+    char* t = citajZUloziska((predpona + meno).c_str());
+    if (t == nullptr) return std::nullopt;
+    return prevezmi(t);
+  }
+
+  void odlozPoskodeny(const std::string& meno, const std::string& text, const ChybaSkriptu& chyba) {
+    const std::string bokom = predpona + "poskodeny." + meno;
+    char* slova = nullptr;
+    if (zapisDoUloziska(bokom.c_str(), text.c_str(), &slova) != 0) {
+      std::free(slova);
+      return;
+    }
+    zmazZUloziska((predpona + meno).c_str());
+    varuj(("nauvik: the replay '" + predpona + meno + "' is damaged at line " +
+           std::to_string(chyba.riadok) + ": " + chyba.sprava + "; it is kept as '" + bokom + "'")
+              .c_str());
+  }
+};
+
+TlocalStorage ulozisko;
+TzaznamyHier zaznamy(ulozisko);
+bool chybaUkladania = false;  // said once
+std::string vysledok;         // the last string handed to the page
+
+}  // namespace
+
+extern "C" {
+
+// Keeps a finished game's replay, under nahrad when it is not empty (the same game kept before
+// it ended), else under a new name; returns the name, or "" when the storage will not take it.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_ulozZaznam(const char* text, const char* nahrad) {
+  std::string chyba;
+  vysledok = zaznamy.uloz(text, chyba, nahrad);
+  if (vysledok.empty() && !chybaUkladania) {
+    varuj(("nauvik: replays cannot be saved: " + chyba).c_str());
+    chybaUkladania = true;
+  }
+  return vysledok.c_str();
+}
+
+// The replays kept, oldest first, one a line (fields in poliaZaznamu); a damaged one is set
+// aside on the way and left out.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_zaznamy() {
+  vysledok.clear();
+  for (const std::string& meno : zaznamy.mena()) {
+    const std::optional<std::string> text = ulozisko.text(meno);
+    if (!text) continue;
+    std::istringstream vstup(*text);
+    ZaznamVZozname z{meno, {}};
+    ChybaSkriptu chyba;
+    if (citajZaznam(vstup, z.zaznam, chyba)) {
+      pridajRiadok(vysledok, poliaZaznamu, z);
+    } else {
+      ulozisko.odlozPoskodeny(meno, *text, chyba);
+    }
+  }
+  return vysledok.c_str();
+}
+
+// A kept replay's text, or null.
+EMSCRIPTEN_KEEPALIVE const char* nauvik_textZaznamu(const char* meno) {
+  const std::optional<std::string> text = ulozisko.text(meno);
+  if (!text) return nullptr;
+  vysledok = *text;
+  return vysledok.c_str();
+}
+
+}  // extern "C"
