@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "replay/ukazka.h"
+
 bool citajCislo(const std::string& text, int64_t& cislo) {
   const char* zaciatok = text.data();
   const char* koniec = text.data() + text.size();
@@ -31,12 +33,12 @@ bool citajKlavesy(const std::string& zoznam, uint32_t& klavesy, std::string& chy
       }
     }
     if (!znama) {
-      chyba = "unknown key '" + meno + "' (keys are up, down, left, right, fire, ctrl or none)";
+      chyba = "unknown key '" + ukazka(meno) + "' (keys are up, down, left, right, fire, ctrl or none)";
       return false;
     }
   }
   if (zoznam.empty() || zoznam.back() == ',') {
-    chyba = "empty key name in '" + zoznam + "'";
+    chyba = "empty key name in '" + ukazka(zoznam) + "'";
     return false;
   }
   return true;
@@ -48,19 +50,19 @@ bool citajPrikaz(const std::vector<std::string>& slova, Prikaz& prikaz, std::str
   const bool maArgument = slova.size() == 3;
   auto bezArgumentu = [&]() {
     if (slova.size() != 2) {
-      chyba = "'" + meno + "' takes no argument";
+      chyba = "'" + ukazka(meno) + "' takes no argument";
       return false;
     }
     return true;
   };
   auto sArgumentom = [&](int64_t od, int64_t po, int64_t& cislo) {
     if (!maArgument) {
-      chyba = "'" + meno + "' needs one argument";
+      chyba = "'" + ukazka(meno) + "' needs one argument";
       return false;
     }
     if (!citajCislo(slova[2], cislo) || cislo < od || cislo > po) {
-      chyba = "'" + meno + "' needs a whole number from " + std::to_string(od) + " to " +
-              std::to_string(po) + ", not '" + slova[2] + "'";
+      chyba = "'" + ukazka(meno) + "' needs a whole number from " + std::to_string(od) + " to " +
+              std::to_string(po) + ", not '" + ukazka(slova[2]) + "'";
       return false;
     }
     return true;
@@ -89,7 +91,7 @@ bool citajPrikaz(const std::vector<std::string>& slova, Prikaz& prikaz, std::str
     prikaz.druh = Prikaz::Druh::skryvaju;
     if (!sArgumentom(0, 1, cislo)) return false;
   } else {
-    chyba = "unknown command '" + meno + "'";
+    chyba = "unknown command '" + ukazka(meno) + "'";
     return false;
   }
   prikaz.hodnota = static_cast<int32_t>(cislo);
@@ -124,15 +126,15 @@ bool citajRiadokPrikazu(const std::vector<std::string>& slova, int64_t poslednyT
     return false;
   }
   if (!citajCislo(slova[0], prikaz.tik)) {
-    chyba = "the tick '" + slova[0] + "' is not a whole number";
+    chyba = "the tick '" + ukazka(slova[0]) + "' is not a whole number";
     return false;
   }
   if (prikaz.tik < 1) {
-    chyba = "ticks count from 1, not " + slova[0];
+    chyba = "ticks count from 1, not " + std::to_string(prikaz.tik);
     return false;
   }
   if (prikaz.tik < poslednyTik) {
-    chyba = "tick " + slova[0] + " comes before tick " + std::to_string(poslednyTik) +
+    chyba = "tick " + std::to_string(prikaz.tik) + " comes before tick " + std::to_string(poslednyTik) +
             " of an earlier line";
     return false;
   }

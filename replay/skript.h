@@ -11,6 +11,9 @@
 // A script: one command a line, "<tick> <command> [argument]", applied just before the tick
 // with that number (ticks count from 1); '#' starts a comment. Replay files use the same lines.
 
+// A script is read whole only up to this size.
+inline constexpr int64_t najvacsiSkript = 16 << 20;
+
 struct ChybaSkriptu {
   int riadok = 0;
   std::string sprava;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "replay/ukazka.h"
+
 namespace {
 
 constexpr std::string_view hlavicka = "nauvik-replay";
@@ -26,20 +28,30 @@ bool citajPolozku(const std::vector<std::string>& slova, std::string_view meno, 
   }
   if (!citajCislo(slova[1], cislo) || cislo < od || cislo > po) {
     chyba = "'" + std::string(meno) + "' needs a whole number from " + std::to_string(od) + " to " +
-            std::to_string(po) + ", not '" + slova[1] + "'";
+            std::to_string(po) + ", not '" + ukazka(slova[1]) + "'";
     return false;
   }
   return true;
 }
 
-bool citajStav(const std::vector<std::string>& slova, size_t od, Tzaznam::Stav& stav,
-               std::string& chyba) {
+bool citajStav(const std::vector<std::string>& slova, size_t od, const LimityZaznamu& limity,
+               Tzaznam::Stav& stav, std::string& chyba) {
   int64_t cisla[3];
   for (size_t i = 0; i < 3; ++i) {
     if (!citajCislo(slova[od + i], cisla[i]) || cisla[i] < 0 || cisla[i] > INT32_MAX) {
-      chyba = "'" + slova[od + i] + "' is not a level, lives or score";
+      chyba = "'" + ukazka(slova[od + i]) + "' is not a level, lives or score";
       return false;
     }
+  }
+  if (cisla[0] > limity.level) {
+    chyba = "level " + std::to_string(cisla[0]) + " is beyond the highest a replay reaches (" +
+            std::to_string(limity.level) + ")";
+    return false;
+  }
+  if (cisla[2] > Tzaznam::najvyssieSkore) {
+    chyba = "the score " + std::to_string(cisla[2]) + " is beyond the highest a replay holds (" +
+            std::to_string(Tzaznam::najvyssieSkore) + ")";
+    return false;
   }
   stav.level = static_cast<int32_t>(cisla[0]);
   stav.zivoty = static_cast<int32_t>(cisla[1]);
@@ -74,7 +86,8 @@ std::string zapisZaznam(const Tzaznam& z) {
   return text;
 }
 
-bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
+bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba,
+                 const LimityZaznamu& limity) {
   z = Tzaznam{};
   std::string riadok;
   int cislo = 0;
@@ -95,7 +108,7 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
                  std::to_string(Tzaznam::verzia) + "'");
     }
     if (verzia != Tzaznam::verzia) {
-      return zle("replay version " + slova[1] + ", this game reads version " +
+      return zle("replay version " + ukazka(slova[1]) + ", this game reads version " +
                  std::to_string(Tzaznam::verzia));
     }
   }
@@ -107,7 +120,7 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
   std::array<Polozka, 6> polozky = {{{"semienko", 0, UINT32_MAX},
                                      {"obtiaznost", 1, 3},
                                      {"skryvaju", 0, 1},
-                                     {"skore", 0, INT32_MAX},
+                                     {"skore", 0, Tzaznam::najvyssieSkore},
                                      {"zivoty", 0, INT32_MAX},
                                      {"zomrel", 0, 1}}};
   // Files from before the rules had a version have no such line: they are version 1.
@@ -143,7 +156,17 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
 
   // The body: commands and states in tick order, closed by exactly one end line.
   int64_t poslednyTik = 1;
+  int64_t stavby = 0;  // levels built by commands
   bool skoncene = false;
+  auto zaLimitom = [&](int64_t tik) {
+    if (tik + stavby <= limity.tikov) return false;
+    zle("the tick " + std::to_string(tik) + " is beyond the longest game a replay holds: " +
+        std::to_string(limity.tikov) + " ticks" +
+        (stavby > 0 ? ", a level built by a command counting as one (" + std::to_string(stavby) +
+                          " so far)"
+                    : std::string()));
+    return true;
+  };
   while (std::getline(vstup, riadok)) {
     ++cislo;
     const std::vector<std::string> slova = slovaRiadku(riadok);
@@ -157,15 +180,12 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
       }
       Tzaznam::Stav stav;
       if (!citajCislo(slova[0], stav.tik) || stav.tik < poslednyTik) {
-        return zle("the tick '" + slova[0] + "' is not a whole number from " +
+        return zle("the tick '" + ukazka(slova[0]) + "' is not a whole number from " +
                    std::to_string(poslednyTik) + " on");
       }
-      if (stav.tik > Tzaznam::najviacTikov) {
-        return zle("the tick " + slova[0] + " is beyond the longest game a replay holds (" +
-                   std::to_string(Tzaznam::najviacTikov) + " ticks, ten hours)");
-      }
+      if (zaLimitom(stav.tik)) return false;
       std::string sprava;
-      if (!citajStav(slova, 2, stav, sprava)) return zle(sprava);
+      if (!citajStav(slova, 2, limity, stav, sprava)) return zle(sprava);
       poslednyTik = stav.tik;
       if (!jeKoniec) {
         z.body.push_back(stav);
@@ -174,7 +194,7 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
       size_t ako = 0;
       while (ako < menaKoncov.size() && menaKoncov[ako] != slova[5]) ++ako;
       if (ako == menaKoncov.size()) {
-        return zle("unknown end '" + slova[5] + "' (koniecHry, nova or odchod)");
+        return zle("unknown end '" + ukazka(slova[5]) + "' (koniecHry, nova or odchod)");
       }
       z.koniec = stav;
       z.ako = static_cast<Tzaznam::Koniec>(ako);
@@ -185,6 +205,12 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba) {
     prikaz.riadok = cislo;
     std::string sprava;
     if (!citajRiadokPrikazu(slova, poslednyTik, prikaz, sprava)) return zle(sprava);
+    if (prikaz.druh == Prikaz::Druh::level && prikaz.hodnota > limity.level) {
+      return zle("level " + std::to_string(prikaz.hodnota) + " is beyond the highest a replay reaches (" +
+                 std::to_string(limity.level) + ")");
+    }
+    stavby += prikaz.druh == Prikaz::Druh::level || prikaz.druh == Prikaz::Druh::nova;
+    if (zaLimitom(prikaz.tik)) return false;
     poslednyTik = prikaz.tik;
     z.prikazy.push_back(prikaz);
   }

@@ -26,9 +26,18 @@
 //   <tick> koniec <level> <lives> <score> <how> the last tick; how: koniecHry, nova or odchod
 struct Tzaznam {
   static constexpr int verzia = 1;
+  // A file is read whole only up to this size: ten hours of play take a few MiB.
+  static constexpr int64_t najvacsiSubor = 16 << 20;
   // Ten hours at 15 ms a tick, far beyond any game played: a replay claiming more is damaged,
   // and checking it would not end in any useful time.
   static constexpr int64_t najviacTikov = 2'400'000;
+  // The largest level whose tick still keeps pace with the game's clock: no one plays that far
+  // in ten hours, and below it no proof takes longer than the game it proves. The proof plays
+  // every level a replay names, so a higher one could keep it busy for days.
+  static constexpr int32_t najvyssiLevel = 1000;
+  // Far beyond any score played, and far enough below the largest int32_t that no game from
+  // here can run past it.
+  static constexpr int32_t najvyssieSkore = 1'000'000'000;
 
   enum class Koniec { koniecHry, nova, odchod };
 
@@ -57,5 +66,14 @@ struct Tzaznam {
 
 std::string zapisZaznam(const Tzaznam& zaznam);
 
+// How much game a replay may ask its proof to play: ticks, and the highest level. A level that
+// a command builds counts as one tick more, as building it costs about what a tick at it does.
+// The fuzz build reads with smaller limits, so that all it accepts is played in a moment.
+struct LimityZaznamu {
+  int64_t tikov = Tzaznam::najviacTikov;
+  int32_t level = Tzaznam::najvyssiLevel;
+};
+
 // Reads a whole replay file; on the first fault returns false with its line and what is wrong.
-bool citajZaznam(std::istream& vstup, Tzaznam& zaznam, ChybaSkriptu& chyba);
+bool citajZaznam(std::istream& vstup, Tzaznam& zaznam, ChybaSkriptu& chyba,
+                 const LimityZaznamu& limity = {});

@@ -42,6 +42,7 @@ TEST(Skript, NamesTheLineAndTheFaultOfABadScript) {
       {"0 nova\n", 1, "count from 1"},
       {"5 nova\n4 nova\n", 2, "comes before"},
       {"1 jump\n", 1, "unknown command 'jump'"},
+      {"1 ju\x01mp\n", 1, "unknown command 'ju\\x01mp'"},
       {"1 keys up,shift\n", 1, "unknown key 'shift'"},
       {"1 keys up,\n", 1, "empty key"},
       {"1 keys\n", 1, "needs"},

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,12 +87,26 @@ bool citajVolby(int argc, char** argv, Volby& v) {
   return true;
 }
 
-bool otvor(const char* cesta, const char* co, std::ifstream& subor) {
-  subor.open(cesta);
-  if (subor) return true;
-  std::fprintf(stderr, "nauvik-sim: cannot read the %s '%s': %s\n", co, cesta,
-               std::strerror(errno));
-  return false;
+// Reads a file whole, but never more than najviac bytes of it: a larger file, or one that
+// never ends, is refused before it can fill the memory.
+bool citaj(const char* cesta, const char* co, int64_t najviac, std::string& text) {
+  std::ifstream subor(cesta, std::ios::binary);
+  char kus[1 << 16];
+  while (subor && static_cast<int64_t>(text.size()) <= najviac) {
+    subor.read(kus, sizeof kus);
+    text.append(kus, static_cast<size_t>(subor.gcount()));
+  }
+  if (static_cast<int64_t>(text.size()) > najviac) {
+    std::fprintf(stderr, "nauvik-sim: the %s '%s' is larger than %lld MiB\n", co, cesta,
+                 static_cast<long long>(najviac >> 20));
+    return false;
+  }
+  if (!subor.eof()) {
+    std::fprintf(stderr, "nauvik-sim: cannot read the %s '%s': %s\n", co, cesta,
+                 std::strerror(errno));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -103,17 +118,19 @@ int main(int argc, char** argv) {
   std::vector<Prikaz> prikazy;
   std::optional<Tzaznam> zaznam;
   if (volby.skript != nullptr) {
-    std::ifstream subor;
-    if (!otvor(volby.skript, "script", subor)) return 2;
+    std::string text;
+    if (!citaj(volby.skript, "script", najvacsiSkript, text)) return 2;
+    std::istringstream subor(text);
     ChybaSkriptu chyba;
     if (!citajSkript(subor, prikazy, chyba)) {
-      std::fprintf(stderr, "script:%d: %s\n", chyba.riadok, chyba.sprava.c_str());
+      std::fprintf(stderr, "%s:%d: %s\n", volby.skript, chyba.riadok, chyba.sprava.c_str());
       return 2;
     }
   }
   if (volby.zaznam != nullptr) {
-    std::ifstream subor;
-    if (!otvor(volby.zaznam, "replay", subor)) return 2;
+    std::string text;
+    if (!citaj(volby.zaznam, "replay", Tzaznam::najvacsiSubor, text)) return 2;
+    std::istringstream subor(text);
     ChybaSkriptu chyba;
     zaznam.emplace();
     if (!citajZaznam(subor, *zaznam, chyba)) {
