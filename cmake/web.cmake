@@ -53,6 +53,10 @@ if(TARGET nauvik-snimka-plochy AND NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPE
     ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE};NAUVIK=$<TARGET_FILE:nauvik>"
     LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
 endif()
+# The page on phones, tablets and laptops: a table of viewports, touch emulated.
+add_test(NAME web.zariadenia COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/zariadenia.cjs)
+set_tests_properties(web.zariadenia PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
+  LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
 # The page's sound in the same Chromium, playing into a real PulseAudio server's null sink.
 add_test(NAME web.zvuk COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/zvuk.cjs)
 set_tests_properties(web.zvuk PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"

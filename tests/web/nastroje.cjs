@@ -5,6 +5,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 
 const CHROMIUM = process.env.NAUVIK_CHROMIUM || '/usr/lib/chromium/chromium';
@@ -58,10 +59,11 @@ async function spustiChromium({ profil, argumenty = [], ...volby } = {}) {
   return { prehliadac, profil: priecinok };
 }
 
-// A page with every console error, uncaught exception and failed request collected.
-async function otvor(prehliadac, adresa) {
+// A page with every console error, uncaught exception and failed request collected, in the
+// viewport given (puppeteer's setViewport: a phone's has hasTouch and isMobile).
+async function otvor(prehliadac, adresa, zobrazenie = { width: 800, height: 600, deviceScaleFactor: 1 }) {
   const stranka = await prehliadac.newPage();
-  await stranka.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  await stranka.setViewport(zobrazenie);
   const chyby = [];
   stranka.on('console', (s) => { if (s.type() === 'error') chyby.push('console: ' + s.text()); });
   stranka.on('pageerror', (e) => chyby.push('exception: ' + e.message));
@@ -71,6 +73,21 @@ async function otvor(prehliadac, adresa) {
   await stranka.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null ||
                                       !document.getElementById('sprava').hidden, { timeout: 20000 });
   return { stranka, chyby };
+}
+
+// Replays the page's own record with nauvik-sim (NAUVIK_SIM) up to the page's tick: the state
+// must be the page's, to the last bit. Returns the page's state.
+async function porovnajSoSimulatorom(stranka, priecinok) {
+  const { tiky, stav, zaznam } = await stranka.evaluate(() => ({
+    tiky: window.nauvik.tiky(), stav: window.nauvik.stav(), zaznam: window.nauvik.zaznam() }));
+  const skript = path.join(priecinok, 'hra.script');
+  fs.writeFileSync(skript, zaznam);
+  const sim = execFileSync(process.env.NAUVIK_SIM,
+                           ['--ticks', String(tiky), '--every', '0', '--script', skript],
+                           { encoding: 'utf8' });
+  const poslednyStav = sim.slice(sim.lastIndexOf('\nT ') + 1);
+  ocakavaj(poslednyStav === stav, `after ${tiky} ticks nauvik-sim differs from the page`);
+  return { tiky, stav, zaznam };
 }
 
 // Pixels of a PNG, decoded by the page's own browser (lossless), as RGB triples.
@@ -112,4 +129,4 @@ function okolieTextov(texty) {
 }
 
 module.exports = { over, ocakavaj, suhrn, cakaj, cakajTiky, spustiChromium, otvor, bodyPng, rozdiel,
-                   okolieTextov };
+                   okolieTextov, porovnajSoSimulatorom };

@@ -12,27 +12,13 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { spustiServer } = require('./server.cjs');
 const { over, ocakavaj, suhrn, cakaj, cakajTiky, spustiChromium, otvor, bodyPng, rozdiel,
-        okolieTextov } = require('./nastroje.cjs');
+        okolieTextov, porovnajSoSimulatorom } = require('./nastroje.cjs');
 
 const WEB = process.env.NAUVIK_WEB;
 const SIM = process.env.NAUVIK_SIM;
 const SNIMKA = process.env.NAUVIK_SNIMKA || '';
 const SRC = process.env.NAUVIK_SRC;
 const ZASTAV = 300;  // the tick of the compared frame
-
-// Replays the page's own record with nauvik-sim up to the page's tick: the state must be the
-// page's, to the last bit. Returns the page's state.
-async function porovnajSoSimulatorom(stranka, priecinok) {
-  const { tiky, stav, zaznam } = await stranka.evaluate(() => ({
-    tiky: window.nauvik.tiky(), stav: window.nauvik.stav(), zaznam: window.nauvik.zaznam() }));
-  const skript = path.join(priecinok, 'hra.script');
-  fs.writeFileSync(skript, zaznam);
-  const sim = execFileSync(SIM, ['--ticks', String(tiky), '--every', '0', '--script', skript],
-                           { encoding: 'utf8' });
-  const poslednyStav = sim.slice(sim.lastIndexOf('\nT ') + 1);
-  ocakavaj(poslednyStav === stav, `after ${tiky} ticks nauvik-sim differs from the page`);
-  return { tiky, stav, zaznam };
-}
 
 function stavHraca(stav) {
   const riadok = stav.split('\n').find((r) => r.startsWith('O 3 '));

@@ -52,7 +52,7 @@ async function start() {
   if (parametre.has('replay')) await zaznamy.prehrajAdresu(parametre.get('replay'));
   menu.ukazZaskrtnutia();
   platno.kresli(slucka.pauza);
-  document.getElementById('platno').focus();
+  document.getElementById('platno').focus({ preventScroll: true });
   slucka.spusti(menu.vykonaj);
   zvuk.nacitaj(modul);  // after the first frame, which does not wait for the sounds
 }

@@ -100,7 +100,7 @@ menu.addEventListener('click', (e) => {
   if (!b || b.disabled) return;
   zatvorMenu();
   vykonaj(b.dataset.akcia, b.dataset.hodnota === undefined ? undefined : Number(b.dataset.hodnota));
-  platno.focus();
+  platno.focus({ preventScroll: true });
 });
 menu.addEventListener('mouseover', (e) => {
   const nazov = e.target.closest('.nazov-menu');
@@ -113,7 +113,7 @@ document.addEventListener('pointerdown', (e) => { if (!menu.contains(e.target)) 
 document.addEventListener('keydown', (e) => {
   if (e.code === 'Escape' && menu.querySelector('.otvorene')) {
     zatvorMenu();
-    platno.focus();
+    platno.focus({ preventScroll: true });
     e.preventDefault();
   }
 });

@@ -25,7 +25,7 @@ new MutationObserver(() => {
 }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['open'] });
 
 for (const okno of document.querySelectorAll('dialog')) {
-  okno.addEventListener('close', () => { if (!otvorene()) platno.focus(); });
+  okno.addEventListener('close', () => { if (!otvorene()) platno.focus({ preventScroll: true }); });
 }
 
 // An error the player should see: a file that cannot be played, nothing recorded yet.

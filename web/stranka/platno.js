@@ -43,12 +43,15 @@ export function kresli(pauza) {
 export const casPrvejSnimky = () => prvaSnimka;
 export const texty = () => textyNaSnimke;
 
-// ---- Whole-number scaling to the room the page has.
+// ---- The playfield as large as the room allows: a whole-number scale where at least 1x fits,
+// crisp; a smaller one where it must shrink, smooth; in full screen the largest that fits.
 export function prisposob() {
   const plocha = document.getElementById('plocha');
-  const k = Math.max(1, Math.floor(Math.min(plocha.clientWidth / SIRKA, plocha.clientHeight / VYSKA)));
-  platno.style.width = SIRKA * k + 'px';
-  platno.style.height = VYSKA * k + 'px';
+  const k = Math.min(plocha.clientWidth / SIRKA, plocha.clientHeight / VYSKA);
+  const mierka = k >= 1 && !document.fullscreenElement ? Math.floor(k) : k;
+  platno.style.width = SIRKA * mierka + 'px';
+  platno.style.height = VYSKA * mierka + 'px';
+  platno.classList.toggle('hladke', mierka < 1);
 }
 window.addEventListener('resize', prisposob);
 document.addEventListener('fullscreenchange', prisposob);

@@ -1,5 +1,6 @@
-// The player's hands: the keys held on the playfield and a standard gamepad, read once a frame
-// as the key bits the rules read, and the gamepad's menu buttons.
+// The player's hands: the keys held on the playfield, a standard gamepad and the touch controls,
+// read once a frame as the key bits the rules read, and the menu buttons pressed.
+import * as dotyk from './dotyk.js';
 import { KLAVESA } from './rozhranie.js';
 
 const platno = document.getElementById('platno');
@@ -33,7 +34,13 @@ export const pustiVsetko = () => { drzane.clear(); };
 platno.addEventListener('blur', pustiVsetko);
 window.addEventListener('blur', pustiVsetko);
 document.addEventListener('visibilitychange', () => { if (document.hidden) pustiVsetko(); });
-platno.addEventListener('pointerdown', () => platno.focus());
+// A click anywhere but the menu, a dialog or the touch controls gives the playfield the keys
+// back (and is not let take them to the page itself).
+document.addEventListener('pointerdown', (e) => {
+  if (e.target.closest('#menu, dialog, #dotyk')) return;
+  e.preventDefault();
+  platno.focus({ preventScroll: true });
+});
 
 function bityKlaves() {
   if (document.activeElement !== platno) drzane.clear();
@@ -68,8 +75,10 @@ function ovladac() {
 }
 
 // What the hands hold now: the key bits, and the menu actions of buttons pressed since the
-// last call.
+// last call. A gamepad in use puts the touch controls away.
 export function citaj() {
-  const { bity, akcie } = ovladac();
-  return { bity: bity | bityKlaves(), akcie };
+  const pad = ovladac();
+  if (pad.bity !== 0 || pad.akcie.length > 0) dotyk.ukaz(false);
+  const prsty = dotyk.citaj();
+  return { bity: pad.bity | bityKlaves() | prsty.bity, akcie: [...pad.akcie, ...prsty.akcie] };
 }

@@ -123,7 +123,7 @@ document.addEventListener('drop', (e) => {
   e.preventDefault();
   if (!bezi) return;
   if (oknoZaznamov.open) oknoZaznamov.close();
-  prehrajSubor(subor).then(() => platno.focus());
+  prehrajSubor(subor).then(() => platno.focus({ preventScroll: true }));
 });
 
 // ---- The list of kept replays

@@ -197,7 +197,7 @@ menu.addEventListener('click', (e) => {
   if (!b) return;
   for (const p of menu.querySelectorAll('.otvorene')) p.classList.remove('otvorene');
   vykonaj(b.dataset.zvuk, Number(b.dataset.hodnota));
-  platno.focus();
+  platno.focus({ preventScroll: true });
 });
 platno.addEventListener('keydown', (e) => {
   if (e.code !== 'KeyM' || e.ctrlKey || e.metaKey || e.altKey) return;

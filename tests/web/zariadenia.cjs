@@ -1,0 +1,161 @@
+// The page on phones, tablets and laptops, in a real Chromium with touch emulated: the playfield
+// and its status display fit every viewport of the table with the menu in view, and the touch
+// controls play exactly what the same held keys play in nauvik-sim, with two fingers at once.
+//
+//   node zariadenia.cjs   with NAUVIK_WEB (the browser build), NAUVIK_SIM (native nauvik-sim),
+//                         NODE_PATH (where puppeteer-core is installed)
+'use strict';
+
+const { spustiServer } = require('./server.cjs');
+const { over, ocakavaj, suhrn, cakaj, cakajTiky, spustiChromium, otvor,
+        porovnajSoSimulatorom } = require('./nastroje.cjs');
+
+const WEB = process.env.NAUVIK_WEB;
+const VYSKA_STAVU = 80;  // the status display's band at the top of the 640 x 480 frame
+
+const ZARIADENIA = [
+  ['phone, portrait', { width: 390, height: 844, hasTouch: true, isMobile: true }],
+  ['phone, landscape', { width: 844, height: 390, hasTouch: true, isMobile: true }],
+  ['tablet', { width: 1024, height: 768, hasTouch: true, isMobile: true }],
+  ['laptop', { width: 1366, height: 768, hasTouch: false, isMobile: false }],
+];
+
+const prekryva = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+// Where the page's parts lie, in CSS pixels of the viewport.
+function rozlozenie(stranka) {
+  return stranka.evaluate(() => {
+    const r = (prvok) => {
+      const b = prvok.getBoundingClientRect();
+      return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
+    };
+    const dotyk = document.getElementById('dotyk');
+    return {
+      platno: r(document.getElementById('platno')),
+      menu: r(document.getElementById('menu')),
+      ovladanie: dotyk.hidden ? [] : Array.from(dotyk.querySelectorAll('#paka, button'), r),
+      posunute: document.scrollingElement.scrollTop + document.scrollingElement.scrollLeft,
+    };
+  });
+}
+
+const vnutri = (a, w, h) => a.left >= 0 && a.top >= 0 && a.right <= w + 0.5 && a.bottom <= h + 0.5;
+
+// A finger on the screen: CDP's touch points, each {x, y, id}; none lifts every finger.
+function prsty(cdp, body, typ) {
+  return cdp.send('Input.dispatchTouchEvent', {
+    type: typ || (body.length === 0 ? 'touchEnd' : 'touchStart'), touchPoints: body });
+}
+
+async function stredPrvku(stranka, vyber) {
+  return stranka.evaluate((v) => {
+    const b = document.querySelector(v).getBoundingClientRect();
+    return { x: b.left + b.width / 2, y: b.top + b.height / 2, r: b.width / 2 };
+  }, vyber);
+}
+
+async function main() {
+  const server = await spustiServer(WEB);
+  const koren = `http://127.0.0.1:${server.address().port}/stranka/index.html`;
+  const { prehliadac, profil } = await spustiChromium();
+  try {
+    for (const [nazov, zobrazenie] of ZARIADENIA) {
+      const { width: w, height: h } = zobrazenie;
+      await over(`${nazov} ${w}x${h}: the playfield and its status display fit, the menu shows, ` +
+                 'touch controls (on touch) keep off the status display, and nothing scrolls', async () => {
+        const { stranka, chyby } = await otvor(prehliadac, koren, { ...zobrazenie, deviceScaleFactor: 1 });
+        try {
+          await stranka.focus('#platno');
+          await cakajTiky(stranka, 2);
+          const l = await rozlozenie(stranka);
+          ocakavaj(chyby.length === 0, chyby.join('; '));
+          ocakavaj(vnutri(l.platno, w, h), `the playfield lies at ${JSON.stringify(l.platno)}`);
+          ocakavaj(vnutri(l.menu, w, h) && l.menu.bottom - l.menu.top > 10, `the menu lies at ${JSON.stringify(l.menu)}`);
+          const mierka = (l.platno.right - l.platno.left) / 640;
+          const stav = { ...l.platno, bottom: l.platno.top + VYSKA_STAVU * mierka };
+          ocakavaj(l.ovladanie.length === (zobrazenie.hasTouch ? 4 : 0),
+                   `${l.ovladanie.length} touch controls shown`);
+          for (const o of l.ovladanie) {
+            ocakavaj(vnutri(o, w, h) && !prekryva(o, stav) && o.right - o.left >= 48,
+                     `a touch control at ${JSON.stringify(o)}, the status display at ${JSON.stringify(stav)}`);
+          }
+          ocakavaj(l.posunute === 0, `the page scrolled by ${l.posunute}`);
+          console.log(`      scale ${mierka.toFixed(2)}, playfield ${JSON.stringify(l.platno)}`);
+          // The dialogs fit too.
+          await stranka.evaluate(() => document.querySelector('#menu [data-akcia="oHre"]').click());
+          const oHre = await stranka.evaluate(() => {
+            const b = document.getElementById('oHre').getBoundingClientRect();
+            return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
+          });
+          ocakavaj(vnutri(oHre, w, h), `About lies at ${JSON.stringify(oHre)}`);
+        } finally {
+          await stranka.close();
+        }
+      });
+    }
+
+    const telefon = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
+    const { stranka, chyby } = await otvor(prehliadac, koren, telefon);
+    const cdp = await stranka.target().createCDPSession();
+
+    await over('the menu by tap: Hra > Nova starts a game', async () => {
+      await stranka.tap('.polozka-menu:first-child .nazov-menu');
+      await stranka.tap('#menu [data-akcia="nova"]');
+      await cakajTiky(stranka, 2);
+      const t = (await stranka.evaluate(() => window.nauvik.stav())).split('\n')[0].split(' ');
+      ocakavaj(t[2] === '1' && t[6] === '1', `state line: ${t.join(' ')}`);
+    });
+
+    await over('a thumb on the stick plays exactly what the same held keys play in nauvik-sim', async () => {
+      const p = await stredPrvku(stranka, '#paka');
+      const d = p.r * 0.7 / Math.SQRT2;  // down and to the right
+      await prsty(cdp, [{ x: p.x + d, y: p.y + d, id: 1 }]);
+      await cakajTiky(stranka, 40);
+      await prsty(cdp, [{ x: p.x + p.r * 0.7, y: p.y, id: 1 }], 'touchMove');  // right alone
+      await cakajTiky(stranka, 20);
+      await prsty(cdp, []);
+      await cakajTiky(stranka, 10);
+      const { zaznam } = await porovnajSoSimulatorom(stranka, profil);
+      const drzane = zaznam.match(/([0-9]+) keys down,right\n([0-9]+) keys right\n([0-9]+) keys none\n$/);
+      ocakavaj(drzane && drzane[2] - drzane[1] >= 35 && drzane[3] - drzane[2] >= 15,
+               'record ends:\n' + zaznam.slice(-120));
+    });
+
+    await over('two fingers at once: the stick and "use the weapon" both act', async () => {
+      const p = await stredPrvku(stranka, '#paka');
+      const zbran = await stredPrvku(stranka, '#tlacidlaDotyku .zbran');
+      await prsty(cdp, [{ x: p.x - p.r * 0.7, y: p.y, id: 1 }]);
+      await cakajTiky(stranka, 10);
+      await prsty(cdp, [{ x: p.x - p.r * 0.7, y: p.y, id: 1 }, { x: zbran.x, y: zbran.y, id: 2 }]);
+      await cakajTiky(stranka, 10);
+      await prsty(cdp, []);
+      await cakajTiky(stranka, 5);
+      const { zaznam } = await porovnajSoSimulatorom(stranka, profil);
+      ocakavaj(/[0-9]+ keys left\n[0-9]+ keys left,fire\n[0-9]+ keys none\n$/.test(zaznam),
+               'record ends:\n' + zaznam.slice(-120));
+    });
+
+    await over('the pause button pauses, and a key puts the touch controls away until the next touch', async () => {
+      const pauza = await stredPrvku(stranka, '#tlacidlaDotyku .pauza');
+      await stranka.touchscreen.tap(pauza.x, pauza.y);
+      await stranka.waitForFunction(() => window.nauvik.pauza(), { timeout: 5000 });
+      await stranka.touchscreen.tap(pauza.x, pauza.y);
+      await stranka.waitForFunction(() => !window.nauvik.pauza(), { timeout: 5000 });
+      await stranka.focus('#platno');
+      await stranka.keyboard.press('ArrowUp');
+      ocakavaj(await stranka.evaluate(() => document.getElementById('dotyk').hidden), 'still shown after a key');
+      const platno = await stredPrvku(stranka, '#platno');
+      await stranka.touchscreen.tap(platno.x, platno.y);
+      ocakavaj(!(await stranka.evaluate(() => document.getElementById('dotyk').hidden)), 'not shown again by a touch');
+      ocakavaj(chyby.length === 0, chyby.join('; '));
+    });
+    await stranka.close();
+  } finally {
+    await prehliadac.close();
+    server.close();
+    require('fs').rmSync(profil, { recursive: true, force: true });
+  }
+  process.exit(suhrn());
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
