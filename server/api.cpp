@@ -76,8 +76,8 @@ void nastavApi(httplib::Server& server, Tulozisko& ulozisko, Tmetriky& metriky,
                Tobmedzenie& obmedzenie, Toverovatelia* overovatelia,
                const TnastaveniaApi& nastavenia) {
   server.set_payload_max_length(najdlhsiePodanie);
-  // A body announced longer than the limit is refused before any of it is read, and the
-  // connection closed, so its bytes are never taken for the next request.
+  // A body announced longer than the limit is refused before any of it is read, and the client
+  // told to close the connection, so its bytes are not taken for the next request.
   server.set_pre_routing_handler([&metriky](const httplib::Request& req, httplib::Response& res) {
     if (req.has_header("Content-Length") &&
         req.get_header_value<uint64_t>("Content-Length") > najdlhsiePodanie) {

@@ -13,7 +13,7 @@ class Tulozisko;
 
 struct TnastaveniaApi {
   std::vector<std::string> proxy;  // trusted reverse proxies: they give the client's address
-  std::string hra = "/hra/";       // the browser game the leaderboard's links open
+  std::string hra;                 // the browser game the leaderboard's links open; "": none
   std::string verejnaAdresa;       // this server as the game's page reaches it; "" = same host
 };
 

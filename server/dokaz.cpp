@@ -69,6 +69,7 @@ int32_t obtiaznostHry(const Tzaznam& z) {
 
 TvysledokDokazu dokazPodanie(const std::string& text, const Trozpocet& rozpocet,
                              const std::function<bool()>& pokracovat) {
+  const double zaciatok = cpuVlakna();
   std::istringstream vstup(text);
   Tzaznam z;
   ChybaSkriptu chyba;
@@ -90,7 +91,6 @@ TvysledokDokazu dokazPodanie(const std::string& text, const Trozpocet& rozpocet,
                     " ticks, this server proves games of up to " + std::to_string(rozpocet.tiky));
   }
 
-  const double zaciatok = cpuVlakna();
   bool mimoRozpoctu = false;
   const VysledokKontroly k = skontrolujZaznam(z, [&](int64_t) {
     if (cpuVlakna() - zaciatok > rozpocet.sekundyCpu) {

@@ -25,6 +25,11 @@ Tmetriky::Tmetriky()
                 .Help("Game ticks played by this server's proofs")
                 .Register(*register_)
                 .Add({})),
+      cpu_(prometheus::BuildCounter()
+               .Name("nauvik_proof_cpu_seconds_total")
+               .Help("CPU seconds of this server's proofs")
+               .Register(*register_)
+               .Add({})),
       polozky_(prometheus::BuildGauge()
                    .Name("nauvik_entries")
                    .Help("Submissions in the database, by status; pending is the queue's length")
@@ -43,10 +48,11 @@ void Tmetriky::podanie(Podanie ako) {
   podania_.Add({{"outcome", mena[static_cast<int>(ako)]}}).Increment();
 }
 
-void Tmetriky::dokaz(bool dokazane, double sekundy, int64_t tiky) {
+void Tmetriky::dokaz(bool dokazane, double sekundy, double sekundyCpu, int64_t tiky) {
   dokazy_.Add({{"outcome", dokazane ? "proved" : "refused"}}).Increment();
   sekundy_.Observe(sekundy);
   tiky_.Increment(static_cast<double>(tiky));
+  cpu_.Increment(sekundyCpu);
 }
 
 std::string Tmetriky::text(const Tpocty& pocty) {

@@ -20,8 +20,9 @@ class Tmetriky {
 
   Tmetriky();
   void podanie(Podanie ako);
-  // A verdict this server wrote: seconds of the proof (the wall clock), ticks played.
-  void dokaz(bool dokazane, double sekundy, int64_t tiky);
+  // A verdict this server wrote: seconds of the proof (the wall clock, and the CPU time of its
+  // thread), ticks played.
+  void dokaz(bool dokazane, double sekundy, double sekundyCpu, int64_t tiky);
   // The text for /metrics; the counts come from the database at the moment of asking.
   std::string text(const Tpocty& pocty);
 
@@ -31,5 +32,6 @@ class Tmetriky {
   prometheus::Family<prometheus::Counter>& dokazy_;
   prometheus::Histogram& sekundy_;
   prometheus::Counter& tiky_;
+  prometheus::Counter& cpu_;
   prometheus::Family<prometheus::Gauge>& polozky_;
 };

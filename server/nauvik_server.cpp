@@ -40,9 +40,10 @@ constexpr const char* pomoc =
     "                        (may be given more than once)\n"
     "  --http-threads N      threads answering requests (default 16)\n"
     "  --client-timeout S    seconds a client may stay silent mid-request (default 5)\n"
-    "  --game URL            the browser game the leaderboard links to (default /hra/)\n"
-    "  --public-url URL      this server as the game's page reaches it (default: same host)\n"
-    "  --web DIR             serve the browser game from DIR at /hra/\n"
+    "  --web DIR             serve the browser game (make web's build-web/stranka) at /hra/;\n"
+    "                        the leaderboard's names then open their replays in it\n"
+    "  --game URL            the browser game the leaderboard links to, when it is elsewhere\n"
+    "  --public-url URL      this server as that game's page reaches it (default: same host)\n"
     "  --name NAME           this server's name in its claims (default host:pid)\n";
 
 struct Volby {
@@ -176,9 +177,12 @@ int main(int argc, char** argv) {
   server.set_write_timeout(casKlienta);
   server.set_keep_alive_timeout(std::max<time_t>(1, static_cast<time_t>(volby.casKlienta)));
   server.set_keep_alive_max_count(100);
-  if (!volby.web.empty() && !server.set_mount_point("/hra", volby.web)) {
-    std::fprintf(stderr, "nauvik-server: --web %s: not a folder\n", volby.web.c_str());
-    return 2;
+  if (!volby.web.empty()) {
+    if (!server.set_mount_point("/hra", volby.web)) {
+      std::fprintf(stderr, "nauvik-server: --web %s: not a folder\n", volby.web.c_str());
+      return 2;
+    }
+    if (volby.api.hra.empty()) volby.api.hra = "/hra/";
   }
 
   Tmetriky metriky;

@@ -1,5 +1,8 @@
 #include "server/overovanie.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -46,6 +49,8 @@ void Toverovatelia::cakaj(std::chrono::milliseconds ako) {
 }
 
 void Toverovatelia::pracuj() {
+  // Proofs are background work: answering players comes first when the cores are busy.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
   auto prestavka = nastavenia_.cakanie;
   while (!koniec_) {
     std::optional<Tnarok> narok;
@@ -105,7 +110,7 @@ void Toverovatelia::dokaz(const std::string& id, const std::string& zaznam) {
   for (int pokus = 0; pokus < 3; ++pokus) {
     try {
       if (ulozisko_.uzavri(id, dokazane, v.dovod, nastavenia_.drzitel, terazMs())) {
-        metriky_.dokaz(dokazane, sekundy, v.tiky);
+        metriky_.dokaz(dokazane, sekundy, v.sekundyCpu, v.tiky);
         std::fprintf(stderr, "nauvik-server: %s %s%s%s\n", id.c_str(),
                      dokazane ? stavDokazane : stavOdmietnute, dokazane ? "" : ": ",
                      v.dovod.c_str());

@@ -110,8 +110,13 @@ bool citajPodanie(std::string_view telo, Tpodanie& podanie, std::string& chyba) 
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(telo);
-  } catch (const nlohmann::json::parse_error& e) {
-    chyba = "the body is not JSON: " + std::string(e.what());
+  } catch (const nlohmann::json::exception& e) {
+    // A syntax error, or a number too large for any type. The parser's words without its code
+    // and without the token it last read, which can be long and is the client's own text.
+    std::string_view co = e.what();
+    if (const size_t od = co.find("] "); od != std::string_view::npos) co.remove_prefix(od + 2);
+    co = co.substr(0, co.find("; last read"));
+    chyba = "the body is not JSON: " + std::string(co.substr(0, 200));
     return false;
   }
   if (!json.is_object()) {

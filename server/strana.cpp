@@ -69,12 +69,15 @@ std::string stranaTabulky(const std::array<std::vector<Tpolozka>, 3>& tabulky,
     s += "<table>\n<tr><th>#</th><th class=\"meno\">meno</th><th>skore</th><th>level</th>"
          "<th>datum</th></tr>\n";
     for (const Tpolozka& p : tabulky[o]) {
-      const std::string odkaz = hra + (hra.find('?') == std::string::npos ? "?" : "&") +
-                                "replay=" + percentom(verejnaAdresa + "/api/v1/replays/" + p.id);
-      s += "<tr><td>" + std::to_string(p.miesto) + "</td><td class=\"meno\"><a href=\"" +
-           htmlText(odkaz) + "\">" + htmlText(p.meno) + "</a></td><td>" +
-           std::to_string(p.skore) + "</td><td>" + std::to_string(p.level) + "</td><td>" +
-           datum(p.podane).substr(0, 10) + "</td></tr>\n";
+      std::string meno = htmlText(p.meno);
+      if (!hra.empty()) {
+        const std::string odkaz = hra + (hra.find('?') == std::string::npos ? "?" : "&") +
+                                  "replay=" + percentom(verejnaAdresa + "/api/v1/replays/" + p.id);
+        meno = "<a href=\"" + htmlText(odkaz) + "\">" + meno + "</a>";
+      }
+      s += "<tr><td>" + std::to_string(p.miesto) + "</td><td class=\"meno\">" + meno +
+           "</td><td>" + std::to_string(p.skore) + "</td><td>" + std::to_string(p.level) +
+           "</td><td>" + datum(p.podane).substr(0, 10) + "</td></tr>\n";
     }
     s += "</table>\n</section>\n";
   }

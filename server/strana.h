@@ -15,6 +15,6 @@ std::string percentom(std::string_view text);
 std::string datum(int64_t ms);
 
 // The leaderboard page: the top entries of the three difficulties, each a link that opens the
-// browser game (at hra) on its replay (at verejnaAdresa + /api/v1/replays/<id>).
+// browser game (at hra, unless it is empty) on its replay (verejnaAdresa/api/v1/replays/<id>).
 std::string stranaTabulky(const std::array<std::vector<Tpolozka>, 3>& tabulky,
                           const std::string& hra, const std::string& verejnaAdresa);

@@ -23,11 +23,15 @@ Tzaznam zahrajHru(uint32_t semienko, int32_t obtiaznost) {
   scena.nastavSemienkoGeneratora(semienko);
   Tnahravac nahravac;
   uint32_t klavesy = 0;
-  for (int64_t t = 1; t <= 1'000'000; ++t) {
+  for (int64_t t = 1; t <= 100'000; ++t) {
     TvstupTiku vstup;
     if (t == 1) {
       vstup.prikazy.push_back({.tik = 1, .druh = Prikaz::Druh::obtiaznost, .hodnota = obtiaznost});
       vstup.prikazy.push_back({.tik = 1, .druh = Prikaz::Druh::nova});
+    } else if (t > 8000) {
+      // A diver the piranhas have not caught dives, to and fro past whatever holds him up, and
+      // stays down until his air is gone.
+      klavesy = kDole | ((t / 300) % 2 != 0 ? kVlavo : kVpravo);
     } else if (t % 5 == 0 && scena.hrac != nullptr) {
       // Towards the nearest piranha, a decision every fifth tick.
       double dx = 0, dy = 0, najblizsie = std::numeric_limits<double>::max();

@@ -14,7 +14,8 @@ std::string hraDoKonca();
 std::string hraPrerusena();
 
 // A whole game from its start to its game over, as the recorder writes it: from the seed, the
-// diver swims at the nearest piranha, so it ends in some 3,000 to 6,000 ticks with score 0.
+// diver swims at the nearest piranha, so it mostly ends in 3,000 to 6,000 ticks with score 0;
+// from tick 8,000 on he dives and stays down until his air is gone.
 Tzaznam zahrajHru(uint32_t semienko, int32_t obtiaznost = 2);
 // One such game, of 5,788 ticks.
 std::string hraSkore0();

@@ -63,6 +63,7 @@ TEST(Podanie, AMalformedBodyIsRefusedWithItsReason) {
       {"{\"name\": \"a\", \"replay\": \"\"}", "'replay' is empty"},
       {"{\"name\": \"a\\u0000b\", \"replay\": \"x\"}", "control"},
       {"{\"name\": \"a\xff\", \"replay\": \"x\"}", "not JSON"},
+      {"{\"name\": \"a\", \"replay\": \"x\", \"n\": 5e854775807}", "number overflow"},
       {std::string(10000, '[') + std::string(10000, ']'), "JSON object"},
   };
   for (const auto& [telo, dovod] : pripady) {

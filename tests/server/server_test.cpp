@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -181,7 +182,7 @@ TEST_F(ServerSqlite, TheSameReplayTwiceIsOneEntryUnderTheFirstName) {
 }
 
 TEST_F(ServerSqlite, NamesAreCheckedAndShownAsText) {
-  Tserver server(databaza(), {"--rate", "0"}, log());
+  Tserver server(databaza(), {"--rate", "0", "--game", "https://hra.example/?jazyk=sk"}, log());
   auto k = server.klient();
   const std::string html = "<script>alert(1)</script>";
   const std::string sql = "Robert'); DROP TABLE podania;--";
@@ -196,7 +197,8 @@ TEST_F(ServerSqlite, NamesAreCheckedAndShownAsText) {
   EXPECT_NE(strana.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
   EXPECT_EQ(strana.find(html), std::string::npos);
   EXPECT_NE(strana.find("Robert&#39;); DROP TABLE podania;--"), std::string::npos);
-  EXPECT_NE(strana.find("/hra/?replay=/api/v1/replays/" + h.telo["id"].get<std::string>()),
+  EXPECT_NE(strana.find("https://hra.example/?jazyk=sk&amp;replay=/api/v1/replays/" +
+                        h.telo["id"].get<std::string>()),
             std::string::npos);
 
   const std::pair<std::string, std::string> zle[] = {
@@ -211,6 +213,22 @@ TEST_F(ServerSqlite, NamesAreCheckedAndShownAsText) {
     EXPECT_EQ(o.status, 400) << meno;
     EXPECT_NE(o.telo.value("error", "").find(dovod), std::string::npos) << o.telo.dump();
   }
+}
+
+TEST_F(ServerSqlite, ServesTheBrowserGameAndTheLeaderboardOpensEachReplayInIt) {
+  const std::string web = priecinok_.cesta() + "/stranka";
+  std::filesystem::create_directory(web);
+  std::ofstream(web + "/index.html") << "<title>nauvik</title>";
+  Tserver server(databaza(), {"--web", web}, log());
+  auto k = server.klient();
+  const auto hra = k->Get("/hra/");
+  ASSERT_TRUE(hra);
+  EXPECT_EQ(hra->body, "<title>nauvik</title>");
+  const Odpoved o = posli(*k, "Hrac", hraSkore0());
+  ASSERT_EQ(verdikt(*k, o.telo["id"])["status"], "proved");
+  EXPECT_NE(k->Get("/")->body.find("<a href=\"/hra/?replay=/api/v1/replays/" +
+                                   o.telo["id"].get<std::string>() + "\">Hrac</a>"),
+            std::string::npos);
 }
 
 TEST_F(ServerSqlite, BadRequestsGetAReasonAndTheServerGoesOn) {
@@ -247,7 +265,8 @@ TEST_F(ServerSqlite, BadRequestsGetAReasonAndTheServerGoesOn) {
   EXPECT_EQ(k->Get("/healthz")->status, 200);
 }
 
-// Sends raw bytes and returns what comes back within the time.
+// Sends raw bytes and returns what comes back within the time: until the connection closes or
+// a whole answer has come.
 std::string surovo(int port, const std::string& poslat, std::chrono::milliseconds cakaj) {
   const int s = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
@@ -264,7 +283,15 @@ std::string surovo(int port, const std::string& poslat, std::chrono::millisecond
   send(s, poslat.data(), poslat.size(), MSG_NOSIGNAL);
   std::string prijate;
   char buf[4096];
-  for (ssize_t n; (n = recv(s, buf, sizeof buf, 0)) > 0;) prijate.append(buf, static_cast<size_t>(n));
+  for (ssize_t n; (n = recv(s, buf, sizeof buf, 0)) > 0;) {
+    prijate.append(buf, static_cast<size_t>(n));
+    const size_t hlavicka = prijate.find("\r\n\r\n");
+    const size_t dlzka = prijate.find("Content-Length: ");
+    if (hlavicka != std::string::npos && dlzka != std::string::npos &&
+        prijate.size() >= hlavicka + 4 + std::stoul(prijate.substr(dlzka + 16))) {
+      break;
+    }
+  }
   close(s);
   return prijate;
 }
@@ -277,12 +304,14 @@ TEST_F(ServerSqlite, AnOversizedBodyIsRefusedBeforeItIsRead) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 413);
   // Announced, never sent: the answer comes at once, without waiting for a terabyte.
+  const auto zaciatok = std::chrono::steady_clock::now();
   const std::string odpoved = surovo(server.port(),
                                      "POST /api/v1/scores HTTP/1.1\r\nHost: x\r\n"
                                      "Content-Type: application/json\r\n"
                                      "Content-Length: 1000000000000\r\n\r\n{\"name\"",
                                      2000ms);
   EXPECT_EQ(odpoved.rfind("HTTP/1.1 413", 0), 0u) << odpoved;
+  EXPECT_LT(std::chrono::steady_clock::now() - zaciatok, 1500ms);
   // Just under the limit is read.
   const std::string dost = json{{"name", "a"}, {"replay", std::string(250 * 1024, 'x')}}.dump();
   EXPECT_EQ(k->Post("/api/v1/scores", dost, "application/json")->status, 202);

@@ -196,15 +196,23 @@ void rychlostDokazov(const std::vector<Podanie>& hry, const std::string& priecin
     std::ofstream(subory.back()) << hry[i].zaznam;
     tikov += hry[i].tiky;
   }
-  std::vector<double> sim, server;
+  auto cpuDeti = [] {
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+  };
+  std::vector<double> sim, server, simCpu, serverCpu;
   for (int kolo = 0; kolo < 3; ++kolo) {
     const auto z = hodiny::now();
+    const double cpu = cpuDeti();
     for (const std::string& s : subory) {
       Tproces p({NAUVIK_SIM, "--replay", s, "--check"});
       if (p.pockaj() != 0) std::fprintf(stderr, "nauvik-sim --check refused %s\n", s.c_str());
     }
     sim.push_back(static_cast<double>(tikov) /
                   std::chrono::duration<double>(hodiny::now() - z).count());
+    simCpu.push_back(static_cast<double>(tikov) / (cpuDeti() - cpu));
 
     const std::string db = priecinok + "/rychlost" + std::to_string(kolo) + ".sqlite";
     Tserver srv(db, {"--workers", "1", "--rate", "0"}, priecinok + "/rychlost.log");
@@ -221,11 +229,17 @@ void rychlostDokazov(const std::vector<Podanie>& hry, const std::string& priecin
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     server.push_back(metrika(m, "nauvik_proof_ticks_total") / metrika(m, "nauvik_proof_seconds_sum"));
+    serverCpu.push_back(metrika(m, "nauvik_proof_ticks_total") /
+                        metrika(m, "nauvik_proof_cpu_seconds_total"));
   }
-  const double s = percentil(sim, 0.5), v = percentil(server, 0.5);
-  std::printf("proof speed, one core: server %.0f ticks/s, nauvik-sim --replay --check %.0f "
-              "ticks/s: %.2f of it (median of 3 alternating rounds of %zu games, %lld ticks)\n",
-              v, s, v / s, hry.size(), static_cast<long long>(tikov));
+  // A tick a CPU second is what one core does, however busy the machine is with other work;
+  // nauvik-sim's includes its start and reading the file, the server's its reading the text.
+  const double s = percentil(simCpu, 0.5), v = percentil(serverCpu, 0.5);
+  std::printf("proof speed on one core, ticks per CPU second: server %.0f, nauvik-sim --replay "
+              "--check %.0f: %.2f of it; by the wall clock %.0f and %.0f (median of 3 alternating "
+              "rounds of %zu games, %lld ticks)\n",
+              v, s, v / s, percentil(server, 0.5), percentil(sim, 0.5), hry.size(),
+              static_cast<long long>(tikov));
 }
 
 }  // namespace
