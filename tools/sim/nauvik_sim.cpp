@@ -13,11 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "objects/nahoda.h"
 #include "replay/kontrola.h"
+#include "replay/citac_prikazov.h"
 #include "replay/prehravac.h"
 #include "replay/skript.h"
 #include "replay/vypis.h"
 #include "replay/zaznam.h"
+#include "session/relacia.h"
 
 namespace {
 
@@ -151,7 +154,19 @@ int main(int argc, char** argv) {
   }
 
   const int64_t tiky = volby.tiky.value_or(zaznam ? zaznam->koniec.tik : 1000);
-  Prehravac hra = zaznam ? Prehravac(*zaznam) : Prehravac(std::move(prikazy));
+  // A script plays as the program would: from seed 0 on the demonstration, its commands given
+  // through the game session as a front end gives the menu's. A replay plays from the state it
+  // records, and on past its end with no keys held.
+  std::optional<Prehravac> prehravac;
+  std::optional<Trelacia> relacia;
+  TcitacPrikazov citac(std::move(prikazy));
+  if (zaznam) {
+    prehravac.emplace(*zaznam);
+  } else {
+    nastavSemienko(0);
+    relacia.emplace(std::make_unique<Tscena>(640, 480));
+  }
+  const Tscena& scena = zaznam ? prehravac->scena() : relacia->scena();
   std::string vystup;
   vystup.reserve(1 << 20);
   auto vyprazdni = [&]() {
@@ -159,12 +174,17 @@ int main(int argc, char** argv) {
     vystup.clear();
   };
 
-  vypisStav(vystup, 0, hra.scena());
+  vypisStav(vystup, 0, scena);
   for (int64_t t = 1; t <= tiky; ++t) {
-    hra.tik();
+    if (prehravac) {
+      prehravac->tik();
+    } else {
+      relacia->tik(citac.dalsi());
+      relacia->zoberHotove();  // the games a script plays are not kept
+    }
     const bool posledny = t == tiky;
-    if (posledny || (volby.kazdy > 0 && t % volby.kazdy == 0)) vypisStav(vystup, t, hra.scena());
-    if (volby.udalosti) vypisUdalosti(vystup, t, hra.scena());
+    if (posledny || (volby.kazdy > 0 && t % volby.kazdy == 0)) vypisStav(vystup, t, scena);
+    if (volby.udalosti) vypisUdalosti(vystup, t, scena);
     if (vystup.size() > (1 << 20) - 65536) vyprazdni();
   }
   vyprazdni();
