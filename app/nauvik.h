@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/nastavenia.h"
+#include "okno/umiestnenie_okna.h"
 #include "session/tabulka_skore.h"
 #include "platform/casovac.h"
 #include "platform/gamepad.h"
@@ -61,7 +62,7 @@ class TForm1 : public QMainWindow {
   // The window's own settings (app/nauvik_okno.cpp): size, fullscreen, notices, pause when
   // away, language.
   QMenu* Velkost1;
-  QActionGroup* mierky_;  // 1x .. 4x, the action's data is the scale
+  QActionGroup* mierky_;  // Auto, 1x .. 4x, the action's data is the scale (0 for Auto)
   QAction* CelaObrazovka1;
   QAction* Oznamy1;
   QAction* PauzaNeaktivne1;
@@ -80,6 +81,10 @@ class TForm1 : public QMainWindow {
   void obnovNastavenia();
   void umiestni();
   void nastavMierku(int s);
+  Tobdlznik velkostOkna(int s) const;
+  Tobdlznik plochaObrazovky() const;
+  int najvacsiaMierka() const;
+  void povolMierky();
   void prepniCeluObrazovku();
   void nastavJazyk(const QString& jazyk);
   void prelozTexty();
@@ -114,6 +119,7 @@ class TForm1 : public QMainWindow {
   Tnastavenia nastavenia_;
   QTranslator preklad_;
   QPoint nacitanaPoloha_;
+  bool mierkaAuto_ = true;  // the size follows the screen (Velkost > Auto)
 
   bool chybaUkladaniaOhlasena_ = false;
   bool chybaSkoreOhlasena_ = false;

@@ -13,6 +13,7 @@
 #include "app/about.h"
 #include "app/ikony_menu.h"
 #include "app/nauvik.h"
+#include "app/zvuk_menu.h"
 #include "okno/umiestnenie_okna.h"
 #include "objects/konstanty.h"
 #include "platform/plocha.h"
@@ -38,16 +39,19 @@ void TForm1::vytvorMenuOkna(QMenu* nastavenia) {
   Velkost1 = nastavenia->addMenu("Velkost");
   mierky_ = new QActionGroup(this);
   mierky_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  for (int s = 1; s <= pocetMierokMenu; ++s) {
-    QAction* a = Velkost1->addAction(QString("%1x").arg(s));
+  // Auto (0) is the largest scale that fits the screen, as at the first start.
+  for (int s = 0; s <= pocetMierokMenu; ++s) {
+    QAction* a = Velkost1->addAction(s == 0 ? QString("Auto") : QString("%1x").arg(s));
     a->setCheckable(true);
     a->setData(s);
     mierky_->addAction(a);
     connect(a, &QAction::triggered, this, [this, s] {
-      nastavMierku(s);
+      mierkaAuto_ = s == 0;
+      nastavMierku(s == 0 ? najvacsiaMierka() : s);
       nastavenia_.zapis(kluce::mierka, s);
     });
   }
+  connect(Velkost1, &QMenu::aboutToShow, this, [this] { povolMierky(); });
   CelaObrazovka1 = nastavenia->addAction("Na celu obrazovku");
   CelaObrazovka1->setCheckable(true);
   CelaObrazovka1->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
@@ -151,17 +155,45 @@ void TForm1::umiestni() {
   if (prva != nullptr) obrazovky.push_back(plocha(prva));
   for (QScreen* o : QGuiApplication::screens())
     if (o != prva) obrazovky.push_back(plocha(o));
-  const int menu = menuBar()->sizeHint().height();
-  const auto velkostOkna = [this, menu](int s) {
-    const QSize k = DXDraw1->velkostPreMierku(s);
-    return Tobdlznik{0, 0, k.width() + 2 * ramikBok, k.height() + menu + ramikHore + ramikBok};
-  };
   std::optional<std::pair<int, int>> zapamatana;
   if (n.polohaX && n.polohaY) zapamatana = std::make_pair(*n.polohaX, *n.polohaY);
-  const TumiestnenieOkna u = umiestniOkno(obrazovky, velkostOkna, n.mierka, zapamatana);
+  mierkaAuto_ = n.mierka == 0;
+  const TumiestnenieOkna u = umiestniOkno(
+      obrazovky, [this](int s) { return velkostOkna(s); }, n.mierka, zapamatana);
   nastavMierku(u.mierka);
   move(u.x, u.y);
   nacitanaPoloha_ = zapamatana ? QPoint(zapamatana->first, zapamatana->second) : QPoint(-1, -1);
+}
+
+// The window's outer size at scale s: the playfield, the menu bar and the window manager's
+// frame (as measured once the window has one; generous before).
+Tobdlznik TForm1::velkostOkna(int s) const {
+  const QSize k = DXDraw1->velkostPreMierku(s);
+  int sirka = 2 * ramikBok;
+  int vyska = ramikHore + ramikBok;
+  if (isVisible() && !isFullScreen() && frameGeometry().size() != geometry().size()) {
+    sirka = frameGeometry().width() - geometry().width();
+    vyska = frameGeometry().height() - geometry().height();
+  }
+  return Tobdlznik{0, 0, k.width() + sirka, k.height() + menuBar()->sizeHint().height() + vyska};
+}
+
+Tobdlznik TForm1::plochaObrazovky() const {
+  QScreen* o = isVisible() && screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (o == nullptr) return {0, 0, 640, 480};
+  const QRect r = o->availableGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+int TForm1::najvacsiaMierka() const {
+  return najvacsiaMierkaOkna(plochaObrazovky(), [this](int s) { return velkostOkna(s); });
+}
+
+// A size whose window would not fit on the screen cannot be chosen: its title bar would be off
+// the screen.
+void TForm1::povolMierky() {
+  const int najvacsia = najvacsiaMierka();
+  for (QAction* a : mierky_->actions()) a->setEnabled(a->data().toInt() <= najvacsia);
 }
 
 void TForm1::nastavMierku(int s) {
@@ -201,8 +233,9 @@ void TForm1::prepniCeluObrazovku() {
 void TForm1::resizeEvent(QResizeEvent* udalost) {
   QMainWindow::resizeEvent(udalost);
   // The size menu shows the scale the playfield has now, whatever made it so.
-  const int s = DXDraw1->mierka();
+  const int s = mierkaAuto_ ? 0 : DXDraw1->mierka();
   for (QAction* a : mierky_->actions()) a->setChecked(!isFullScreen() && a->data().toInt() == s);
+  povolMierky();
 }
 
 void TForm1::ukazOznamy() {

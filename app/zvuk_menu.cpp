@@ -2,25 +2,10 @@
 
 #include <QActionGroup>
 #include <QMenu>
-#include <QSettings>
-#include <cstdio>
-#include <optional>
+#include <cstdlib>
 
 #include "platform/zvuk.h"
-
-namespace {
-
-std::optional<bool> ano(const QSettings& nastavenia, const char* kluc) {
-  if (!nastavenia.contains(kluc)) return std::nullopt;
-  const QString text = nastavenia.value(kluc).toString();
-  if (text == "true") return true;
-  if (text == "false") return false;
-  std::fprintf(stderr, "nauvik: settings %s: %s='%s' is not true or false; left as it was\n",
-               qPrintable(nastavenia.fileName()), kluc, qPrintable(text));
-  return std::nullopt;
-}
-
-}  // namespace
+#include "session/nastavenia_hodnoty.h"
 
 TmenuZvuku::TmenuZvuku(QMenu* nastavenia, Tzvuk* zvuk) : QObject(nastavenia), zvuk_(zvuk) {
   nastavenia->addSeparator();
@@ -29,6 +14,9 @@ TmenuZvuku::TmenuZvuku(QMenu* nastavenia, Tzvuk* zvuk) : QObject(nastavenia), zv
   Zvuk1->setCheckable(true);
   Zvuk1->setChecked(zvuk_->zapnuty());
   connect(Zvuk1, &QAction::toggled, this, [this](bool zapnuty) { zvuk_->zapni(zapnuty); });
+  connect(Zvuk1, &QAction::triggered, this, [this](bool zapnuty) {
+    if (naZmenu) naZmenu(kluce::zvuk, QVariant(zapnuty));
+  });
 
   Hlasitost1 = nastavenia->addMenu("hlasitost");
   auto* skupina = new QActionGroup(this);
@@ -37,13 +25,19 @@ TmenuZvuku::TmenuZvuku(QMenu* nastavenia, Tzvuk* zvuk) : QObject(nastavenia), zv
     hlasitosti[i] = Hlasitost1->addAction(QString("%1 %").arg(percent));
     hlasitosti[i]->setCheckable(true);
     skupina->addAction(hlasitosti[i]);
-    connect(hlasitosti[i], &QAction::triggered, this, [this, percent] { zvolHlasitost(percent); });
+    connect(hlasitosti[i], &QAction::triggered, this, [this, percent] {
+      zvolHlasitost(percent);
+      if (naZmenu) naZmenu(kluce::hlasitost, QVariant(percent));
+    });
   }
   zvolHlasitost(zvuk_->hlasitost());
 
   Okolie1 = nastavenia->addAction("More pod vodou");
   Okolie1->setCheckable(true);
   connect(Okolie1, &QAction::toggled, this, [this](bool zapnute) { zvuk_->zapniOkolie(zapnute); });
+  connect(Okolie1, &QAction::triggered, this, [this](bool zapnute) {
+    if (naZmenu) naZmenu(kluce::okolie, QVariant(zapnute));
+  });
 }
 
 void TmenuZvuku::zvolHlasitost(int percent) {
@@ -56,26 +50,8 @@ void TmenuZvuku::zvolHlasitost(int percent) {
   zvuk_->nastavHlasitost(stupne[najblizsi]);
 }
 
-void TmenuZvuku::nacitaj(const QSettings& nastavenia) {
-  if (const auto z = ano(nastavenia, "zvuk/zapnuty")) Zvuk1->setChecked(*z);
-  if (const auto o = ano(nastavenia, "zvuk/okolie")) Okolie1->setChecked(*o);
-  if (nastavenia.contains("zvuk/hlasitost")) {
-    bool cislo = false;
-    const QString text = nastavenia.value("zvuk/hlasitost").toString();
-    const int percent = text.toInt(&cislo);
-    if (cislo && percent >= 0 && percent <= 100) {
-      zvolHlasitost(percent);
-    } else {
-      std::fprintf(stderr,
-                   "nauvik: settings %s: zvuk/hlasitost='%s' is not a percentage 0 to 100; "
-                   "left as it was\n",
-                   qPrintable(nastavenia.fileName()), qPrintable(text));
-    }
-  }
-}
-
-void TmenuZvuku::uloz(QSettings& nastavenia) const {
-  nastavenia.setValue("zvuk/zapnuty", Zvuk1->isChecked());
-  nastavenia.setValue("zvuk/hlasitost", zvuk_->hlasitost());
-  nastavenia.setValue("zvuk/okolie", Okolie1->isChecked());
+void TmenuZvuku::nastav(bool zapnuty, int hlasitost, bool okolie) {
+  Zvuk1->setChecked(zapnuty);
+  zvolHlasitost(hlasitost);
+  Okolie1->setChecked(okolie);
 }

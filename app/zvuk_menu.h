@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
 #include <array>
+#include <functional>
 
 class QAction;
 class QActionGroup;
 class QMenu;
-class QSettings;
 class Tzvuk;
 
 // The sound's items of the Nastavenia menu, kept in step with the player: "Zvuk" on or off (M),
@@ -16,11 +17,10 @@ class TmenuZvuku : public QObject {
   // Adds the items at the end of the menu; the player outlives this object.
   TmenuZvuku(QMenu* nastavenia, Tzvuk* zvuk);
 
-  // Remembered settings: zvuk/zapnuty (true or false), zvuk/hlasitost (percent: 25, 50, 75 or
-  // 100), zvuk/okolie (true or false). A value that is not one of these is named on stderr and
-  // the default kept.
-  void nacitaj(const QSettings& nastavenia);
-  void uloz(QSettings& nastavenia) const;
+  // The remembered settings, as if chosen in the menu (the loudness at its nearest step).
+  void nastav(bool zapnuty, int hlasitost, bool okolie);
+  // Called after the player changed one of them: the settings' key and its new value.
+  std::function<void(const char* kluc, const QVariant& hodnota)> naZmenu;
 
   static constexpr std::array<int, 4> stupne = {25, 50, 75, 100};
 

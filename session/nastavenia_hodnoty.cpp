@@ -69,6 +69,10 @@ TnastaveniaHry citajNastavenia(
     n.polohaX = x;
     n.polohaY = y;
   }
+  precitaj(hodnota, kluce::zvuk, pravdaText, pravda, n.zvuk, hlasenia);
+  precitaj(hodnota, kluce::hlasitost, "a percentage from 0 to 100", cislo(0, 100), n.hlasitost,
+           hlasenia);
+  precitaj(hodnota, kluce::okolie, pravdaText, pravda, n.okolie, hlasenia);
   return n;
 }
 

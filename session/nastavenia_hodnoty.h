@@ -20,8 +20,9 @@ struct TnastaveniaHry {
   std::string jazyk = "sk";        // jazyk: sk or en
   std::optional<int32_t> polohaX;  // okno/x, okno/y: the window's last place (both or neither)
   std::optional<int32_t> polohaY;
-  // Sound keeps its keys under zvuk/ (zvuk/zapnuty, zvuk/hlasitost); they are read and
-  // checked here too once the game has sound.
+  bool zvuk = true;                // zvuk/zapnuty
+  int32_t hlasitost = 100;         // zvuk/hlasitost: percent, 0..100 (the menu's nearest step)
+  bool okolie = false;             // zvuk/okolie: the quiet sea under water
 };
 
 // The keys, as written in the settings file.
@@ -36,6 +37,9 @@ inline constexpr const char* pauzaKedNeaktivne = "obrazovka/pauzaKedNeaktivne";
 inline constexpr const char* jazyk = "jazyk";
 inline constexpr const char* polohaX = "okno/x";
 inline constexpr const char* polohaY = "okno/y";
+inline constexpr const char* zvuk = "zvuk/zapnuty";
+inline constexpr const char* hlasitost = "zvuk/hlasitost";
+inline constexpr const char* okolie = "zvuk/okolie";
 }  // namespace kluce
 
 inline constexpr int32_t najvacsiaMierkaNastavenia = 8;

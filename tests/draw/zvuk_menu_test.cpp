@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/zvuk.h"
+#include "session/nastavenia_hodnoty.h"
 
 namespace {
 
@@ -24,15 +26,6 @@ struct ZvukMenuTest : ::testing::Test {
   }
   void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
 
-  QString ini(const QString& text) {
-    const QString cesta = priecinok.filePath("nauvik.conf");
-    QFile f(cesta);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text.toUtf8());
-    return cesta;
-  }
-
-  QTemporaryDir priecinok;
   std::unique_ptr<Tzvuk> zvuk;
   std::unique_ptr<QMenu> menu;
   TmenuZvuku* polozky;  // owned by the menu
@@ -50,40 +43,31 @@ TEST_F(ZvukMenuTest, the_items_switch_the_sound_and_set_its_loudness) {
   EXPECT_FALSE(polozky->Okolie1->isChecked()) << "the sea is off until chosen";
 }
 
-TEST_F(ZvukMenuTest, remembered_settings_come_back) {
+TEST_F(ZvukMenuTest, a_change_by_the_player_is_told_and_the_remembered_ones_come_back) {
+  std::vector<std::pair<std::string, QVariant>> zmeny;
+  polozky->naZmenu = [&](const char* kluc, const QVariant& v) { zmeny.emplace_back(kluc, v); };
   polozky->Zvuk1->trigger();
   polozky->hlasitosti[0]->trigger();
   polozky->Okolie1->trigger();
-  const QString cesta = priecinok.filePath("nauvik.conf");
-  {
-    QSettings s(cesta, QSettings::IniFormat);
-    polozky->uloz(s);
-  }
-  // The next start: a new player and menu, as they are before the settings are read.
+  const std::vector<std::pair<std::string, QVariant>> ocakavane = {
+      {kluce::zvuk, false}, {kluce::hlasitost, 25}, {kluce::okolie, true}};
+  EXPECT_EQ(zmeny, ocakavane);
+
+  // The next start: a new player and menu, set from the settings, tell nothing back.
   menu.reset();
   zvuk.reset();
   SetUp();
-  ASSERT_TRUE(zvuk->zapnuty());
-  polozky->nacitaj(QSettings(cesta, QSettings::IniFormat));
+  zmeny.clear();
+  polozky->naZmenu = [&](const char* kluc, const QVariant& v) { zmeny.emplace_back(kluc, v); };
+  polozky->nastav(false, 25, true);
   EXPECT_FALSE(zvuk->zapnuty());
   EXPECT_FALSE(polozky->Zvuk1->isChecked());
   EXPECT_EQ(zvuk->hlasitost(), 25);
   EXPECT_TRUE(polozky->hlasitosti[0]->isChecked());
   EXPECT_TRUE(polozky->Okolie1->isChecked());
-}
-
-TEST_F(ZvukMenuTest, a_damaged_setting_is_named_and_the_rest_still_read) {
-  ::testing::internal::CaptureStderr();
-  polozky->nacitaj(QSettings(ini("[zvuk]\nzapnuty=snad\nhlasitost=hlasno\nokolie=true\n"),
-                             QSettings::IniFormat));
-  const std::string chyby = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(chyby.find("zvuk/zapnuty='snad'"), std::string::npos) << chyby;
-  EXPECT_NE(chyby.find("zvuk/hlasitost='hlasno'"), std::string::npos) << chyby;
-  EXPECT_TRUE(zvuk->zapnuty());
-  EXPECT_EQ(zvuk->hlasitost(), 100);
-  EXPECT_TRUE(polozky->Okolie1->isChecked());
+  EXPECT_TRUE(zmeny.empty());
   // A loudness between the steps lands on the nearest one.
-  polozky->nacitaj(QSettings(ini("[zvuk]\nhlasitost=60\n"), QSettings::IniFormat));
+  polozky->nastav(true, 60, false);
   EXPECT_EQ(zvuk->hlasitost(), 50);
   EXPECT_TRUE(polozky->hlasitosti[1]->isChecked());
 }

@@ -33,7 +33,8 @@ foreach(l ${lines})
   set(recorded ${s})
 endforeach()
 if(NOT last_version EQUAL version)
-  message(FATAL_ERROR "scene/pravidla.h says rules version ${version}, tests/golden/pravidla.txt ends at ${last_version}")
+  message(FATAL_ERROR "scene/pravidla.h says rules version ${version}, tests/golden/pravidla.txt "
+    "ends at ${last_version}: add the line '${version} ${checksum}' for the traces as they are now")
 endif()
 if(NOT recorded STREQUAL checksum)
   message(FATAL_ERROR "the golden traces changed (checksum ${checksum}) but the rules version "

@@ -37,6 +37,9 @@ TEST(Nastavenia, an_empty_file_gives_every_default) {
   EXPECT_TRUE(n.pauzaKedNeaktivne);
   EXPECT_EQ(n.jazyk, "sk");
   EXPECT_FALSE(n.polohaX.has_value());
+  EXPECT_TRUE(n.zvuk);
+  EXPECT_EQ(n.hlasitost, 100);
+  EXPECT_FALSE(n.okolie);
   EXPECT_TRUE(hlasenia.empty());
 }
 
@@ -51,7 +54,10 @@ TEST(Nastavenia, every_key_is_read_from_its_text) {
                                   {"obrazovka/pauzaKedNeaktivne", "false"},
                                   {"jazyk", "en"},
                                   {"okno/x", "-5"},
-                                  {"okno/y", "40"}},
+                                  {"okno/y", "40"},
+                                  {"zvuk/zapnuty", "false"},
+                                  {"zvuk/hlasitost", "25"},
+                                  {"zvuk/okolie", "true"}},
                                  &hlasenia);
   EXPECT_EQ(n.obtiaznost, 3);
   EXPECT_TRUE(n.prekazkySkryvaju);
@@ -63,6 +69,9 @@ TEST(Nastavenia, every_key_is_read_from_its_text) {
   EXPECT_EQ(n.jazyk, "en");
   EXPECT_EQ(n.polohaX, -5);
   EXPECT_EQ(n.polohaY, 40);
+  EXPECT_FALSE(n.zvuk);
+  EXPECT_EQ(n.hlasitost, 25);
+  EXPECT_TRUE(n.okolie);
   EXPECT_TRUE(hlasenia.empty());
 }
 
@@ -92,6 +101,10 @@ TEST(Nastavenia, a_wrong_value_falls_back_to_the_default_with_one_line_naming_it
       {"jazyk", "de"},
       {"jazyk", "SK"},
       {"jazyk", "en,sk"},
+      {"zvuk/zapnuty", "off"},
+      {"zvuk/hlasitost", "101"},
+      {"zvuk/hlasitost", "50%"},
+      {"zvuk/okolie", "2"},
   };
   const TnastaveniaHry predvolene;
   for (const ZlaHodnota& p : pripady) {
@@ -105,6 +118,9 @@ TEST(Nastavenia, a_wrong_value_falls_back_to_the_default_with_one_line_naming_it
     EXPECT_EQ(n.oznamy, predvolene.oznamy) << p.kluc << "=" << p.text;
     EXPECT_EQ(n.pauzaKedNeaktivne, predvolene.pauzaKedNeaktivne) << p.kluc << "=" << p.text;
     EXPECT_EQ(n.jazyk, predvolene.jazyk) << p.kluc << "=" << p.text;
+    EXPECT_EQ(n.zvuk, predvolene.zvuk) << p.kluc << "=" << p.text;
+    EXPECT_EQ(n.hlasitost, predvolene.hlasitost) << p.kluc << "=" << p.text;
+    EXPECT_EQ(n.okolie, predvolene.okolie) << p.kluc << "=" << p.text;
     ASSERT_EQ(hlasenia.size(), 1u) << p.kluc << "=" << p.text;
     EXPECT_NE(hlasenia[0].find(p.kluc), std::string::npos) << hlasenia[0];
     EXPECT_NE(hlasenia[0].find(std::string("\"") + p.text + "\""), std::string::npos)

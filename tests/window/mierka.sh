@@ -12,14 +12,14 @@ sleep 0.5
 jeden=$(snimka jeden)
 MENU1=$MENU
 
-velkost() {  # velkost S: Nastavenia > Velkost (the fourth item) > Sx, by the keyboard
+velkost() {  # velkost S: Nastavenia > Velkost (the fourth item) > Sx (after Auto), by the keyboard
   local xm i
   xm=$(x_menu 2)
   klik "$xm" $((HORE + MENU1 / 2))
   sleep 0.5
   xdotool key Down Down Down Down Right
   sleep 0.3
-  for ((i = 1; i < $1; i++)); do xdotool key Down; done
+  for ((i = 0; i < $1; i++)); do xdotool key Down; done  # past Auto to Sx
   xdotool key Return
   sleep 1
 }

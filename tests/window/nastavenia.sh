@@ -18,12 +18,13 @@ spusti_hru
 cakaj 20 hladina_biela || zle "no frame drawn"
 # No sound device here: that line is the sound's, not the settings'.
 over test -z "$(grep -v -e XDG_RUNTIME_DIR -e 'no sound' "$PRACA/hra.err")" -- "a sound settings file gives no message"
-klavesy f F5 alt+3
+klavesy f F5 alt+3 m
 sleep 0.5
 skonci "first run"
 over grep -qx 'obtiaznost=3' "$NASTAVENIA" -- "Alt+3 is remembered as hra/obtiaznost=3"
 over grep -qx 'prekazkySkryvaju=true' "$NASTAVENIA" -- "F5 is remembered as hra/prekazkySkryvaju=true"
 over grep -qx 'ukazFPS=true' "$NASTAVENIA" -- "F is remembered as obrazovka/ukazFPS=true"
+over grep -qx 'zapnuty=false' "$NASTAVENIA" -- "M is remembered as zvuk/zapnuty=false"
 over grep -qx 'kluc=ponechaj ma' "$NASTAVENIA" -- "a key the game does not know is kept"
 over grep -qx 'x=[0-9]*' "$NASTAVENIA" -- "the window's place is remembered"
 

@@ -1,0 +1,192 @@
+// The main window read through Qt itself: the real window with its menus and dialogs, started
+// and closed as a player starts and quits the game, its settings file in a fresh home.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/about.h"
+#include "app/nauvik.h"
+#include "app/zvuk_menu.h"
+#include "platform/plocha.h"
+#include "scene/scena.h"
+
+namespace {
+
+void pockaj(int ms) {
+  QEventLoop slucka;
+  QTimer::singleShot(ms, &slucka, &QEventLoop::quit);
+  slucka.exec();
+}
+
+bool pockajNa(const std::function<bool()>& podmienka, int ms = 3000) {
+  QElapsedTimer hodiny;
+  hodiny.start();
+  while (!podmienka()) {
+    if (hodiny.elapsed() > ms) return false;
+    pockaj(10);
+  }
+  return true;
+}
+
+// One home for the settings, scores and replays of the whole run: Qt finds the settings' folder
+// once a process. Each test starts from a settings file of its own.
+QTemporaryDir* domov_ = nullptr;
+
+class HlavneOkno : public ::testing::Test {
+ protected:
+  HlavneOkno() {
+    QDir(domov_->filePath("data")).removeRecursively();
+    QDir().mkpath(domov_->filePath("config/nauvik"));
+    QFile::remove(suborNastaveni());
+    QDir::setCurrent(NAUVIK_KOREN);  // the pictures
+  }
+  ~HlavneOkno() override { zavri(); }
+
+  static QString suborNastaveni() { return domov_->filePath("config/nauvik/nauvik.conf"); }
+  void nastavenia(const QByteArray& text) {
+    QFile f(suborNastaveni());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  }
+  QByteArray obsahNastaveni() const {
+    QFile f(suborNastaveni());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  TForm1& otvor() {
+    zavri();
+    okno_ = std::make_unique<TForm1>();
+    about_ = std::make_unique<TAboutBox>(okno_.get());
+    AboutBox = about_.get();
+    okno_->show();
+    EXPECT_TRUE(pockajNa([&] { return okno_->isVisible(); }));
+    pockaj(50);
+    return *okno_;
+  }
+  void zavri() {
+    if (okno_ == nullptr) return;
+    okno_->close();
+    AboutBox = nullptr;
+    about_.reset();
+    okno_.reset();
+  }
+
+  std::unique_ptr<TForm1> okno_;
+  std::unique_ptr<TAboutBox> about_;
+};
+
+QAction* mierka(TForm1& o, int s) {
+  for (QAction* a : o.mierky_->actions())
+    if (a->data().toInt() == s) return a;
+  return nullptr;
+}
+
+struct Nastavenie {
+  const char* nazov;
+  std::function<void(TForm1&)> zmen;
+  std::function<bool(TForm1&)> zmenene;
+};
+
+TEST_F(HlavneOkno, every_setting_of_the_menu_is_written_when_changed_and_read_at_the_next_start) {
+  const Nastavenie pripady[] = {
+      {"lahka", [](TForm1& o) { o.lahka1->trigger(); },
+       [](TForm1& o) { return o.lahka1->isChecked() && !o.normalna1->isChecked(); }},
+      {"tazka", [](TForm1& o) { o.tazka1->trigger(); },
+       [](TForm1& o) { return o.tazka1->isChecked(); }},
+      {"Hrac vidi za prekazky off", [](TForm1& o) { o.Hracvidizaprekazky1->trigger(); },
+       [](TForm1& o) { return !o.Hracvidizaprekazky1->isChecked(); }},
+      {"Ukazat FPS", [](TForm1& o) { o.UkazatFPS1->trigger(); },
+       [](TForm1& o) { return o.UkazatFPS1->isChecked() && o.scenaHry()->ukazFPS; }},
+      {"Oznamy na obrazovke off", [](TForm1& o) { o.Oznamy1->trigger(); },
+       [](TForm1& o) { return !o.Oznamy1->isChecked(); }},
+      {"Pauza ked je okno neaktivne off", [](TForm1& o) { o.PauzaNeaktivne1->trigger(); },
+       [](TForm1& o) { return !o.PauzaNeaktivne1->isChecked(); }},
+      {"English", [](TForm1& o) { o.English1->trigger(); },
+       [](TForm1& o) { return o.English1->isChecked() && !o.Slovensky1->isChecked(); }},
+      {"Zvuk off", [](TForm1& o) { o.menuZvuku->Zvuk1->trigger(); },
+       [](TForm1& o) { return !o.menuZvuku->Zvuk1->isChecked() && !o.zvuk.zapnuty(); }},
+      {"hlasitost 50 %", [](TForm1& o) { o.menuZvuku->hlasitosti[1]->trigger(); },
+       [](TForm1& o) { return o.menuZvuku->hlasitosti[1]->isChecked() && o.zvuk.hlasitost() == 50; }},
+      {"More pod vodou", [](TForm1& o) { o.menuZvuku->Okolie1->trigger(); },
+       [](TForm1& o) { return o.menuZvuku->Okolie1->isChecked(); }},
+      {"Velkost 2x", [](TForm1& o) { mierka(o, 2)->trigger(); },
+       [](TForm1& o) { return mierka(o, 2)->isChecked() && o.DXDraw1->mierka() == 2; }},
+      {"Velkost Auto", [](TForm1& o) { mierka(o, 0)->trigger(); },
+       [](TForm1& o) { return mierka(o, 0)->isChecked() && !mierka(o, 1)->isChecked(); }},
+      {"Na celu obrazovku", [](TForm1& o) { o.CelaObrazovka1->trigger(); },
+       [](TForm1& o) { return o.CelaObrazovka1->isChecked() && o.isFullScreen(); }},
+  };
+  for (const Nastavenie& p : pripady) {
+    SCOPED_TRACE(p.nazov);
+    nastavenia("[obrazovka]\nmierka=1\n");
+    TForm1& prve = otvor();
+    ASSERT_FALSE(p.zmenene(prve)) << "changed before the player changed it";
+    const QByteArray predtym = obsahNastaveni();
+    p.zmen(prve);
+    EXPECT_TRUE(pockajNa([&] { return p.zmenene(prve); })) << "the menu did not change it";
+    EXPECT_NE(obsahNastaveni(), predtym) << "not written when it changed";
+    TForm1& druhe = otvor();
+    EXPECT_TRUE(pockajNa([&] { return p.zmenene(druhe); })) << "forgotten at the next start";
+  }
+}
+
+// The largest scale whose window fits on the screens the tests run on.
+int najvacsiaNa(const QSize& obrazovka) {
+  const std::pair<QSize, int> znama[] = {
+      {{1024, 600}, 1}, {{2560, 1200}, 2}, {{1920, 1080}, 2}, {{3840, 2160}, 4}};
+  for (const auto& [velkost, s] : znama)
+    if (velkost == obrazovka) return s;
+  return 0;
+}
+
+TEST_F(HlavneOkno, a_size_larger_than_the_screen_cannot_be_chosen_and_auto_takes_the_largest) {
+  nastavenia("[obrazovka]\noznamy=false\n");
+  TForm1& o = otvor();
+  const QSize obrazovka = o.screen()->size();
+  const int najvacsia = najvacsiaNa(obrazovka);
+  if (najvacsia == 0) GTEST_SKIP() << "no figures for a screen of this size";
+  EXPECT_TRUE(mierka(o, 0)->isChecked()) << "Auto is the default";
+  EXPECT_EQ(o.DXDraw1->mierka(), najvacsia);
+  o.Velkost1->aboutToShow();
+  for (int s = 0; s <= 4; ++s) {
+    EXPECT_EQ(mierka(o, s)->isEnabled(), s <= najvacsia) << s << "x on " << obrazovka.width();
+  }
+  mierka(o, 1)->trigger();
+  EXPECT_TRUE(pockajNa([&] { return o.DXDraw1->mierka() == 1; }));
+  EXPECT_TRUE(mierka(o, 1)->isChecked());
+  mierka(o, 0)->trigger();
+  EXPECT_TRUE(pockajNa([&] { return o.DXDraw1->mierka() == najvacsia; }))
+      << "Auto goes back to the largest that fits";
+  EXPECT_TRUE(mierka(o, 0)->isChecked());
+  EXPECT_FALSE(mierka(o, najvacsia)->isChecked()) << "one mark only";
+  EXPECT_TRUE(obsahNastaveni().contains("mierka=0")) << obsahNastaveni().toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A real X server when the test is given one; Qt's offscreen platform otherwise.
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // SDL's dummy device: sound that opens and is never heard.
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  QTemporaryDir domov;
+  domov_ = &domov;
+  qputenv("XDG_CONFIG_HOME", domov.filePath("config").toUtf8());
+  qputenv("XDG_DATA_HOME", domov.filePath("data").toUtf8());
+  QApplication aplikacia(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
