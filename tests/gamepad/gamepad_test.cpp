@@ -8,10 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 
 #include "app/about.h"
@@ -19,24 +16,9 @@
 #include "objects/hrac.h"
 #include "platform/gamepad.h"
 #include "scene/scena.h"
+#include "tests/cakanie_qt.h"
 
 namespace {
-
-void pockaj(int ms) {
-  QEventLoop slucka;
-  QTimer::singleShot(ms, &slucka, &QEventLoop::quit);
-  slucka.exec();
-}
-
-bool pockajNa(const std::function<bool()>& podmienka, int ms = 3000) {
-  QElapsedTimer hodiny;
-  hodiny.start();
-  while (!podmienka()) {
-    if (hodiny.elapsed() > ms) return false;
-    pockaj(10);
-  }
-  return true;
-}
 
 void stlac(SDL_Joystick* j, SDL_GameControllerButton b) {
   SDL_JoystickSetVirtualButton(j, b, 1);

@@ -7,13 +7,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -22,24 +19,9 @@
 #include "app/zvuk_menu.h"
 #include "platform/plocha.h"
 #include "scene/scena.h"
+#include "tests/cakanie_qt.h"
 
 namespace {
-
-void pockaj(int ms) {
-  QEventLoop slucka;
-  QTimer::singleShot(ms, &slucka, &QEventLoop::quit);
-  slucka.exec();
-}
-
-bool pockajNa(const std::function<bool()>& podmienka, int ms = 3000) {
-  QElapsedTimer hodiny;
-  hodiny.start();
-  while (!podmienka()) {
-    if (hodiny.elapsed() > ms) return false;
-    pockaj(10);
-  }
-  return true;
-}
 
 // One home for the settings, scores and replays of the whole run: Qt finds the settings' folder
 // once a process. Each test starts from a settings file of its own.
