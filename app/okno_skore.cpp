@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
@@ -10,7 +9,9 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include "app/cely_subor.h"
 #include "app/subor_skore.h"
+#include "replay/zaznam.h"
 #include "session/dokaz.h"
 
 namespace {
@@ -30,9 +31,10 @@ QString menoObtiaznosti(int32_t o) {
 
 // Plays an entry's replay again and says whether it gives the entry's game.
 QString over(const QString& subor, const ZapisSkore& zapis) {
-  QFile f(subor);
-  if (!f.open(QIODevice::ReadOnly)) return ToknoSkore::tr("no replay");
-  const VerdiktDokazu v = dokazZapis(f.readAll().toStdString(), zapis.skore, zapis.level);
+  const CelySubor f = citajCelySubor(subor, Tzaznam::najvacsiSubor);
+  if (f.stav == CelySubor::Stav::neotvoreny) return ToknoSkore::tr("no replay");
+  if (f.stav == CelySubor::Stav::velky) return ToknoSkore::tr("damaged replay (too large)");
+  const VerdiktDokazu v = dokazZapis(f.obsah.toStdString(), zapis.skore, zapis.level);
   switch (v.druh) {
     case VerdiktDokazu::Druh::dokazane:
       return ToknoSkore::tr("proved");

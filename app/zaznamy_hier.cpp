@@ -7,6 +7,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "app/cely_subor.h"
+
 namespace zaznamyHier {
 
 namespace {
@@ -70,12 +72,12 @@ QString najnovsi() {
 }
 
 std::optional<Tzaznam> nacitaj(const QString& cesta, QString& chyba) {
-  QFile f(cesta);
-  if (!f.open(QIODevice::ReadOnly)) {
-    chyba = cesta + ": " + f.errorString();
+  const CelySubor f = citajCelySubor(cesta, Tzaznam::najvacsiSubor);
+  if (f.stav != CelySubor::Stav::precitany) {
+    chyba = cesta + ": " + f.chyba;
     return std::nullopt;
   }
-  std::istringstream text(f.readAll().toStdString());
+  std::istringstream text(f.obsah.toStdString());
   Tzaznam zaznam;
   ChybaSkriptu c;
   if (!citajZaznam(text, zaznam, c)) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "replay/ukazka.h"
+
 namespace {
 
 constexpr std::string_view hlavicka = "nauvik-skore";
@@ -113,7 +115,7 @@ TtabulkaSkore::Citanie TtabulkaSkore::citaj(const std::string& text) {
                        cislo(p[1], 0, INT32_MAX, z.level) && cislo(p[2], 1, 3, z.obtiaznost) &&
                        !p[3].empty();
     if (!dobre) {
-      chyba(cisloRiadku, "not an entry: '" + riadok.substr(0, 60) + "'");
+      chyba(cisloRiadku, "not an entry: '" + ukazka(riadok, 60) + "'");
       continue;
     }
     z.datum = p[3];

@@ -24,6 +24,8 @@ class TtabulkaSkore {
  public:
   static constexpr int verzia = 1;
   static constexpr size_t kolko = 10;
+  // A file is read whole only up to this size; ten entries take about a KiB.
+  static constexpr int64_t najvacsiSubor = 1 << 20;
   static constexpr size_t najdlhsieMeno = 32;
 
   // Best first: higher score, then the earlier game.

@@ -57,6 +57,17 @@ TEST_F(ZaznamyHierTest, ADamagedFileOrAnUnwritableFolderIsSaidNotHidden) {
   EXPECT_FALSE(zaznamyHier::nacitaj(zly, chyba).has_value());
   EXPECT_TRUE(chyba.startsWith(zly + ":2: ")) << chyba.toStdString();
 
+  // A good replay padded with blank lines past 16 MiB is refused by its size, unread.
+  const QString velky = zaznamyHier::priecinok() + "/hra-velka.replay";
+  QFile velkySubor(velky);
+  ASSERT_TRUE(velkySubor.open(QIODevice::WriteOnly));
+  const std::string text = zapisZaznam(hra(1));
+  velkySubor.write(text.data(), static_cast<qint64>(text.size()));
+  velkySubor.write(QByteArray(Tzaznam::najvacsiSubor, '\n'));
+  velkySubor.close();
+  EXPECT_FALSE(zaznamyHier::nacitaj(velky, chyba).has_value());
+  EXPECT_EQ(chyba, velky + ": larger than 16 MiB");
+
   // A file where the folder should be: nothing can be saved, and the caller is told why.
   qputenv("XDG_DATA_HOME", (domov_.path() + "/subor").toUtf8());
   QFile prekazka(domov_.path() + "/subor");
