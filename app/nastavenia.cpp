@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "app/cely_subor.h"
+
 namespace {
 
 // Where the desktop keeps a program's settings: on Linux $XDG_CONFIG_HOME/nauvik/nauvik.conf,
@@ -26,14 +28,13 @@ void Tnastavenia::nacitaj() {
   hodnoty_ = TnastaveniaHry{};
   poskodeny_ = false;
   if (!QFileInfo::exists(subor_)) return;
-  QFile f(subor_);
-  if (!f.open(QIODevice::ReadOnly)) {
-    hlas(QString("settings %1 cannot be read (%2); the defaults are used")
-             .arg(subor_, f.errorString()));
+  const CelySubor f = citajCelySubor(subor_, najvacsiSuborNastaveni);
+  if (f.stav != CelySubor::Stav::precitany) {
+    hlas(QString("settings %1: %2; the defaults are used").arg(subor_, f.chyba));
     poskodeny_ = true;
     return;
   }
-  const QByteArray obsah = f.readAll();
+  const QByteArray& obsah = f.obsah;
   if (const auto chyba = chybaSuboruNastaveni(std::string_view(obsah.constData(), obsah.size()))) {
     hlas(QString("settings %1 are damaged: %2; the defaults are used")
              .arg(subor_, QString::fromStdString(*chyba)));

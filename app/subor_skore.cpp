@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "app/cely_subor.h"
+
 namespace suborSkore {
 
 namespace {
@@ -23,13 +25,16 @@ QString citaj(TtabulkaSkore& tabulka) {
   QFileInfo info(subor);
   if (!info.exists()) return {};
   QString chyba;
-  QFile f(subor);
+  const CelySubor f =
+      info.isDir() ? CelySubor{} : citajCelySubor(subor, TtabulkaSkore::najvacsiSubor);
   if (info.isDir()) {
     chyba = subor + " is a folder, not a score table";
-  } else if (!f.open(QIODevice::ReadOnly)) {
-    return subor + " cannot be read: " + f.errorString();  // left where it is, untouched
+  } else if (f.stav == CelySubor::Stav::neotvoreny) {
+    return subor + " " + f.chyba;  // left where it is, untouched
+  } else if (f.stav == CelySubor::Stav::velky) {
+    chyba = subor + " is " + f.chyba + ", not a score table";
   } else {
-    const TtabulkaSkore::Citanie c = tabulka.citaj(f.readAll().toStdString());
+    const TtabulkaSkore::Citanie c = tabulka.citaj(f.obsah.toStdString());
     if (!c.poskodeny) return {};
     chyba = subor + ":" + QString::number(c.riadok) + ": " + QString::fromStdString(c.chyba);
   }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "replay/ukazka.h"
+
 std::optional<bool> citajPravdu(std::string_view text) {
   if (text == "true") return true;
   if (text == "false") return false;
@@ -30,7 +32,7 @@ void precitaj(const std::function<std::optional<std::string>(const char*)>& hodn
     pole = *v;
     return;
   }
-  hlasenia.push_back(std::string(kluc) + " = \"" + *text + "\" is not " + ocakavane +
+  hlasenia.push_back(std::string(kluc) + " = \"" + ukazka(*text) + "\" is not " + ocakavane +
                      "; the default is used");
 }
 
@@ -91,8 +93,8 @@ std::optional<std::string> chybaSuboruNastaveni(std::string_view obsah) {
       riadok.remove_prefix(1);
     if (riadok.empty() || riadok.front() == ';' || riadok.front() == '#') continue;
     if (riadok.front() == '[' && riadok.back() == ']' && riadok.size() > 2) continue;
-    const std::size_t rovnasa = riadok.find('=');
-    if (rovnasa != std::string_view::npos && rovnasa > 0) continue;
+    // The key may be empty: QSettings writes a key "hra/" as "=value" under [hra].
+    if (riadok.find('=') != std::string_view::npos) continue;
     return "line " + std::to_string(cislo) + " is neither [section] nor key=value";
   }
   return std::nullopt;

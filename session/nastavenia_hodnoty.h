@@ -43,6 +43,9 @@ inline constexpr const char* okolie = "zvuk/okolie";
 }  // namespace kluce
 
 inline constexpr int32_t najvacsiaMierkaNastavenia = 8;
+// A settings file is read whole only up to this size; the game's own keys take a few hundred
+// bytes.
+inline constexpr int64_t najvacsiSuborNastaveni = 1 << 20;
 
 // A value's text as the settings file holds it: "true"/"false", a decimal number.
 std::optional<bool> citajPravdu(std::string_view text);

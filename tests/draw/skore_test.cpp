@@ -89,6 +89,8 @@ TEST_F(SuborSkoreTest, ADamagedTableGivesWhatItCanIsKeptAsideAndTheGameGoesOn) {
       {"random bytes", QByteArray("\x89\x01\xff\xfe garbage\n\x00\x13", 17), false, 0},
       {"a newer version", "nauvik-skore 2\n50\t2\t2\tx\t-\tJana\n", false, 0},
       {"a bad line among good ones", dobra + "not an entry\n30\t1\t1\t2026\t-\tEva\n", false, 2},
+      // Not read at all, so its good first entry is not taken either.
+      {"larger than 1 MiB", dobra + QByteArray(TtabulkaSkore::najvacsiSubor, '\n'), false, 0},
       {"a folder in its place", "", true, 0},
   };
   for (const Pripad& p : pripady) {

@@ -158,7 +158,7 @@ TEST(Nastavenia, a_file_that_is_not_a_settings_file_is_told_apart_with_its_line)
       {"[hra]\nobtiaznost\n", false},
       {"{\"hra\": {\"obtiaznost\": 3}}\n", false},
       {"[hra\nobtiaznost=3\n", false},
-      {"=3\n", false},
+      {"[hra]\n=3\n", true},  // how QSettings writes the key "hra/"
   };
   for (const TvarSuboru& p : pripady) {
     const auto chyba = chybaSuboruNastaveni(p.obsah);
