@@ -58,4 +58,17 @@ add_custom_command(OUTPUT ${NAUVIK_STRANKA}/rozhranie.js
   COMMAND nauvik-rozhranie ${NAUVIK_STRANKA}/rozhranie.js DEPENDS nauvik-rozhranie)
 list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/rozhranie.js)
 
+# The page's texts in other languages, from the desktop's translations and the page's own
+# (Qt Linguist files), into stranka/preklady.js. Python comes with emscripten.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The desktop's come first: a text both have is translated once, there.
+file(GLOB NAUVIK_PREKLADY_OKNA CONFIGURE_DEPENDS ${NAUVIK_KOREN}/app/preklady/*.ts)
+file(GLOB NAUVIK_PREKLADY_STRANKY CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/preklady/*.ts)
+add_custom_command(OUTPUT ${NAUVIK_STRANKA}/preklady.js
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/preklady/preklady.py
+    ${NAUVIK_STRANKA}/preklady.js ${NAUVIK_PREKLADY_OKNA} ${NAUVIK_PREKLADY_STRANKY}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/preklady/preklady.py ${NAUVIK_PREKLADY_OKNA}
+    ${NAUVIK_PREKLADY_STRANKY})
+list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/preklady.js)
+
 add_custom_target(nauvik-stranka ALL DEPENDS ${NAUVIK_SKOPIROVANE})

@@ -41,7 +41,8 @@ async function cakajTiky(stranka, n) {
 
 // Debian's chromium, headless, on a profile of its own (a fresh folder unless one is given);
 // returns it and the profile's folder. argumenty are added to the flags, the other options go
-// to puppeteer's launch as they are.
+// to puppeteer's launch as they are. The browser asks for Slovak, the game's own language,
+// unless an --accept-lang= is given.
 async function spustiChromium({ profil, argumenty = [], ...volby } = {}) {
   if (!fs.existsSync(CHROMIUM)) {
     throw new Error(`no Chromium at ${CHROMIUM}: scripts/install-deps installs Debian's chromium`);
@@ -53,7 +54,9 @@ async function spustiChromium({ profil, argumenty = [], ...volby } = {}) {
     userDataDir: priecinok,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--disable-dev-shm-usage', ...argumenty],
+           '--disable-dev-shm-usage',
+           ...(argumenty.some((a) => a.startsWith('--accept-lang=')) ? [] : ['--accept-lang=sk']),
+           ...argumenty],
     ...volby,
   });
   return { prehliadac, profil: priecinok };

@@ -1,6 +1,7 @@
 // The page on phones, tablets and laptops, in a real Chromium with touch emulated: the playfield
-// and its status display fit every viewport of the table with the menu in view, and the touch
-// controls play exactly what the same held keys play in nauvik-sim, with two fingers at once.
+// and its status display fit every viewport of the table with the menu in view, the browser's
+// language chooses the page's, and the touch controls play exactly what the same held keys play
+// in nauvik-sim, with two fingers at once.
 //
 //   node zariadenia.cjs   with NAUVIK_WEB (the browser build), NAUVIK_SIM (native nauvik-sim),
 //                         NODE_PATH (where puppeteer-core is installed)
@@ -94,6 +95,38 @@ async function main() {
       });
     }
 
+    await over('the browser\'s language chooses the page\'s: English menus for English, Slovak for ' +
+               'Slovak; a choice in Nastavenia outlives a reload', async () => {
+      const jazyky = [['en-GB,en;q=0.9', 'en', ['Game', 'Settings', 'Help']],
+                      ['sk-SK,sk;q=0.9,en;q=0.8', 'sk', ['Hra', 'Nastavenia', 'pomoc']]];
+      for (const [acceptLanguage, lang, menu] of jazyky) {
+        const s = await prehliadac.newPage();
+        try {
+          const c = await s.target().createCDPSession();
+          await c.send('Emulation.setUserAgentOverride',
+                        { userAgent: await prehliadac.userAgent(), acceptLanguage });
+          await s.goto(koren, { waitUntil: 'load' });
+          await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
+          const videne = await s.evaluate(() => ({
+            lang: document.documentElement.lang,
+            menu: Array.from(document.querySelectorAll('.nazov-menu'), (b) => b.textContent) }));
+          ocakavaj(videne.lang === lang && JSON.stringify(videne.menu) === JSON.stringify(menu),
+                   `${acceptLanguage}: ${JSON.stringify(videne)}`);
+          if (lang === 'sk') {
+            await s.evaluate(() => document.querySelector('#menu [data-jazyk="en"]').click());
+            await s.reload({ waitUntil: 'load' });
+            await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
+            const po = await s.evaluate(() => [document.documentElement.lang,
+                                               document.querySelector('.nazov-menu').textContent]);
+            ocakavaj(po[0] === 'en' && po[1] === 'Game', `chosen English, after a reload: ${po}`);
+            await s.evaluate(() => localStorage.clear());
+          }
+        } finally {
+          await s.close();
+        }
+      }
+    });
+
     const telefon = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
     const { stranka, chyby } = await otvor(prehliadac, koren, telefon);
     const cdp = await stranka.target().createCDPSession();
@@ -131,7 +164,8 @@ async function main() {
       await prsty(cdp, []);
       await cakajTiky(stranka, 5);
       const { zaznam } = await porovnajSoSimulatorom(stranka, profil);
-      ocakavaj(/[0-9]+ keys left\n[0-9]+ keys left,fire\n[0-9]+ keys none\n$/.test(zaznam),
+      // The two fingers lift together; a tick may fall between their two events.
+      ocakavaj(/[0-9]+ keys left\n[0-9]+ keys left,fire\n([0-9]+ keys (left|fire)\n)?[0-9]+ keys none\n$/.test(zaznam),
                'record ends:\n' + zaznam.slice(-120));
     });
 

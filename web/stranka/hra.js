@@ -2,6 +2,7 @@
 // frames to the timer. The other files each keep one thing: menu.js the menu and the settings,
 // vstup.js the keys and the gamepad, slucka.js the timer, platno.js the canvas, zaznamy.js the
 // replays, skore.js the high scores, zvuk.js the sound, okna.js the dialogs.
+import './jazyk.js';  // first: the page's texts in its language before anything shows
 import * as menu from './menu.js';
 import { modul, nacitajModul, spustene, text } from './modul.js';
 import * as platno from './platno.js';

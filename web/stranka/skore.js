@@ -4,6 +4,7 @@
 import { modul, text, sTextami } from './modul.js';
 import { DRUHY_DOKAZU, POLIA_DOKAZU, POLIA_SKORE } from './rozhranie.js';
 import { riadky, riadok } from './riadky.js';
+import { t } from './jazyk.js';
 import * as okna from './okna.js';
 import * as ulozisko from './ulozisko.js';
 import { PRIPONA, prehrajText, textZaznamu } from './zaznamy.js';
@@ -50,7 +51,7 @@ export function ukazSkore() {
   telo.replaceChildren();
   riadky(text(modul._nauvik_skoreZapisy()), POLIA_SKORE).forEach((z, i) => {
     const tr = document.createElement('tr');
-    for (const bunka of [`${i + 1}.`, z.meno, z.skore, z.level, OBTIAZNOSTI[z.obtiaznost],
+    for (const bunka of [`${i + 1}.`, z.meno, z.skore, z.level, t(OBTIAZNOSTI[z.obtiaznost]),
                          z.datum.replace('T', ' ')]) {
       const td = document.createElement('td');
       td.textContent = bunka;
@@ -67,7 +68,7 @@ export function ukazSkore() {
       dokazuj(zaznam, z.skore, z.level, dokaz);
       const b = document.createElement('button');
       b.type = 'button';
-      b.textContent = 'Prehrat';
+      b.textContent = t('Prehrat');
       b.addEventListener('click', () => {
         oknoSkore.close();
         prehrajText(zaznam, z.zaznam);
@@ -141,7 +142,10 @@ export function hraSkoncila(skore, level, menoZaznamu) {
   const dve = (n) => String(n).padStart(2, '0');
   const datum = `${d.getFullYear()}-${dve(d.getMonth() + 1)}-${dve(d.getDate())}T` +
                 `${dve(d.getHours())}:${dve(d.getMinutes())}:${dve(d.getSeconds())}`;
-  document.getElementById('koniecHryText').textContent = `KONIEC HRY: ${skore} bodov, level ${level}.`;
+  // The desktop's words: the result, then the name's label.
+  const [vysledok, vyzva] = t('KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:', skore, level).split('\n');
+  document.getElementById('koniecHryText').textContent = vysledok;
+  document.getElementById('menoDoTabulky').textContent = vyzva;
   const meno = document.getElementById('meno');
   koniecHry.returnValue = '';
   koniecHry.addEventListener('close', () => {

@@ -2,6 +2,7 @@
 // replay format, named and kept as the desktop's files are (zaznamy_stranky.cpp); watching a
 // kept one, a file or an address on this host; the list of kept replays.
 import { modul, bezi, text as textModulu, sTextami } from './modul.js';
+import { t } from './jazyk.js';
 import * as okna from './okna.js';
 import { POLIA_ZAZNAMU } from './rozhranie.js';
 import { riadky } from './riadky.js';
@@ -146,7 +147,7 @@ export function ukazZaznamy() {
   for (const z of zaznamy().reverse()) {
     const tr = document.createElement('tr');
     tr.dataset.meno = z.meno;
-    for (const bunka of [z.ulozeny, z.level, z.skore, z.zivoty, AKO[z.ako], `${z.tiky} tikov`]) {
+    for (const bunka of [z.ulozeny, z.level, z.skore, z.zivoty, t(AKO[z.ako]), t('%1 tikov', z.tiky)]) {
       const td = document.createElement('td');
       td.textContent = bunka;
       tr.append(td);
@@ -159,7 +160,7 @@ export function ukazZaznamy() {
       const td = document.createElement('td');
       const b = document.createElement('button');
       b.type = 'button';
-      b.textContent = nazov;
+      b.textContent = t(nazov);
       b.dataset.akcia = nazov.toLowerCase();
       b.addEventListener('click', akcia);
       td.append(b);
