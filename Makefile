@@ -7,6 +7,8 @@ WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8066
 SERVER_PORT ?= 8077
 FUZZ_SECONDS ?= 60
+# Every target has its corpus folder: run one alone with FUZZ_TARGETS=name.
+FUZZ_TARGETS ?= $(notdir $(wildcard tests/fuzz/corpus/*))
 SOAK_TICKS ?= 1000000
 # No input may take 10 s, and memory stays bounded: a bigger process or allocation is a finding.
 FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
@@ -28,7 +30,8 @@ asan: deps
 	  -DCMAKE_BUILD_TYPE=Debug -DNAUVIK_SANITIZE=ON -DNAUVIK_WINDOW=OFF -DNAUVIK_BENCH=OFF
 	cmake --build $(ASAN_BUILD)
 
-# The picture loaders' fuzz targets: a project of their own, built with clang and libFuzzer.
+# The fuzz targets of every file a player can be handed (pictures, replays, scripts, the score
+# table, the settings): a project of their own, built with clang and libFuzzer.
 fuzz-build: deps
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || cmake -S tests/fuzz -B $(FUZZ_BUILD) $(GENERATOR) \
 	  -DCMAKE_CXX_COMPILER=clang++
@@ -64,10 +67,11 @@ test: build asan fuzz-build web
 # Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs grow in
 # $(FUZZ_BUILD)/korpus-*; a finding stops the run and is written to $(FUZZ_BUILD)/nalezy-*.
 fuzz: fuzz-build
-	@for f in jpeg bmp; do \
+	@for f in $(FUZZ_TARGETS); do \
 	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
+	  slovnik=; test -f tests/fuzz/$$f.dict && slovnik=-dict=tests/fuzz/$$f.dict; \
 	  mkdir -p $(FUZZ_BUILD)/korpus-$$f && \
-	  $(FUZZ_BUILD)/nauvik-fuzz-$$f $(FUZZ_OPTIONS) -max_total_time=$(FUZZ_SECONDS) \
+	  $(FUZZ_BUILD)/nauvik-fuzz-$$f $(FUZZ_OPTIONS) $$slovnik -max_total_time=$(FUZZ_SECONDS) \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/nalezy-$$f- \
 	    $(FUZZ_BUILD)/korpus-$$f tests/fuzz/corpus/$$f || exit 1; \
 	done
