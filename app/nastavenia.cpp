@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <cstdio>
 
 #include "app/cely_subor.h"
@@ -27,6 +29,7 @@ Tnastavenia::Tnastavenia() : subor_(cestaNastaveni()) {}
 void Tnastavenia::nacitaj() {
   hodnoty_ = TnastaveniaHry{};
   poskodeny_ = false;
+  dobrePredPoskodenim_.clear();
   if (!QFileInfo::exists(subor_)) return;
   const CelySubor f = citajCelySubor(subor_, najvacsiSuborNastaveni);
   if (f.stav != CelySubor::Stav::precitany) {
@@ -34,17 +37,33 @@ void Tnastavenia::nacitaj() {
     poskodeny_ = true;
     return;
   }
-  const QByteArray& obsah = f.obsah;
-  if (const auto chyba = chybaSuboruNastaveni(std::string_view(obsah.constData(), obsah.size()))) {
-    hlas(QString("settings %1 are damaged: %2; the defaults are used")
-             .arg(subor_, QString::fromStdString(*chyba)));
+  const RiadkyNastaveni riadky =
+      precitajRiadky(std::string_view(f.obsah.constData(), f.obsah.size()));
+  // A damaged file is read without its bad lines, from a copy: the file itself stays as it is
+  // until the player changes a setting.
+  QTemporaryFile dobraCast;
+  QString citany = subor_;
+  if (riadky.zlych > 0) {
+    hlas(QString("settings %1 are damaged: %2%3; the rest is read")
+             .arg(subor_, QString::fromStdString(riadky.chyba),
+                  riadky.zlych > 1 ? QString(" (and %1 lines more)").arg(riadky.zlych - 1)
+                                   : QString()));
     poskodeny_ = true;
-    return;
+    dobrePredPoskodenim_ = QByteArray::fromStdString(riadky.dobre);
+    if (!dobraCast.open() || dobraCast.write(dobrePredPoskodenim_) != dobrePredPoskodenim_.size() ||
+        !dobraCast.flush()) {
+      hlas(QString("settings %1: the readable part cannot be copied for reading; the defaults "
+                   "are used")
+               .arg(subor_));
+      return;
+    }
+    citany = dobraCast.fileName();
   }
-  QSettings s(subor_, QSettings::IniFormat);
+  QSettings s(citany, QSettings::IniFormat);
   if (s.status() != QSettings::NoError) {
     hlas(QString("settings %1 are damaged; the defaults are used").arg(subor_));
     poskodeny_ = true;
+    dobrePredPoskodenim_.clear();
     return;
   }
   std::vector<std::string> hlasenia;
@@ -69,6 +88,13 @@ void Tnastavenia::odlozPoskodeny() {
   for (int i = 2; QFileInfo::exists(bokom); ++i) bokom = subor_ + ".poskodeny" + QString::number(i);
   if (QFile::rename(subor_, bokom)) {
     hlas(QString("damaged settings kept as %1").arg(bokom));
+    // The new file starts with every line of the old one that could be read.
+    QSaveFile novy(subor_);
+    if (!dobrePredPoskodenim_.isEmpty() && novy.open(QIODevice::WriteOnly)) {
+      novy.write(dobrePredPoskodenim_);
+      if (!novy.commit()) hlas(QString("settings %1 cannot be written").arg(subor_));
+    }
+    dobrePredPoskodenim_.clear();
   } else {
     // Not movable, so not ours to replace either: the changes live for this run only.
     hlas(QString("settings %1 cannot be set aside; changes are not remembered").arg(subor_));

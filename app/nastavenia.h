@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -10,7 +11,8 @@
 // renames it into place, and keeps every key it does not know). A file that cannot be read or
 // is not a settings file gives the defaults and is left as it is until the player changes a
 // setting; then it is kept aside as nauvik.conf.poskodeny (numbered when that exists) and a
-// new file is started.
+// new file is started. A file with damaged lines is read without them, and the new file keeps
+// every line that could be read.
 class Tnastavenia {
  public:
   Tnastavenia();
@@ -33,4 +35,5 @@ class Tnastavenia {
   QString subor_;
   TnastaveniaHry hodnoty_;
   bool poskodeny_ = false;
+  QByteArray dobrePredPoskodenim_;  // a damaged file's readable lines, for the file replacing it
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <cstdio>
@@ -79,6 +80,7 @@ void TForm1::vytvorMenu() {
   Hracvidizaprekazky1->setCheckable(true);
   Hracvidizaprekazky1->setChecked(true);
   QMenu* obtiaznostMenu = nastavenia->addMenu("obtiaznost");
+  obtiaznostMenu->setToolTipsVisible(true);  // each difficulty says what it changes
   auto* skupina = new QActionGroup(this);
   lahka1 = obtiaznostMenu->addAction(ikonyMenu::lahka(), "lahka");
   lahka1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_1));
@@ -200,12 +202,18 @@ void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
       posledne = z.meno;
     }
   }
-  bool ok = false;
-  const QString meno = QInputDialog::getText(
-      this, tr("Koniec hry"),
-      tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:").arg(zapis.skore).arg(zapis.level),
-      QLineEdit::Normal, QString::fromStdString(posledne), &ok);
-  if (ok) zapis.meno = meno.trimmed().toStdString();
+  QInputDialog otazka(this);
+  otazka.setWindowTitle(tr("Koniec hry"));
+  otazka.setLabelText(tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky (najviac %3 znakov):")
+                          .arg(zapis.skore)
+                          .arg(zapis.level)
+                          .arg(TtabulkaSkore::najdlhsieMeno));
+  otazka.setTextValue(QString::fromStdString(posledne));
+  otazka.setOkButtonText(tr("OK"));
+  otazka.setCancelButtonText(tr("Bez mena"));
+  // The table keeps najdlhsieMeno characters: the field takes no more.
+  if (auto* pole = otazka.findChild<QLineEdit*>()) pole->setMaxLength(static_cast<int>(TtabulkaSkore::najdlhsieMeno));
+  if (otazka.exec() == QDialog::Accepted) zapis.meno = otazka.textValue().trimmed().toStdString();
 
   QString chyba;
   int miesto = suborSkore::pridaj(zapis, tabulkaSkore_, chyba);

@@ -276,6 +276,7 @@ void TForm1::prelozTexty() {
   for (int i = 0; i < hlavne.size() && i < 3; ++i) hlavne[i]->setText(tr(menu[i]));
   Nova1->setText(tr("Nova"));
   Prehrat1->setText(tr("Prehrat poslednu hru"));
+  Najlepsieskore1->setText(tr("Najlepsie skore"));
   Pause1->setText(tr("Pause"));
   Koniec1->setText(tr("Koniec"));
   Hracvidizaprekazky1->setText(tr("Hrac vidi za prekazky"));
@@ -284,12 +285,23 @@ void TForm1::prelozTexty() {
   lahka1->setText(tr("lahka"));
   normalna1->setText(tr("normalna"));
   tazka1->setText(tr("tazka"));
+  const std::pair<QAction*, QString> popisy[] = {
+      {lahka1, tr("Pyrane a velke ryby prenasleduju pomaly: na zoznamenie sa s morom.")},
+      {normalna1, tr("Pyrane a velke ryby prenasleduju o petinu rychlejsie ako na lahkej.")},
+      {tazka1, tr("Pyrane a velke ryby prenasleduju o 60 % rychlejsie ako na lahkej.")}};
+  for (const auto& [a, popis] : popisy) {
+    a->setStatusTip(popis);
+    a->setToolTip(popis);
+  }
   UkazatFPS1->setText(tr("Ukazat FPS"));
   Velkost1->menuAction()->setText(tr("Velkost"));
   CelaObrazovka1->setText(tr("Na celu obrazovku"));
   Oznamy1->setText(tr("Oznamy na obrazovke"));
   PauzaNeaktivne1->setText(tr("Pauza ked je okno neaktivne"));
   Oprograme1->setText(tr("O Hre"));
+  for (QAction* a : mierky_->actions())
+    if (a->data().toInt() == 0) a->setText(tr("Auto"));
+  menuZvuku->prelozTexty();
   if (relacia_ != nullptr) {
     relacia_->oznamy().texty = {tr("LEVEL").toStdString(), tr("STRATA ZIVOTA").toStdString(),
                                 tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),

@@ -29,23 +29,39 @@ QString menoObtiaznosti(int32_t o) {
   }
 }
 
+// What playing an entry's replay again says of it: a word for the table, and its explanation.
+struct Overenie {
+  QString text;
+  QString vysvetlenie;
+};
+
 // Plays an entry's replay again and says whether it gives the entry's game.
-QString over(const QString& subor, const ZapisSkore& zapis) {
+Overenie over(const QString& subor, const ZapisSkore& zapis) {
   const CelySubor f = citajCelySubor(subor, Tzaznam::najvacsiSubor);
-  if (f.stav == CelySubor::Stav::neotvoreny) return ToknoSkore::tr("no replay");
-  if (f.stav == CelySubor::Stav::velky) return ToknoSkore::tr("damaged replay (too large)");
+  if (f.stav == CelySubor::Stav::neotvoreny) {
+    return {ToknoSkore::tr("bez zaznamu"), ToknoSkore::tr("Zaznam tejto hry sa nenasiel.")};
+  }
+  const QString poskodeny = ToknoSkore::tr("poskodeny zaznam");
+  if (f.stav == CelySubor::Stav::velky) {
+    return {poskodeny, ToknoSkore::tr("Subor so zaznamom je prilis velky.")};
+  }
   const VerdiktDokazu v = dokazZapis(f.obsah.toStdString(), zapis.skore, zapis.level);
   switch (v.druh) {
     case VerdiktDokazu::Druh::dokazane:
-      return ToknoSkore::tr("proved");
+      return {ToknoSkore::tr("overene"),
+              ToknoSkore::tr("Zaznam hry prehraty znova dava presne toto skore a level.")};
     case VerdiktDokazu::Druh::rozchod:
-      return ToknoSkore::tr("does not reproduce (tick %1)").arg(v.cislo);
+      return {ToknoSkore::tr("nezhoduje sa"),
+              ToknoSkore::tr("Zaznam prehraty znova sa od tiku %1 rozchadza s hrou, ktoru "
+                             "zaznamenal: toto skore z neho nevyjde.")
+                  .arg(v.cislo)};
     case VerdiktDokazu::Druh::poskodeny:
-      return ToknoSkore::tr("damaged replay (line %1)").arg(v.cislo);
+      return {poskodeny, ToknoSkore::tr("Zaznam sa neda precitat (riadok %1).").arg(v.cislo)};
     case VerdiktDokazu::Druh::iny:
-      return ToknoSkore::tr("another game's replay");
+      return {ToknoSkore::tr("ina hra"), ToknoSkore::tr("Zaznam patri inej hre ako tato.")};
     case VerdiktDokazu::Druh::inePravidla:
-      return ToknoSkore::tr("recorded with other rules (version %1)").arg(v.cislo);
+      return {ToknoSkore::tr("ine pravidla"),
+              ToknoSkore::tr("Hra bola zaznamenana s inymi pravidlami (verzia %1).").arg(v.cislo)};
   }
   return {};
 }
@@ -53,18 +69,16 @@ QString over(const QString& subor, const ZapisSkore& zapis) {
 }  // namespace
 
 ToknoSkore::ToknoSkore(QWidget* rodic) : QDialog(rodic) {
-  setWindowTitle(tr("Najlepsie skore"));
   tabulka_ = new QTableWidget(0, pocetStlpcov, this);
-  tabulka_->setHorizontalHeaderLabels(
-      {"#", tr("Meno"), tr("Skore"), tr("Level"), tr("Obtiaznost"), tr("Datum"), tr("Zaznam")});
   tabulka_->verticalHeader()->hide();
   tabulka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabulka_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabulka_->setSelectionMode(QAbstractItemView::SingleSelection);
   tabulka_->horizontalHeader()->setStretchLastSection(true);
 
-  auto* tlacidla = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  prehrat_ = tlacidla->addButton(tr("&Prehrat"), QDialogButtonBox::ActionRole);
+  auto* tlacidla = new QDialogButtonBox(this);
+  zavriet_ = tlacidla->addButton(QString(), QDialogButtonBox::RejectRole);
+  prehrat_ = tlacidla->addButton(QString(), QDialogButtonBox::ActionRole);
   connect(prehrat_, &QPushButton::clicked, this, [this] { prehrat(); });
   connect(tlacidla, &QDialogButtonBox::rejected, this, &QDialog::hide);
   connect(tabulka_, &QTableWidget::cellDoubleClicked, this, [this] { prehrat(); });
@@ -73,10 +87,29 @@ ToknoSkore::ToknoSkore(QWidget* rodic) : QDialog(rodic) {
   rozlozenie->addWidget(tabulka_);
   rozlozenie->addWidget(tlacidla);
   resize(720, 380);
+  prelozTexty();
+}
+
+void ToknoSkore::prelozTexty() {
+  setWindowTitle(tr("Najlepsie skore"));
+  tabulka_->setHorizontalHeaderLabels(
+      {"#", tr("Meno"), tr("Skore"), tr("Level"), tr("Obtiaznost"), tr("Datum"), tr("Zaznam")});
+  tabulka_->horizontalHeaderItem(overenie)->setToolTip(
+      tr("Zaznam kazdej hry sa prehra znova: overene, ked da presne jej skore a level."));
+  zavriet_->setText(tr("Zavriet"));
+  prehrat_->setText(tr("&Prehrat"));
+  // A table on show gets its words anew; its marks are checked again.
+  if (isVisible()) ukaz(zapisy_, zvyraznene_);
+}
+
+void ToknoSkore::changeEvent(QEvent* udalost) {
+  QDialog::changeEvent(udalost);
+  if (udalost->type() == QEvent::LanguageChange) prelozTexty();
 }
 
 void ToknoSkore::ukaz(const TtabulkaSkore& tabulka, int zvyraznene) {
   zapisy_ = tabulka;
+  zvyraznene_ = zvyraznene;
   const auto& zapisy = zapisy_.zapisy();
   tabulka_->setRowCount(static_cast<int>(zapisy.size()));
   for (int r = 0; r < static_cast<int>(zapisy.size()); ++r) {
@@ -88,7 +121,7 @@ void ToknoSkore::ukaz(const TtabulkaSkore& tabulka, int zvyraznene) {
         QString::number(z.level),
         menoObtiaznosti(z.obtiaznost),
         QString::fromStdString(z.datum).replace('T', ' '),
-        z.zaznam.empty() ? tr("no replay") : tr("checking..."),
+        z.zaznam.empty() ? tr("bez zaznamu") : tr("overuje sa..."),
     };
     for (int s = 0; s < pocetStlpcov; ++s) {
       auto* bunka = new QTableWidgetItem(hodnoty[s]);
@@ -120,10 +153,13 @@ void ToknoSkore::overZaznamy() {
     const QString subor = suborSkore::priecinokZaznamov() + "/" + QString::fromStdString(z.zaznam);
     // Off the game's thread: the rules keep their scene, generator and settings per thread.
     QThreadPool::globalInstance()->start([okno, generacia, r, subor, z] {
-      const QString vysledok = over(subor, z);
+      const Overenie vysledok = over(subor, z);
       QMetaObject::invokeMethod(qApp, [okno, generacia, r, vysledok] {
         if (okno == nullptr || okno->generacia_ != generacia) return;
-        if (QTableWidgetItem* b = okno->tabulka_->item(r, overenie)) b->setText(vysledok);
+        if (QTableWidgetItem* b = okno->tabulka_->item(r, overenie)) {
+          b->setText(vysledok.text);
+          b->setToolTip(vysledok.vysvetlenie);
+        }
       });
     });
   }

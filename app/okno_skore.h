@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 
@@ -13,6 +14,8 @@ class QTableWidget;
 // played again off the game's thread while the window is open, and the entry says whether it
 // gives its score. "Prehrat" plays the chosen entry's replay in the main window.
 class ToknoSkore : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(ToknoSkore)
+
  public:
   explicit ToknoSkore(QWidget* rodic = nullptr);
 
@@ -25,9 +28,16 @@ class ToknoSkore : public QDialog {
  private:
   void overZaznamy();
   void prehrat();
+  void prelozTexty();
 
+ protected:
+  void changeEvent(QEvent* udalost) override;
+
+ private:
   QTableWidget* tabulka_;
   QPushButton* prehrat_;
+  QPushButton* zavriet_;
   TtabulkaSkore zapisy_;
+  int zvyraznene_ = -1;
   int generacia_ = 0;  // results of an earlier showing are dropped
 };

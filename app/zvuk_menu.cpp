@@ -34,6 +34,7 @@ TmenuZvuku::TmenuZvuku(QMenu* nastavenia, Tzvuk* zvuk) : QObject(nastavenia), zv
 
   Okolie1 = nastavenia->addAction("More pod vodou");
   Okolie1->setCheckable(true);
+  prelozTexty();
   connect(Okolie1, &QAction::toggled, this, [this](bool zapnute) { zvuk_->zapniOkolie(zapnute); });
   connect(Okolie1, &QAction::triggered, this, [this](bool zapnute) {
     if (naZmenu) naZmenu(kluce::okolie, QVariant(zapnute));
@@ -54,4 +55,10 @@ void TmenuZvuku::nastav(bool zapnuty, int hlasitost, bool okolie) {
   Zvuk1->setChecked(zapnuty);
   zvolHlasitost(hlasitost);
   Okolie1->setChecked(okolie);
+}
+
+void TmenuZvuku::prelozTexty() {
+  Zvuk1->setText(tr("Zvuk"));
+  Hlasitost1->menuAction()->setText(tr("hlasitost"));
+  Okolie1->setText(tr("More pod vodou"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QVariant>
 #include <array>
@@ -13,12 +14,16 @@ class Tzvuk;
 // The sound's items of the Nastavenia menu, kept in step with the player: "Zvuk" on or off (M),
 // the loudness in a few steps, and the quiet sea under water (off unless chosen).
 class TmenuZvuku : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(TmenuZvuku)
+
  public:
   // Adds the items at the end of the menu; the player outlives this object.
   TmenuZvuku(QMenu* nastavenia, Tzvuk* zvuk);
 
   // The remembered settings, as if chosen in the menu (the loudness at its nearest step).
   void nastav(bool zapnuty, int hlasitost, bool okolie);
+  // The items' words in the current language.
+  void prelozTexty();
   // Called after the player changed one of them: the settings' key and its new value.
   std::function<void(const char* kluc, const QVariant& hodnota)> naZmenu;
 

@@ -78,24 +78,48 @@ TnastaveniaHry citajNastavenia(
   return n;
 }
 
-std::optional<std::string> chybaSuboruNastaveni(std::string_view obsah) {
-  if (obsah.find('\0') != std::string_view::npos) return "it is not text (a NUL byte)";
+RiadkyNastaveni precitajRiadky(std::string_view obsah) {
+  RiadkyNastaveni r;
   int cislo = 0;
+  bool zlaSekcia = false;
+  const auto zly = [&](const std::string& preco) {
+    if (r.zlych++ == 0) r.chyba = "line " + std::to_string(cislo) + " " + preco;
+  };
   while (!obsah.empty()) {
     ++cislo;
     const std::size_t koniec = obsah.find('\n');
-    std::string_view riadok = obsah.substr(0, koniec);
+    const std::string_view cely = obsah.substr(0, koniec);
     obsah.remove_prefix(koniec == std::string_view::npos ? obsah.size() : koniec + 1);
+    std::string_view riadok = cely;
     while (!riadok.empty() &&
            (riadok.back() == '\r' || riadok.back() == ' ' || riadok.back() == '\t'))
       riadok.remove_suffix(1);
     while (!riadok.empty() && (riadok.front() == ' ' || riadok.front() == '\t'))
       riadok.remove_prefix(1);
-    if (riadok.empty() || riadok.front() == ';' || riadok.front() == '#') continue;
-    if (riadok.front() == '[' && riadok.back() == ']' && riadok.size() > 2) continue;
-    // The key may be empty: QSettings writes a key "hra/" as "=value" under [hra].
-    if (riadok.find('=') != std::string_view::npos) continue;
-    return "line " + std::to_string(cislo) + " is neither [section] nor key=value";
+    if (riadok.find('\0') != std::string_view::npos) {
+      zly("is not text (a NUL byte)");
+      continue;
+    }
+    const bool sekcia = !riadok.empty() && riadok.front() == '[';
+    if (sekcia) {
+      zlaSekcia = riadok.back() != ']' || riadok.size() <= 2;
+      if (zlaSekcia) {
+        zly("is not a whole [section]");
+        continue;
+      }
+    } else if (!riadok.empty() && riadok.front() != ';' && riadok.front() != '#') {
+      // The key may be empty: QSettings writes a key "hra/" as "=value" under [hra].
+      if (riadok.find('=') == std::string_view::npos) {
+        zly("is neither [section] nor key=value");
+        continue;
+      }
+      if (zlaSekcia) {
+        zly("lies under a damaged [section]");
+        continue;
+      }
+    }
+    r.dobre.append(cely);
+    r.dobre += '\n';
   }
-  return std::nullopt;
+  return r;
 }

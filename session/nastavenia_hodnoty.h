@@ -58,6 +58,13 @@ TnastaveniaHry citajNastavenia(
     const std::function<std::optional<std::string>(const char*)>& hodnota,
     std::vector<std::string>& hlasenia);
 
-// What is wrong with a settings file's text, with the line, or nothing when it reads as a
-// settings file: lines of [section], key=value, ; or # comments, blank; text without NUL.
-std::optional<std::string> chybaSuboruNastaveni(std::string_view obsah);
+// A settings file's text, line by line: [section], key=value, ; or # comments and blank lines
+// are kept as they are; any other line (one with a NUL byte too) is dropped, and so are the
+// lines under a damaged [section, which would otherwise land in the section before it. So one
+// damaged line costs that line, never the whole file.
+struct RiadkyNastaveni {
+  std::string dobre;   // the lines kept, each ending in a line break
+  int zlych = 0;       // lines dropped
+  std::string chyba;   // the first of them, with its number; empty when none was dropped
+};
+RiadkyNastaveni precitajRiadky(std::string_view obsah);

@@ -38,11 +38,14 @@ std::vector<std::string> polia(const std::string& riadok) {
 std::string upravMeno(const std::string& meno) {
   std::string m;
   for (char c : meno) m += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
-  if (m.size() > TtabulkaSkore::najdlhsieMeno) {
-    // Cut at a character's start, not inside a UTF-8 sequence.
-    size_t n = TtabulkaSkore::najdlhsieMeno;
-    while (n > 0 && (static_cast<unsigned char>(m[n]) & 0xC0) == 0x80) --n;
-    m.resize(n);
+  // Characters, not bytes: a UTF-8 character starts with any byte but a continuation byte.
+  size_t znakov = 0;
+  for (size_t i = 0; i < m.size(); ++i) {
+    if ((static_cast<unsigned char>(m[i]) & 0xC0) == 0x80) continue;
+    if (++znakov > TtabulkaSkore::najdlhsieMeno) {
+      m.resize(i);
+      break;
+    }
   }
   return m;
 }

@@ -169,32 +169,32 @@
         <translation> new game : BACK</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="174"/>
+        <location filename="../about.cpp" line="175"/>
         <source>Hrac</source>
         <translation>Player</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="175"/>
+        <location filename="../about.cpp" line="176"/>
         <source>Pyrana</source>
         <translation>Piranha</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="176"/>
+        <location filename="../about.cpp" line="177"/>
         <source>Mala neskodna ryba</source>
         <translation>Small harmless fish</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="177"/>
+        <location filename="../about.cpp" line="178"/>
         <source>Velka neskodna ryba</source>
         <translation>Big harmless fish</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="178"/>
+        <location filename="../about.cpp" line="179"/>
         <source>Poklad</source>
         <translation>Treasure</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="179"/>
+        <location filename="../about.cpp" line="180"/>
         <source>Lod</source>
         <translation>Boat</translation>
     </message>
@@ -202,141 +202,338 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../nauvik.cpp" line="134"/>
-        <location filename="../nauvik_okno.cpp" line="258"/>
+        <location filename="../nauvik.cpp" line="140"/>
+        <location filename="../nauvik_okno.cpp" line="306"/>
         <source>LEVEL</source>
         <translation>LEVEL</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="134"/>
-        <location filename="../nauvik_okno.cpp" line="258"/>
+        <location filename="../nauvik.cpp" line="140"/>
+        <location filename="../nauvik_okno.cpp" line="306"/>
         <source>STRATA ZIVOTA</source>
         <translation>LIFE LOST</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="135"/>
-        <location filename="../nauvik_okno.cpp" line="259"/>
+        <location filename="../nauvik.cpp" line="141"/>
+        <location filename="../nauvik_okno.cpp" line="307"/>
         <source>KONIEC HRY</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="135"/>
-        <location filename="../nauvik_okno.cpp" line="259"/>
+        <location filename="../nauvik.cpp" line="141"/>
+        <location filename="../nauvik_okno.cpp" line="307"/>
         <source>SKORE</source>
         <translation>SCORE</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="136"/>
-        <location filename="../nauvik_okno.cpp" line="260"/>
+        <location filename="../nauvik.cpp" line="142"/>
+        <location filename="../nauvik_okno.cpp" line="308"/>
         <source>PAUZA</source>
         <translation>PAUSED</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="224"/>
+        <location filename="../nauvik.cpp" line="206"/>
         <source>Koniec hry</source>
         <translation>Game over</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="225"/>
+        <location filename="../nauvik.cpp" line="207"/>
         <source>KONIEC HRY: %1 bodov, level %2.
-Meno do tabulky:</source>
+Meno do tabulky (najviac %3 znakov):</source>
         <translation>GAME OVER: %1 points, level %2.
-Name for the table:</translation>
+Name for the table (at most %3 characters):</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="255"/>
+        <location filename="../nauvik.cpp" line="212"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../nauvik.cpp" line="213"/>
+        <source>Bez mena</source>
+        <translation>No name</translation>
+    </message>
+    <message>
+        <location filename="../nauvik.cpp" line="246"/>
         <source>No game has been recorded yet.</source>
         <translation>No game has been recorded yet.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="240"/>
+        <location filename="../nauvik_okno.cpp" line="275"/>
         <source>Hra</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="240"/>
+        <location filename="../nauvik_okno.cpp" line="275"/>
         <source>Nastavenia</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="240"/>
+        <location filename="../nauvik_okno.cpp" line="275"/>
         <source>pomoc</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="242"/>
+        <location filename="../nauvik_okno.cpp" line="277"/>
         <source>Nova</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="243"/>
+        <location filename="../nauvik_okno.cpp" line="278"/>
         <source>Prehrat poslednu hru</source>
         <translation>Replay the last game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="244"/>
+        <location filename="../nauvik_okno.cpp" line="279"/>
+        <source>Najlepsie skore</source>
+        <translation>Best scores</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="280"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="245"/>
+        <location filename="../nauvik_okno.cpp" line="281"/>
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="246"/>
+        <location filename="../nauvik_okno.cpp" line="282"/>
         <source>Hrac vidi za prekazky</source>
         <translation>Player sees behind obstacles</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="248"/>
+        <location filename="../nauvik_okno.cpp" line="284"/>
         <source>obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="249"/>
+        <location filename="../nauvik_okno.cpp" line="285"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="250"/>
+        <location filename="../nauvik_okno.cpp" line="286"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="251"/>
+        <location filename="../nauvik_okno.cpp" line="287"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="252"/>
+        <location filename="../nauvik_okno.cpp" line="289"/>
+        <source>Pyrane a velke ryby prenasleduju pomaly: na zoznamenie sa s morom.</source>
+        <translation>Piranhas and big fish give chase slowly: for getting to know the sea.</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="290"/>
+        <source>Pyrane a velke ryby prenasleduju o petinu rychlejsie ako na lahkej.</source>
+        <translation>Piranhas and big fish give chase a fifth faster than on easy.</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="291"/>
+        <source>Pyrane a velke ryby prenasleduju o 60 % rychlejsie ako na lahkej.</source>
+        <translation>Piranhas and big fish give chase 60 % faster than on easy.</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="296"/>
         <source>Ukazat FPS</source>
         <translation>Show FPS</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="253"/>
+        <location filename="../nauvik_okno.cpp" line="297"/>
         <source>Velkost</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="254"/>
+        <location filename="../nauvik_okno.cpp" line="298"/>
         <source>Na celu obrazovku</source>
         <translation>Full screen</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="255"/>
+        <location filename="../nauvik_okno.cpp" line="299"/>
         <source>Oznamy na obrazovke</source>
         <translation>On-screen notices</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="256"/>
+        <location filename="../nauvik_okno.cpp" line="300"/>
         <source>Pauza ked je okno neaktivne</source>
         <translation>Pause when the window is inactive</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="257"/>
+        <location filename="../nauvik_okno.cpp" line="301"/>
         <source>O Hre</source>
         <translation>About the game</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="303"/>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>TmenuZvuku</name>
+    <message>
+        <location filename="../zvuk_menu.cpp" line="61"/>
+        <source>Zvuk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <location filename="../zvuk_menu.cpp" line="62"/>
+        <source>hlasitost</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <location filename="../zvuk_menu.cpp" line="63"/>
+        <source>More pod vodou</source>
+        <translation>Sea under water</translation>
+    </message>
+</context>
+<context>
+    <name>ToknoSkore</name>
+    <message>
+        <location filename="../okno_skore.cpp" line="24"/>
+        <source>lahka</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="26"/>
+        <source>tazka</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="28"/>
+        <source>normalna</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="42"/>
+        <location filename="../okno_skore.cpp" line="124"/>
+        <source>bez zaznamu</source>
+        <translation>no replay</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="42"/>
+        <source>Zaznam tejto hry sa nenasiel.</source>
+        <translation>This game&apos;s replay was not found.</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="44"/>
+        <source>poskodeny zaznam</source>
+        <translation>damaged replay</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="46"/>
+        <source>Subor so zaznamom je prilis velky.</source>
+        <translation>The replay file is too large.</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="51"/>
+        <source>overene</source>
+        <translation>verified</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="52"/>
+        <source>Zaznam hry prehraty znova dava presne toto skore a level.</source>
+        <translation>The game&apos;s replay, played again, gives exactly this score and level.</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="54"/>
+        <source>nezhoduje sa</source>
+        <translation>does not match</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="55"/>
+        <source>Zaznam prehraty znova sa od tiku %1 rozchadza s hrou, ktoru zaznamenal: toto skore z neho nevyjde.</source>
+        <translation>Played again, the replay parts from the game it recorded at tick %1: it does not give this score.</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="59"/>
+        <source>Zaznam sa neda precitat (riadok %1).</source>
+        <translation>The replay cannot be read (line %1).</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="61"/>
+        <source>ina hra</source>
+        <translation>another game</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="61"/>
+        <source>Zaznam patri inej hre ako tato.</source>
+        <translation>The replay belongs to another game than this one.</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="63"/>
+        <source>ine pravidla</source>
+        <translation>other rules</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="64"/>
+        <source>Hra bola zaznamenana s inymi pravidlami (verzia %1).</source>
+        <translation>The game was recorded with other rules (version %1).</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="94"/>
+        <source>Najlepsie skore</source>
+        <translation>Best scores</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="96"/>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="96"/>
+        <source>Skore</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="96"/>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="96"/>
+        <source>Obtiaznost</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="96"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="96"/>
+        <source>Zaznam</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="98"/>
+        <source>Zaznam kazdej hry sa prehra znova: overene, ked da presne jej skore a level.</source>
+        <translation>Each game&apos;s replay is played again: verified when it gives exactly its score and level.</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="99"/>
+        <source>Zavriet</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="100"/>
+        <source>&amp;Prehrat</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="119"/>
+        <source>(bez mena)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="124"/>
+        <source>overuje sa...</source>
+        <translation>checking...</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,10 @@ TEST(TabulkaSkore, KeepsTheTenBestInOrderAndEachGameOnce) {
   EXPECT_EQ(precitana.zapisy(), t.zapisy());
   EXPECT_EQ(upravMeno("a\tb\nc"), "a b c");
   EXPECT_EQ(upravMeno(std::string(40, 'x')).size(), TtabulkaSkore::najdlhsieMeno);
+  // Characters, not bytes: 40 two-byte letters keep 32 of them, whole.
+  std::string dlhe;
+  for (int i = 0; i < 40; ++i) dlhe += "\xc5\xa1";  // š
+  EXPECT_EQ(upravMeno(dlhe), dlhe.substr(0, 2 * TtabulkaSkore::najdlhsieMeno));
 }
 
 namespace {
@@ -111,6 +115,13 @@ TEST_F(SuborSkoreTest, ADamagedTableGivesWhatItCanIsKeptAsideAndTheGameGoesOn) {
       QFile f(domov_.path() + "/nauvik/" + bokom()[0]);
       ASSERT_TRUE(f.open(QIODevice::ReadOnly));
       EXPECT_EQ(f.readAll(), p.obsah) << "the damaged file is kept as it was";
+    }
+    // What could be read is a table of its own at once: the next start shows it, unwarned.
+    if (p.zapisov > 0) {
+      const suborSkore::Nacitanie dalsi = suborSkore::nacitaj();
+      EXPECT_TRUE(dalsi.sprava.isEmpty()) << dalsi.sprava.toStdString();
+      EXPECT_EQ(dalsi.tabulka.zapisy(), n.tabulka.zapisy());
+      EXPECT_EQ(bokom().size(), 1);
     }
 
     // The next game over writes a good table again, with what could be read.

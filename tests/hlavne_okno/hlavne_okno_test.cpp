@@ -9,12 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "app/about.h"
+#include "app/okno_skore.h"
 #include "app/nauvik.h"
 #include "app/zvuk_menu.h"
 #include "platform/plocha.h"
@@ -155,6 +159,50 @@ TEST_F(HlavneOkno, a_size_larger_than_the_screen_cannot_be_chosen_and_auto_takes
   EXPECT_TRUE(mierka(o, 0)->isChecked());
   EXPECT_FALSE(mierka(o, najvacsia)->isChecked()) << "one mark only";
   EXPECT_TRUE(obsahNastaveni().contains("mierka=0")) << obsahNastaveni().toStdString();
+}
+
+// Every text of the menus (items, submenus, tips) and of the score window (title, headings,
+// buttons), in the order they stand.
+QStringList textyOkna(TForm1& o) {
+  QStringList texty;
+  std::function<void(QMenu*)> menu = [&](QMenu* m) {
+    for (QAction* a : m->actions()) {
+      if (a->isSeparator()) continue;
+      texty << a->text() << a->toolTip();
+      if (a->menu() != nullptr) menu(a->menu());
+    }
+  };
+  for (QAction* a : o.menuBar()->actions()) {
+    texty << a->text();
+    if (a->menu() != nullptr) menu(a->menu());
+  }
+  auto* skore = o.findChild<ToknoSkore*>();
+  EXPECT_NE(skore, nullptr);
+  if (skore != nullptr) {
+    texty << skore->windowTitle();
+    for (auto* t : skore->findChildren<QTableWidget*>())
+      for (int s = 0; s < t->columnCount(); ++s)
+        texty << t->horizontalHeaderItem(s)->text() << t->horizontalHeaderItem(s)->toolTip();
+    for (auto* b : skore->findChildren<QPushButton*>()) texty << b->text();
+  }
+  return texty;
+}
+
+TEST_F(HlavneOkno, every_text_of_the_menus_and_the_score_window_changes_with_the_language) {
+  nastavenia("[obrazovka]\nmierka=1\n");
+  const QStringList slovenske = textyOkna(otvor());
+  nastavenia("[obrazovka]\nmierka=1\n[General]\njazyk=en\n");
+  const QStringList anglicke = textyOkna(otvor());
+  ASSERT_EQ(slovenske.size(), anglicke.size());
+  // The same in both languages: names, numbers, the caption the game has always had, and the
+  // language menu, which names itself in both so that either reader finds it.
+  const QStringList rovnake = {"", "Level", "Auto", "#", "English", "Slovensky", "Pause",
+                               "Jazyk / Language",
+                               "1x", "2x", "3x", "4x", "25 %", "50 %", "75 %", "100 %"};
+  for (qsizetype i = 0; i < slovenske.size(); ++i) {
+    if (rovnake.contains(slovenske[i])) continue;
+    EXPECT_TRUE(slovenske[i] != anglicke[i]) << "not translated: " << slovenske[i].toStdString();
+  }
 }
 
 }  // namespace

@@ -146,27 +146,35 @@ TEST(Nastavenia, a_position_is_used_only_whole) {
 
 struct TvarSuboru {
   const char* obsah;
-  bool dobry;
+  const char* dobre;  // what is kept
 };
 
-TEST(Nastavenia, a_file_that_is_not_a_settings_file_is_told_apart_with_its_line) {
+TEST(Nastavenia, a_damaged_line_of_a_settings_file_is_dropped_and_the_rest_kept) {
   const TvarSuboru pripady[] = {
-      {"", true},
-      {"[hra]\nobtiaznost=3\n", true},
-      {"; comment\n# comment\n\n[obrazovka]\r\nmierka = 2\r\n", true},
-      {"jazyk=en", true},
-      {"[hra]\nobtiaznost\n", false},
-      {"{\"hra\": {\"obtiaznost\": 3}}\n", false},
-      {"[hra\nobtiaznost=3\n", false},
-      {"[hra]\n=3\n", true},  // how QSettings writes the key "hra/"
+      {"", ""},
+      {"[hra]\nobtiaznost=3\n", "[hra]\nobtiaznost=3\n"},
+      {"; comment\n# comment\n\n[obrazovka]\r\nmierka = 2\r\n",
+       "; comment\n# comment\n\n[obrazovka]\r\nmierka = 2\r\n"},
+      {"jazyk=en", "jazyk=en\n"},
+      {"[hra]\nobtiaznost\nskryvaju=true\n", "[hra]\nskryvaju=true\n"},
+      {"{\"hra\": {\"obtiaznost\": 3}}\n", ""},
+      // Keys under a broken section would land in the section before it.
+      {"[obrazovka]\nmierka=1\n[hra\nobtiaznost=3\n[zvuk]\nokolie=true\n",
+       "[obrazovka]\nmierka=1\n[zvuk]\nokolie=true\n"},
+      {"[hra]\n=3\n", "[hra]\n=3\n"},  // how QSettings writes the key "hra/"
+      {"[obrazovka]\nmierka=1\nukazFPS=true\nzl\xff\x01e", "[obrazovka]\nmierka=1\nukazFPS=true\n"},
   };
   for (const TvarSuboru& p : pripady) {
-    const auto chyba = chybaSuboruNastaveni(p.obsah);
-    EXPECT_EQ(!chyba.has_value(), p.dobry) << p.obsah;
+    const RiadkyNastaveni r = precitajRiadky(p.obsah);
+    EXPECT_EQ(r.dobre, p.dobre) << p.obsah;
+    EXPECT_EQ(r.chyba.empty(), r.zlych == 0) << p.obsah;
   }
-  EXPECT_EQ(chybaSuboruNastaveni("[hra]\nobtiaznost=3\nzle\n"),
-            "line 3 is neither [section] nor key=value");
-  EXPECT_TRUE(chybaSuboruNastaveni(std::string_view("a=1\0\x01", 5)).has_value());
+  const RiadkyNastaveni r = precitajRiadky("[hra]\nobtiaznost=3\nzle\n[a\nb=1\n");
+  EXPECT_EQ(r.chyba, "line 3 is neither [section] nor key=value");
+  EXPECT_EQ(r.zlych, 3);
+  const RiadkyNastaveni nul = precitajRiadky(std::string_view("a=1\nb=\0\x01\nc=2\n", 14));
+  EXPECT_EQ(nul.dobre, "a=1\nc=2\n");
+  EXPECT_EQ(nul.chyba, "line 2 is not text (a NUL byte)");
 }
 
 }  // namespace

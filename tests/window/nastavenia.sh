@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The settings file: changes made from the keyboard survive a restart, keys the game does not
-# know are kept; a damaged file gives the defaults, stays as it was until the player changes a
-# setting, and is then set aside; wrong values fall back to their defaults, one line each.
+# know are kept; a damaged file keeps every key it could read, stays as it was until the player
+# changes a setting, and is then set aside; wrong values fall back to their defaults, one line
+# each.
 source "$(dirname "$0")/lib.sh"
 spusti_x
 
@@ -33,22 +34,31 @@ cakaj 20 hladina_biela || zle "no frame drawn after the restart"
 over cakaj 5 fps_box -- "after a restart the frame-rate box is shown"
 skonci "second run"
 
-# A damaged file: the defaults (the scale chosen by the 2560 x 1200 screen is 2), one line.
-{ printf '[obrazovka]\nmierka=1\n'; head -c 200 /dev/urandom; printf '\0zle\n'; } >"$NASTAVENIA"
+# A damaged last line: every key before it is still read (scale 1, the frame-rate box), with
+# one line on stderr; the file stays as it was until a setting changes, then it is set aside
+# and the new file keeps every good key.
+{ printf '[obrazovka]\nmierka=1\nukazFPS=true\noznamy=false\n[hra]\nobtiaznost=3\n'
+  printf 'zl\0\x01\xfe\n'; } >"$NASTAVENIA"
 cp "$NASTAVENIA" "$PRACA/poskodeny"
 spusti_hru
 cakaj 20 hladina_biela || true
 rozmery "$OKNO"
-over test "$OW" = 1280 -- "a damaged file gives the defaults: scale 2 here (${OW}x$OH)"
-over test "$(grep -c 'damaged' "$PRACA/hra.err")" = 1 -- "and one line on stderr: $(grep damaged "$PRACA/hra.err")"
+over test "$OW" = 640 -- "a damaged last line keeps the scale before it (${OW}x$OH)"
+over cakaj 5 fps_box -- "and the frame-rate box"
+over test "$(grep -c 'damaged' "$PRACA/hra.err")" = 1 -- "one line on stderr: $(grep damaged "$PRACA/hra.err")"
+over grep -q 'line 7' "$PRACA/hra.err" -- "naming the line"
 skonci "damaged file"
 over cmp -s "$NASTAVENIA" "$PRACA/poskodeny" -- "the damaged file is left as it was"
 spusti_hru
-klavesy f
+klavesy F5
 sleep 0.5
-skonci "damaged file, then F"
+skonci "damaged file, then F5"
 over cmp -s "$NASTAVENIA.poskodeny" "$PRACA/poskodeny" -- "changing a setting sets the damaged file aside"
-over grep -qx 'ukazFPS=true' "$NASTAVENIA" -- "and starts a new one with the change"
+over grep -qx 'prekazkySkryvaju=true' "$NASTAVENIA" -- "and starts a new one with the change"
+for k in mierka=1 ukazFPS=true oznamy=false obtiaznost=3; do
+  over grep -qx "$k" "$NASTAVENIA" -- "and keeps $k"
+done
+over test "$(grep -c 'zl' "$NASTAVENIA")" = 0 -- "but not the damaged line"
 
 # A wrong value for every key: each falls back to its default, one line each.
 nastavenia '[hra]' 'obtiaznost=5' 'prekazkySkryvaju=snad' '[obrazovka]' 'ukazFPS=1' 'mierka=12' \
