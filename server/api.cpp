@@ -87,6 +87,14 @@ void nastavApi(httplib::Server& server, Tulozisko& ulozisko, Tmetriky& metriky,
       res.set_header("Connection", "close");
       return httplib::Server::HandlerResponse::Handled;
     }
+    // A body must say its length up front, so a long one is refused before it is read (every
+    // browser and HTTP library sends the length of a text it posts).
+    if (req.method == "POST" && !req.has_header("Content-Length")) {
+      if (req.path == "/api/v1/scores") metriky.podanie(Tmetriky::Podanie::zle);
+      chyba(res, 411, "send the body with its Content-Length");
+      res.set_header("Connection", "close");
+      return httplib::Server::HandlerResponse::Handled;
+    }
     // A form's body would be parsed as one (and cut at 8 KiB) before any handler saw it.
     const std::string typ = req.get_header_value("Content-Type");
     if (req.method == "POST" && (typ.rfind("application/x-www-form-urlencoded", 0) == 0 ||
@@ -180,7 +188,7 @@ void nastavApi(httplib::Server& server, Tulozisko& ulozisko, Tmetriky& metriky,
   });
 
   server.Get("/healthz", [&](const httplib::Request&, httplib::Response& res) {
-    ulozisko.pocty();  // the database answers
+    ulozisko.over();
     res.set_content("ok\n", "text/plain");
   });
 

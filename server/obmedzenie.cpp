@@ -1,23 +1,35 @@
 #include "server/obmedzenie.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cmath>
 
-Tobmedzenie::Tobmedzenie(double zaMinutu, double naraz)
-    : zaSekundu_(zaMinutu / 60.0), naraz_(std::max(1.0, naraz)) {}
+Tobmedzenie::Tobmedzenie(double zaMinutu, double naraz, size_t najviacAdries)
+    : zaSekundu_(zaMinutu / 60.0), naraz_(std::max(1.0, naraz)), najviacAdries_(najviacAdries) {}
+
+// The buckets that are full again go: they hold nothing to remember.
+void Tobmedzenie::uprac(Cas teraz) {
+  std::erase_if(vedra_, [&](const auto& par) {
+    const double s = std::chrono::duration<double>(teraz - par.second.kedy).count();
+    return par.second.tokeny + s * zaSekundu_ >= naraz_;
+  });
+  upratane_ = teraz;
+}
 
 std::optional<int> Tobmedzenie::skus(const std::string& adresa, Cas teraz) {
   if (zaSekundu_ <= 0) return std::nullopt;
+  const std::string kluc = klucAdresy(adresa);
   std::lock_guard z(zamok_);
-  // Now and then the buckets that are full again go: they hold nothing to remember.
-  if (teraz >= dalsiePratanie_) {
-    std::erase_if(vedra_, [&](const auto& par) {
-      const double s = std::chrono::duration<double>(teraz - par.second.kedy).count();
-      return par.second.tokeny + s * zaSekundu_ >= naraz_;
-    });
-    dalsiePratanie_ = teraz + std::chrono::seconds(60);
+  if (teraz - upratane_ >= std::chrono::seconds(60)) uprac(teraz);
+  if (vedra_.size() >= najviacAdries_ && !vedra_.contains(kluc)) {
+    // Full: tidy up at once, though not more than once a second.
+    if (teraz - upratane_ >= std::chrono::seconds(1)) uprac(teraz);
+    if (vedra_.size() >= najviacAdries_) {
+      return std::max(1, static_cast<int>(std::ceil(1.0 / zaSekundu_)));
+    }
   }
-  auto [it, nove] = vedra_.try_emplace(adresa, Vedro{naraz_, teraz});
+  auto [it, nove] = vedra_.try_emplace(kluc, Vedro{naraz_, teraz});
   Vedro& v = it->second;
   const double s = std::chrono::duration<double>(teraz - v.kedy).count();
   v.tokeny = std::min(naraz_, v.tokeny + s * zaSekundu_);
@@ -57,4 +69,18 @@ std::string adresaKlienta(const std::string& peer, const std::string& xForwarded
     if (!adresa.empty() && !doverna(adresa, proxy)) return adresa;
   }
   return peer;
+}
+
+std::string klucAdresy(const std::string& adresa) {
+  in6_addr a6{};
+  if (inet_pton(AF_INET6, adresa.c_str(), &a6) != 1) return adresa;
+  if (IN6_IS_ADDR_V4MAPPED(&a6)) {
+    char text[INET_ADDRSTRLEN];
+    inet_ntop(AF_INET, &a6.s6_addr[12], text, sizeof text);
+    return text;
+  }
+  std::fill(std::begin(a6.s6_addr) + 8, std::end(a6.s6_addr), 0);
+  char text[INET6_ADDRSTRLEN];
+  inet_ntop(AF_INET6, &a6, text, sizeof text);
+  return std::string(text) + "/64";
 }

@@ -141,6 +141,11 @@ bool citajPodanie(std::string_view telo, Tpodanie& podanie, std::string& chyba) 
     chyba = "'replay' is empty";
     return false;
   }
+  // No text file holds one, and a database's text cannot.
+  if (text.find('\0') != std::string::npos) {
+    chyba = "'replay' is not text: it holds a NUL character";
+    return false;
+  }
 
   // A replay that reads is kept as the game writes it, so the same game sent with other line
   // ends, comments or blank lines is still one entry; anything else is kept as sent, for the

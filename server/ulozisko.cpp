@@ -37,6 +37,8 @@ std::vector<std::vector<std::string>> migracie(const Tnarecie& n) {
           " pokusy INTEGER NOT NULL DEFAULT 0)",
           "CREATE INDEX podania_tabulka ON podania (obtiaznost, skore DESC, level DESC, poradie)"
           " WHERE stav = 'proved'",
+          "CREATE INDEX podania_vsetky ON podania (skore DESC, level DESC, poradie)"
+          " WHERE stav = 'proved'",
           "CREATE INDEX podania_cakajuce ON podania (poradie) WHERE stav = 'pending'",
       },
   };
@@ -69,7 +71,9 @@ Tpolozka polozkaZRiadku(const Triadok& r) {
 class Tulozisko::Pozicka {
  public:
   Pozicka(Tulozisko& u, std::unique_ptr<Tspojenie> s) : u_(u), s_(std::move(s)) {}
-  Pozicka(Pozicka&&) = default;
+  // Handed out only by pozicaj, whose copies the compiler elides: never moved, so never given
+  // back twice.
+  Pozicka(Pozicka&&) = delete;
   ~Pozicka() { u_.vrat(std::move(s_)); }
   Tspojenie* operator->() { return s_.get(); }
 
@@ -243,6 +247,11 @@ bool Tulozisko::uzavri(const std::string& id, bool dokazane, const std::string& 
                     {id, std::string(dokazane ? stavDokazane : stavOdmietnute), dovod, overil,
                      teraz})
              .zmenenych == 1;
+}
+
+void Tulozisko::over() {
+  Pozicka s = pozicaj();
+  s->vykonaj("SELECT 1 FROM verzia_schemy");
 }
 
 Tpocty Tulozisko::pocty() {

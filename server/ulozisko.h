@@ -77,6 +77,8 @@ class Tulozisko {
   bool uzavri(const std::string& id, bool dokazane, const std::string& dovod,
               const std::string& overil, int64_t teraz);
   Tpocty pocty();
+  // Throws unless the database answers.
+  void over();
 
   // The schema version this server creates and reads.
   static int verziaSchemy();

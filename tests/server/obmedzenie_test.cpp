@@ -20,6 +20,19 @@ TEST(Obmedzenie, AnAddressGetsItsBurstThenOneSubmissionAsTheBucketRefills) {
   EXPECT_TRUE(o.skus("10.0.0.1", t0 + 1h));
 }
 
+TEST(Obmedzenie, IPv6CountsByItsNetworkAndAFloodOfAddressesIsHeldAtTheCap) {
+  Tobmedzenie o(1, 1, 3);
+  const Tobmedzenie::Cas t0{};
+  EXPECT_FALSE(o.skus("2001:db8:1:2::1", t0));
+  EXPECT_TRUE(o.skus("2001:db8:1:2:ffff::7", t0));  // the same /64
+  EXPECT_FALSE(o.skus("2001:db8:1:3::1", t0));
+  EXPECT_FALSE(o.skus("::ffff:192.0.2.1", t0));
+  EXPECT_TRUE(o.skus("192.0.2.1", t0));  // the same address written as IPv4
+  // Three addresses remembered: a fourth waits until one is forgotten.
+  EXPECT_TRUE(o.skus("192.0.2.2", t0 + 1s));
+  EXPECT_FALSE(o.skus("192.0.2.2", t0 + 2min));
+}
+
 TEST(Obmedzenie, ZeroMeansNoLimit) {
   Tobmedzenie o(0, 0);
   for (int i = 0; i < 1000; ++i) EXPECT_FALSE(o.skus("10.0.0.1", Tobmedzenie::Cas{}));

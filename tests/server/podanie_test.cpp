@@ -61,6 +61,7 @@ TEST(Podanie, AMalformedBodyIsRefusedWithItsReason) {
       {"{\"name\": \"a\", \"replay\": [\"x\"]}", "'replay' must be a string, not array"},
       {"{\"name\": null, \"replay\": \"x\"}", "'name' must be a string, not null"},
       {"{\"name\": \"a\", \"replay\": \"\"}", "'replay' is empty"},
+      {"{\"name\": \"a\", \"replay\": \"nauvik-replay 1\\u0000\"}", "NUL"},
       {"{\"name\": \"a\\u0000b\", \"replay\": \"x\"}", "control"},
       {"{\"name\": \"a\xff\", \"replay\": \"x\"}", "not JSON"},
       {"{\"name\": \"a\", \"replay\": \"x\", \"n\": 5e854775807}", "number overflow"},

@@ -312,6 +312,13 @@ TEST_F(ServerSqlite, AnOversizedBodyIsRefusedBeforeItIsRead) {
                                      2000ms);
   EXPECT_EQ(odpoved.rfind("HTTP/1.1 413", 0), 0u) << odpoved;
   EXPECT_LT(std::chrono::steady_clock::now() - zaciatok, 1500ms);
+  // A body that does not say how long it is could be endless: refused at once too.
+  const std::string kusy = surovo(server.port(),
+                                  "POST /api/v1/scores HTTP/1.1\r\nHost: x\r\n"
+                                  "Content-Type: application/json\r\n"
+                                  "Transfer-Encoding: chunked\r\n\r\n10000\r\n{\"name\"",
+                                  2000ms);
+  EXPECT_EQ(kusy.rfind("HTTP/1.1 411", 0), 0u) << kusy;
   // Just under the limit is read.
   const std::string dost = json{{"name", "a"}, {"replay", std::string(250 * 1024, 'x')}}.dump();
   EXPECT_EQ(k->Post("/api/v1/scores", dost, "application/json")->status, 202);
