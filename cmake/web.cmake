@@ -57,6 +57,10 @@ endif()
 add_test(NAME web.zariadenia COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/zariadenia.cjs)
 set_tests_properties(web.zariadenia PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
   LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
+# The page installable and offline: manifest, icons, a reload with the network cut, a rebuild.
+add_test(NAME web.offline COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/offline.cjs)
+set_tests_properties(web.offline PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
+  LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
 # The page's sound in the same Chromium, playing into a real PulseAudio server's null sink.
 add_test(NAME web.zvuk COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/zvuk.cjs)
 set_tests_properties(web.zvuk PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"

@@ -71,4 +71,33 @@ add_custom_command(OUTPUT ${NAUVIK_STRANKA}/preklady.js
     ${NAUVIK_PREKLADY_STRANKY})
 list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/preklady.js)
 
-add_custom_target(nauvik-stranka ALL DEPENDS ${NAUVIK_SKOPIROVANE})
+# Installable: the game's icon at the usual sizes, a maskable one with room around it.
+find_program(NAUVIK_RSVG rsvg-convert REQUIRED)
+set(NAUVIK_SVG ${NAUVIK_KOREN}/app/install/nauvik.svg)
+set(NAUVIK_IKONY ${NAUVIK_STRANKA}/ikony)
+foreach(velkost 192 512)
+  add_custom_command(OUTPUT ${NAUVIK_IKONY}/nauvik-${velkost}.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${NAUVIK_IKONY}
+    COMMAND ${NAUVIK_RSVG} -w ${velkost} -h ${velkost} ${NAUVIK_SVG}
+      -o ${NAUVIK_IKONY}/nauvik-${velkost}.png
+    DEPENDS ${NAUVIK_SVG})
+  list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_IKONY}/nauvik-${velkost}.png)
+endforeach()
+add_custom_command(OUTPUT ${NAUVIK_IKONY}/nauvik-maskable-512.png
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${NAUVIK_IKONY}
+  COMMAND ${NAUVIK_RSVG} -w 410 -h 410 --page-width 512 --page-height 512 --left 51 --top 51
+    --background-color "#0b4f8a" ${NAUVIK_SVG} -o ${NAUVIK_IKONY}/nauvik-maskable-512.png
+  DEPENDS ${NAUVIK_SVG} VERBATIM)
+add_custom_command(OUTPUT ${NAUVIK_IKONY}/nauvik.svg
+  COMMAND ${CMAKE_COMMAND} -E copy ${NAUVIK_SVG} ${NAUVIK_IKONY}/nauvik.svg DEPENDS ${NAUVIK_SVG})
+list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_IKONY}/nauvik-maskable-512.png ${NAUVIK_IKONY}/nauvik.svg)
+
+# Offline: the service worker lists every file of the page and names its cache by a hash of
+# them all, so it is written last, after everything else is in place.
+add_custom_command(OUTPUT ${NAUVIK_STRANKA}/sw.js
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/offline/offline.py ${NAUVIK_STRANKA}
+    ${CMAKE_CURRENT_SOURCE_DIR}/offline/sw.js.in
+  DEPENDS ${NAUVIK_SKOPIROVANE} $<TARGET_FILE:nauvik> ${CMAKE_CURRENT_SOURCE_DIR}/offline/offline.py
+    ${CMAKE_CURRENT_SOURCE_DIR}/offline/sw.js.in)
+
+add_custom_target(nauvik-stranka ALL DEPENDS ${NAUVIK_SKOPIROVANE} ${NAUVIK_STRANKA}/sw.js)

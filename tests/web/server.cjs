@@ -9,7 +9,7 @@ const path = require('path');
 const TYPY = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.bmp': 'image/bmp', '.jpg': 'image/jpeg', '.png': 'image/png',
-  '.wav': 'audio/wav',
+  '.wav': 'audio/wav', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 
 // navyse: extra pages by path, given as text.
@@ -20,7 +20,8 @@ function spustiServer(koren, navyse = {}) {
       odpoved.writeHead(200, { 'Content-Type': TYPY['.html'] }).end(navyse[cesta]);
       return;
     }
-    const subor = path.join(koren, cesta);
+    // A folder gives its index.html, as static hosts do.
+    const subor = path.join(koren, cesta, cesta.endsWith(path.sep) ? 'index.html' : '');
     if (!subor.startsWith(path.resolve(koren) + path.sep)) {
       odpoved.writeHead(403).end();
       return;

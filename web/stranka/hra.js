@@ -58,6 +58,20 @@ async function start() {
   zvuk.nacitaj(modul);  // after the first frame, which does not wait for the sounds
 }
 
+// Offline after one visit: the service worker keeps the page's files. When a new build's worker
+// takes over a page nobody has touched yet, the page loads again from the new build.
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  const bolRiadeny = navigator.serviceWorker.controller !== null;
+  let dotknute = false;
+  for (const u of ['keydown', 'pointerdown']) document.addEventListener(u, () => { dotknute = true; }, true);
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (bolRiadeny && !dotknute) location.reload();
+  });
+  navigator.serviceWorker.register('sw.js').catch((e) => {
+    console.warn('nauvik: the page will not work offline: ' + e.message);
+  });
+}
+
 // For the tests and the curious: the state in nauvik-sim's format and everything played so
 // far as a nauvik-sim script.
 window.nauvik = {
