@@ -303,22 +303,22 @@ TEST_F(ServerSqlite, AnOversizedBodyIsRefusedBeforeItIsRead) {
   const auto r = k->Post("/api/v1/scores", velke, "application/json");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 413);
-  // Announced, never sent: the answer comes at once, without waiting for a terabyte.
-  const auto zaciatok = std::chrono::steady_clock::now();
-  const std::string odpoved = surovo(server.port(),
-                                     "POST /api/v1/scores HTTP/1.1\r\nHost: x\r\n"
-                                     "Content-Type: application/json\r\n"
-                                     "Content-Length: 1000000000000\r\n\r\n{\"name\"",
-                                     2000ms);
-  EXPECT_EQ(odpoved.rfind("HTTP/1.1 413", 0), 0u) << odpoved;
-  EXPECT_LT(std::chrono::steady_clock::now() - zaciatok, 1500ms);
-  // A body that does not say how long it is could be endless: refused at once too.
-  const std::string kusy = surovo(server.port(),
-                                  "POST /api/v1/scores HTTP/1.1\r\nHost: x\r\n"
-                                  "Content-Type: application/json\r\n"
-                                  "Transfer-Encoding: chunked\r\n\r\n10000\r\n{\"name\"",
-                                  2000ms);
-  EXPECT_EQ(kusy.rfind("HTTP/1.1 411", 0), 0u) << kusy;
+  // Announced, never sent: the answer comes at once, without waiting for a terabyte; a body
+  // that does not say how long it is could be endless, and is refused at once too.
+  const std::pair<std::string, std::string> hlavicky[] = {
+      {"Content-Length: 1000000000000", "HTTP/1.1 413"},
+      {"Transfer-Encoding: chunked\r\n\r\n10000", "HTTP/1.1 411"},
+  };
+  for (const auto& [hlavicka, status] : hlavicky) {
+    const auto zaciatok = std::chrono::steady_clock::now();
+    const std::string odpoved = surovo(server.port(),
+                                       "POST /api/v1/scores HTTP/1.1\r\nHost: x\r\n"
+                                       "Content-Type: application/json\r\n" +
+                                           hlavicka + "\r\n\r\n{\"name\"",
+                                       2000ms);
+    EXPECT_EQ(odpoved.rfind(status, 0), 0u) << odpoved;
+    EXPECT_LT(std::chrono::steady_clock::now() - zaciatok, 1500ms);
+  }
   // Just under the limit is read.
   const std::string dost = json{{"name", "a"}, {"replay", std::string(250 * 1024, 'x')}}.dump();
   EXPECT_EQ(k->Post("/api/v1/scores", dost, "application/json")->status, 202);
