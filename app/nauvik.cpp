@@ -37,7 +37,9 @@ TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   DXInput1.pripoj(this);
 
   oknoSkore_ = new ToknoSkore(this);
-  oknoSkore_->naPrehratie = [this](const QString& subor) { prehrajZaznam(subor); };
+  oknoSkore_->naPrehratie = [this](const QString& subor, const QString& popis) {
+    prehrajZaznam(subor, popis);
+  };
   suborSkore::Nacitanie skore = suborSkore::nacitaj();
   tabulkaSkore_ = std::move(skore.tabulka);
   if (!skore.sprava.isEmpty()) {
@@ -137,9 +139,7 @@ void TForm1::FormCreate() {
     // Nastavenia > Oznamy na obrazovke off: every frame exactly as the rules draw it.
     if (Oznamy1->isChecked()) relacia_->oznamy().pridajDo(snimka, Pause1->isChecked());
   };
-  relacia_->oznamy().texty = {tr("LEVEL").toStdString(), tr("STRATA ZIVOTA").toStdString(),
-                              tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
-                              tr("PAUZA").toStdString()};
+  prelozOznamy();
 }
 
 void TForm1::DXTimer1Timer() {
@@ -204,10 +204,9 @@ void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
   }
   QInputDialog otazka(this);
   otazka.setWindowTitle(tr("Koniec hry"));
-  otazka.setLabelText(tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky (najviac %3 znakov):")
-                          .arg(zapis.skore)
-                          .arg(zapis.level)
-                          .arg(TtabulkaSkore::najdlhsieMeno));
+  otazka.setLabelText(
+      tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:").arg(zapis.skore).arg(zapis.level) +
+      " " + tr("(najviac %1 znakov)").arg(TtabulkaSkore::najdlhsieMeno));
   otazka.setTextValue(QString::fromStdString(posledne));
   otazka.setOkButtonText(tr("OK"));
   otazka.setCancelButtonText(tr("Bez mena"));
@@ -238,19 +237,29 @@ void TForm1::Nova1Click() {
 }
 
 void TForm1::Prehrat1Click() {
-  prehrajZaznam(zaznamyHier::najnovsi());
-}
-
-void TForm1::prehrajZaznam(const QString& subor) {
-  if (relacia_ == nullptr) return;
-  QString chyba = tr("No game has been recorded yet.");
-  std::optional<Tzaznam> zaznam;
-  if (!subor.isEmpty()) zaznam = zaznamyHier::nacitaj(subor, chyba);
-  if (!zaznam) {
-    QMessageBox::warning(this, "Nauvik", chyba);
+  const QString subor = zaznamyHier::najnovsi();
+  if (subor.isEmpty()) {
+    QMessageBox::information(this, "Nauvik", tr("Zatial nebola zaznamenana ziadna hra."));
     return;
   }
-  relacia_->sleduj(*zaznam);
+  prehrajZaznam(subor, QString::fromStdString(
+                           TzaznamyHier::datum(QFileInfo(subor).completeBaseName().toStdString())));
+}
+
+void TForm1::prehrajZaznam(const QString& subor, const QString& popis) {
+  if (relacia_ == nullptr) return;
+  QString chyba;
+  const std::optional<Tzaznam> zaznam = zaznamyHier::nacitaj(subor, chyba);
+  if (!zaznam) {
+    // The details for whoever looks; the player is told which game and that it cannot be played.
+    std::fprintf(stderr, "nauvik: %s\n", qPrintable(chyba));
+    QMessageBox::warning(this, "Nauvik",
+                         tr("Zaznam %1 sa neda prehrat: subor je poskodeny alebo nie je zaznamom "
+                            "hry.")
+                             .arg(QFileInfo(subor).fileName()));
+    return;
+  }
+  relacia_->sleduj(*zaznam, popis.toStdString());
   ohlasChybuUkladania();
 }
 

@@ -99,8 +99,9 @@ class TForm1 : public QMainWindow {
   void dajPrikaz(Prikaz prikaz);
   // A replay that could not be kept is said once; the game goes on.
   void ohlasChybuUkladania();
-  // Plays a replay file in the window.
-  void prehrajZaznam(const QString& subor);
+  // Plays a replay file in the window; popis (its date and player) goes into its notice.
+  void prehrajZaznam(const QString& subor, const QString& popis);
+  void prelozOznamy();
   // A game ended by losing the last life: into the table, when good enough, with its replay.
   void koniecHry(const Trelacia::KoniecHry& koniec);
 

@@ -303,9 +303,13 @@ void TForm1::prelozTexty() {
     if (a->data().toInt() == 0) a->setText(tr("Auto"));
   menuZvuku->prelozTexty();
   if (relacia_ != nullptr) {
-    relacia_->oznamy().texty = {tr("LEVEL").toStdString(), tr("STRATA ZIVOTA").toStdString(),
-                                tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
-                                tr("PAUZA").toStdString()};
+    prelozOznamy();
   }
   ukazOznamy();
+}
+
+void TForm1::prelozOznamy() {
+  relacia_->oznamy().texty = {tr("LEVEL").toStdString(),      tr("STRATA ZIVOTA").toStdString(),
+                              tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
+                              tr("PAUZA").toStdString(),      tr("ZAZNAM").toStdString()};
 }

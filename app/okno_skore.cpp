@@ -169,8 +169,10 @@ void ToknoSkore::prehrat() {
   const int r = tabulka_->currentRow();
   const auto& zapisy = zapisy_.zapisy();
   if (r < 0 || r >= static_cast<int>(zapisy.size()) || !naPrehratie) return;
-  const std::string& zaznam = zapisy[static_cast<size_t>(r)].zaznam;
-  if (zaznam.empty()) return;
+  const ZapisSkore& z = zapisy[static_cast<size_t>(r)];
+  if (z.zaznam.empty()) return;
   hide();
-  naPrehratie(suborSkore::priecinokZaznamov() + "/" + QString::fromStdString(zaznam));
+  const QString datum = QString::fromStdString(z.datum).replace('T', ' ').left(16);
+  naPrehratie(suborSkore::priecinokZaznamov() + "/" + QString::fromStdString(z.zaznam),
+              z.meno.empty() ? datum : datum + " " + QString::fromStdString(z.meno));
 }

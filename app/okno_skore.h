@@ -22,8 +22,8 @@ class ToknoSkore : public QDialog {
   // Shows the table; zvyraznene is the row to highlight, or -1.
   void ukaz(const TtabulkaSkore& tabulka, int zvyraznene);
 
-  // Called with the replay file of the entry to play.
-  std::function<void(const QString& subor)> naPrehratie;
+  // Called with the replay file of the entry to play, and its date and player for the notice.
+  std::function<void(const QString& subor, const QString& popis)> naPrehratie;
 
  private:
   void overZaznamy();

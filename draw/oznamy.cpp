@@ -72,6 +72,18 @@ void Toznamy::pridajDo(TpopisSnimky& snimka, bool pauza) const {
     snimka.pridaj(naStred(texty.skore + ": " + std::to_string(koniecSkore_), 228, pismo15, biela));
     snimka.pridaj(naStred(texty.level + ": " + std::to_string(koniecLevel_), 258, pismo15, biela));
   }
+  if (sleduje_ && !texty.zaznam.empty()) {
+    // Bottom left, clear of the status display: the player's keys do nothing meanwhile.
+    snimka.pridaj(popis::Text{
+        .text = texty.zaznam + (popisZaznamu_.empty() ? "" : "  " + popisZaznamu_) + " ",
+        .pismo = "Arial",
+        .vyska = pismo10,
+        .farba = zlta,
+        .x = 6,
+        .y = 458,
+        .vyplnit = true,
+        .vypln = panel});
+  }
   if (pauza) {
     snimka.pridaj(tabula(260, 300, 380, 336));
     snimka.pridaj(naStred(texty.pauza, 306, pismo20, zlta));

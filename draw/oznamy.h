@@ -7,7 +7,8 @@
 #include "scene/udalosti.h"
 
 // The notices drawn over the playfield, from the tick's events: the level that starts, a life
-// lost, the game-over panel with the final score and level, and the pause label. They only
+// lost, the game-over panel with the final score and level, the pause label, and in a corner
+// the replay being watched. They only
 // draw; the rules never see them. Their lives are counted in ticks, so a paused game keeps them.
 class Toznamy {
  public:
@@ -18,6 +19,8 @@ class Toznamy {
     std::string koniecHry = "KONIEC HRY";
     std::string skore = "SKORE";
     std::string pauza = "PAUZA";
+    // The corner notice of a replay being watched; left empty, a replay plays without it.
+    std::string zaznam;
   };
 
   static constexpr int32_t tikyLevelu = 133;        // about 2 s at 15 ms a tick
@@ -33,6 +36,11 @@ class Toznamy {
   void zrusKoniecHry() {
     if (koniecHry_ <= tikyKoncaHry - tikyKoncaHryIste) koniecHry_ = 0;
   }
+  // A replay is being watched from now on (popis: its date and player, where known), or not.
+  void sledovanie(bool sleduje, std::string popis = {}) {
+    sleduje_ = sleduje;
+    popisZaznamu_ = sleduje ? std::move(popis) : std::string();
+  }
   // Appends what is showing to the frame, over everything else.
   void pridajDo(TpopisSnimky& snimka, bool pauza) const;
 
@@ -45,4 +53,6 @@ class Toznamy {
   int32_t koniecHry_ = 0;
   int32_t koniecLevel_ = 0;
   int32_t koniecSkore_ = 0;
+  bool sleduje_ = false;
+  std::string popisZaznamu_;
 };

@@ -66,7 +66,8 @@ void Trelacia::tik(const TvstupTiku& vstup) {
   tik(vstup.klavesy);
 }
 
-void Trelacia::sleduj(const Tzaznam& z) {
+void Trelacia::sleduj(const Tzaznam& z, std::string popis) {
+  oznamy_.sledovanie(true, std::move(popis));
   if (!sledovanie_) {
     // Watching ends the game being played; its replay is kept as it stands.
     uchovaj(nahravac_.ukonci(*scena_));
@@ -83,6 +84,7 @@ void Trelacia::skonciSledovanie(bool doDemonstracie) {
   scena_->obtiaznost = sledovanie_->obtiaznost;
   scena_->prekazkySkryvaju = sledovanie_->prekazkySkryvaju;
   sledovanie_.reset();
+  oznamy_.sledovanie(false);
   // A replay that ends before its game is over still hands the sea back to the demonstration.
   if (doDemonstracie && scena_->hraBezi) {
     fronta_.insert(fronta_.begin(), {.druh = Prikaz::Druh::level, .hodnota = 0});

@@ -58,8 +58,9 @@ class Trelacia {
   // One tick of a script's input: its commands as if from the menu, then its keys.
   void tik(const TvstupTiku& vstup);
 
-  // Watches a recorded game from the next tick on; the game being played ends and is kept.
-  void sleduj(const Tzaznam& zaznam);
+  // Watches a recorded game from the next tick on; the game being played ends and is kept. The
+  // notices show it in a corner, with popis (its date and player, where known).
+  void sleduj(const Tzaznam& zaznam, std::string popis = {});
   bool sleduje() const { return sledovanie_.has_value(); }
   // The watched replay's state after its last tick played; nothing before any was watched.
   const std::optional<StavSledovania>& stavSledovania() const { return stavSledovania_; }

@@ -41,6 +41,13 @@ bool TzaznamyHier::jeMenoZaznamu(const std::string& m) {
   return true;
 }
 
+std::string TzaznamyHier::datum(const std::string& m) {
+  if (!jeMenoZaznamu(m)) return {};
+  // hra-YYYYMMDD-HHMMSS...
+  return m.substr(4, 4) + "-" + m.substr(8, 2) + "-" + m.substr(10, 2) + " " + m.substr(13, 2) +
+         ":" + m.substr(15, 2);
+}
+
 std::vector<std::string> TzaznamyHier::mena() const {
   std::vector<std::string> mena = ulozisko_.mena();
   std::erase_if(mena, [](const std::string& m) { return !jeMenoZaznamu(m); });

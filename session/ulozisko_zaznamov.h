@@ -46,6 +46,8 @@ class TzaznamyHier {
   std::string najnovsi() const;
 
   static bool jeMenoZaznamu(const std::string& meno);
+  // When a replay of that name was kept, as "2026-12-17 18:25"; empty for another name.
+  static std::string datum(const std::string& meno);
 
  private:
   Tulozisko& ulozisko_;

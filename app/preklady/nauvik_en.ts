@@ -202,32 +202,27 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../nauvik.cpp" line="140"/>
-        <location filename="../nauvik_okno.cpp" line="306"/>
+        <location filename="../nauvik_okno.cpp" line="312"/>
         <source>LEVEL</source>
         <translation>LEVEL</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="140"/>
-        <location filename="../nauvik_okno.cpp" line="306"/>
+        <location filename="../nauvik_okno.cpp" line="312"/>
         <source>STRATA ZIVOTA</source>
         <translation>LIFE LOST</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="141"/>
-        <location filename="../nauvik_okno.cpp" line="307"/>
+        <location filename="../nauvik_okno.cpp" line="313"/>
         <source>KONIEC HRY</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="141"/>
-        <location filename="../nauvik_okno.cpp" line="307"/>
+        <location filename="../nauvik_okno.cpp" line="313"/>
         <source>SKORE</source>
         <translation>SCORE</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="142"/>
-        <location filename="../nauvik_okno.cpp" line="308"/>
+        <location filename="../nauvik_okno.cpp" line="314"/>
         <source>PAUZA</source>
         <translation>PAUSED</translation>
     </message>
@@ -237,26 +232,36 @@
         <translation>Game over</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="207"/>
+        <location filename="../nauvik.cpp" line="208"/>
         <source>KONIEC HRY: %1 bodov, level %2.
-Meno do tabulky (najviac %3 znakov):</source>
+Meno do tabulky:</source>
         <translation>GAME OVER: %1 points, level %2.
-Name for the table (at most %3 characters):</translation>
+Name for the table:</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="212"/>
+        <location filename="../nauvik.cpp" line="209"/>
+        <source>(najviac %1 znakov)</source>
+        <translation>(at most %1 characters)</translation>
+    </message>
+    <message>
+        <location filename="../nauvik.cpp" line="211"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="213"/>
+        <location filename="../nauvik.cpp" line="212"/>
         <source>Bez mena</source>
         <translation>No name</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="246"/>
-        <source>No game has been recorded yet.</source>
+        <location filename="../nauvik.cpp" line="242"/>
+        <source>Zatial nebola zaznamenana ziadna hra.</source>
         <translation>No game has been recorded yet.</translation>
+    </message>
+    <message>
+        <location filename="../nauvik.cpp" line="257"/>
+        <source>Zaznam %1 sa neda prehrat: subor je poskodeny alebo nie je zaznamom hry.</source>
+        <translation>The replay %1 cannot be played: the file is damaged or is not a game replay.</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="275"/>
@@ -372,6 +377,11 @@ Name for the table (at most %3 characters):</translation>
         <location filename="../nauvik_okno.cpp" line="303"/>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="314"/>
+        <source>ZAZNAM</source>
+        <translation>REPLAY</translation>
     </message>
 </context>
 <context>

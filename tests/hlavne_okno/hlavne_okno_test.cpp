@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -203,6 +204,50 @@ TEST_F(HlavneOkno, every_text_of_the_menus_and_the_score_window_changes_with_the
     if (rovnake.contains(slovenske[i])) continue;
     EXPECT_TRUE(slovenske[i] != anglicke[i]) << "not translated: " << slovenske[i].toStdString();
   }
+}
+
+// Pixels of the notices' dark blue in the frame's bottom-left corner, where a watched replay
+// is named.
+int rohZaznamu(TForm1& o) {
+  const QImage& snimka = o.DXDraw1->zadnyBuffer();
+  int n = 0;
+  for (int y = 455; y < 480; ++y)
+    for (int x = 0; x < 320; ++x) n += snimka.pixel(x, y) == qRgb(0x00, 0x20, 0x5A);
+  return n;
+}
+
+TEST_F(HlavneOkno, a_replay_being_watched_is_named_in_a_corner_and_a_damaged_one_is_refused) {
+  nastavenia("[obrazovka]\nmierka=1\npauzaKedNeaktivne=false\n");
+  TForm1& o = otvor();
+  o.Nova1->trigger();
+  ASSERT_TRUE(pockajNa([&] { return o.scenaHry()->hraBezi; }));
+  pockaj(300);
+  o.Nova1->trigger();  // the first game ends, and is kept
+  pockaj(100);
+  EXPECT_EQ(rohZaznamu(o), 0);
+  o.Prehrat1->trigger();
+  EXPECT_TRUE(pockajNa([&] { return rohZaznamu(o) > 200; })) << "no ZAZNAM notice";
+  o.Nova1->trigger();
+  EXPECT_TRUE(pockajNa([&] { return rohZaznamu(o) == 0; })) << "the notice outlived the replay";
+
+  // A damaged newest replay: a short message naming the file, nothing played.
+  QFile zly(domov_->filePath("data/nauvik/replays/hra-29991231-235959-999-00.replay"));
+  ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
+  zly.write("nauvik-replay 1\nsemienko x\n");
+  zly.close();
+  QString sprava;
+  QTimer::singleShot(300, [&] {
+    if (auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      sprava = okno->text();
+      okno->accept();
+    }
+  });
+  o.Prehrat1->trigger();
+  EXPECT_TRUE(sprava.contains("hra-29991231-235959-999-00.replay")) << sprava.toStdString();
+  EXPECT_FALSE(sprava.contains(domov_->path())) << "the file's name, not its whole path";
+  EXPECT_FALSE(sprava.contains("semienko")) << "no parser's details for the player";
+  pockaj(200);
+  EXPECT_EQ(rohZaznamu(o), 0);
 }
 
 }  // namespace

@@ -68,3 +68,17 @@ TEST(Oznamy, ThePauseLabelAndTheWordsOfAnotherLanguage) {
   o.poTiku({{D::novaHra}});
   EXPECT_EQ(texty(o, true), (std::vector<std::string>{"LEVEL 1", "PAUSE"}));
 }
+
+TEST(Oznamy, AReplayBeingWatchedIsNamedInACornerWhenItHasAWord) {
+  Toznamy o;
+  o.sledovanie(true, "2026-12-17 18:25 Jana");
+  EXPECT_TRUE(texty(o).empty()) << "no word, no notice: the page's frames stay as they were";
+  o.texty.zaznam = "ZAZNAM";
+  EXPECT_EQ(texty(o), std::vector<std::string>{"ZAZNAM  2026-12-17 18:25 Jana "});
+  tiky(o, 1000);
+  EXPECT_EQ(texty(o).size(), 1u) << "for as long as the replay plays";
+  o.sledovanie(false);
+  EXPECT_TRUE(texty(o).empty());
+  o.sledovanie(true);
+  EXPECT_EQ(texty(o), std::vector<std::string>{"ZAZNAM "});
+}

@@ -55,3 +55,8 @@ TEST(ZaznamyHier, AFullPlaceGivesUpTheOldestAndAGameKeptBeforeKeepsItsName) {
   EXPECT_TRUE(nikam.uloz("x", chyba).empty());
   EXPECT_EQ(chyba, "full") << "with nothing to give way, the place's own reason is said";
 }
+
+TEST(ZaznamyHier, AKeptReplayTellsWhenItWasKeptByItsName) {
+  EXPECT_EQ(TzaznamyHier::datum("hra-20261217-182501-042-00"), "2026-12-17 18:25");
+  EXPECT_EQ(TzaznamyHier::datum("moja-hra"), "");
+}
