@@ -1,6 +1,6 @@
 // Writes the page's rozhranie.js, what the page's script and the game module say to each other:
-// the menu's command numbers, the key bits and the fields of each text the module hands the
-// page, all from the module's own tables. Run by the build:
+// the menu's command numbers, the key bits, the fields of each text the module hands the page
+// and the largest replay, all from the module's own tables. Run by the build:
 //   nauvik-rozhranie <where rozhranie.js goes>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "objects/klavesy.h"
+#include "replay/zaznam.h"
 #include "session/dokaz.h"
 #include "web/prikazy_stranky.h"
 #include "web/riadky_stranky.h"
@@ -63,7 +64,10 @@ int main(int argc, char** argv) {
     js += std::string(i > 0 ? ", " : "") + "'" + std::string(menoVerdiktu(druh)) + "'";
     if (druh == VerdiktDokazu::Druh::inePravidla) break;  // the last
   }
-  js += "]);\n";
+  js += "]);\n\n";
+
+  js += "// The largest replay file read: a larger one is refused unread.\n";
+  js += "export const NAJVACSI_ZAZNAM = " + std::to_string(Tzaznam::najvacsiSubor) + ";\n";
 
   // Whole or not at all: a build stopped halfway leaves no half a file.
   const std::string docasny = std::string(argv[1]) + ".tmp";

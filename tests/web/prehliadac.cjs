@@ -81,8 +81,10 @@ async function dialogyDrziaHru(stranka) {
 
 async function main() {
   // A page of the same host to leave the game for, and come back from.
+  // A replay over 16 MiB on this host.
   const server = await spustiServer(WEB, {
-    '/inde.html': '<!doctype html><title>inde</title><link rel="icon" href="data:,">' });
+    '/inde.html': '<!doctype html><title>inde</title><link rel="icon" href="data:,">',
+    '/velky.replay': 'nauvik-replay 1\n'.padEnd(16 * 2 ** 20 + 1, '\n') });
   const koren = `http://127.0.0.1:${server.address().port}`;
   const { prehliadac, profil } = await spustiChromium();
   try {
@@ -269,7 +271,7 @@ async function main() {
     });
 
     await over('a replay file dropped on the page plays; a damaged one from the file picker is named ' +
-               'with its line and fault', async () => {
+               'with its line and fault, one over 16 MiB or at an address is refused unread', async () => {
       const text = fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8');
       await stranka.evaluate((t) => {
         const d = new DataTransfer();
@@ -288,6 +290,22 @@ async function main() {
       ocakavaj(await stranka.evaluate(() => window.nauvik.stavPrehravania().prehrava), 'the playing replay stopped');
       await stranka.keyboard.press('Escape');
       await stranka.waitForFunction(() => !document.getElementById('chyba').open);
+
+      const velky = path.join(profil, 'velky.replay');
+      fs.writeFileSync(velky, text.padEnd(16 * 2 ** 20 + 1, '\n'));
+      await (await stranka.$('#suborZaznamu')).uploadFile(velky);
+      await stranka.waitForFunction(() => /^velky/.test(window.nauvik.chybaPrehravania()), { timeout: 5000 });
+      const velka = await stranka.evaluate(() => window.nauvik.chybaPrehravania());
+      ocakavaj(velka === 'velky.replay: larger than 16 MiB', velka);
+      ocakavaj(await stranka.evaluate(() => window.nauvik.stavPrehravania().prehrava), 'the playing replay stopped');
+      await stranka.keyboard.press('Escape');
+      await stranka.waitForFunction(() => !document.getElementById('chyba').open);
+      const { stranka: s } = await otvor(prehliadac, `${koren}/stranka/index.html?replay=/velky.replay`);
+      await s.waitForFunction(() => window.nauvik.chybaPrehravania() !== null, { timeout: 5000 });
+      const zAdresy = await s.evaluate(() => window.nauvik.chybaPrehravania());
+      ocakavaj(zAdresy === '/velky.replay: larger than 16 MiB', zAdresy);
+      await s.close();
+
       await stranka.focus('#platno');
       await stranka.keyboard.press('F2');
       await cakajTiky(stranka, 2);

@@ -4,7 +4,7 @@
 import { modul, bezi, text as textModulu, sTextami } from './modul.js';
 import { t } from './jazyk.js';
 import * as okna from './okna.js';
-import { POLIA_ZAZNAMU } from './rozhranie.js';
+import { POLIA_ZAZNAMU, NAJVACSI_ZAZNAM } from './rozhranie.js';
 import { riadky } from './riadky.js';
 
 export const PRIPONA = '.replay';
@@ -73,8 +73,32 @@ export function prehrajText(text, odkial) {
   return true;
 }
 
+const prilisVelky = (odkial) => chyba(`${odkial}: larger than ${NAJVACSI_ZAZNAM / 2 ** 20} MiB`);
+
+// A file is read whole only up to the largest replay: a larger one is refused unread.
 async function prehrajSubor(subor) {
-  prehrajText(await subor.text(), subor.name);
+  if (subor.size > NAJVACSI_ZAZNAM) prilisVelky(subor.name);
+  else prehrajText(await subor.text(), subor.name);
+}
+
+// A response's text, or null as soon as it passes najviac bytes: what follows is never fetched.
+async function textNajviac(odpoved, najviac) {
+  if (Number(odpoved.headers.get('Content-Length')) > najviac) {
+    await odpoved.body.cancel();
+    return null;
+  }
+  const citac = odpoved.body.getReader();
+  const kusy = [];
+  let spolu = 0;
+  for (let kus = await citac.read(); !kus.done; kus = await citac.read()) {
+    spolu += kus.value.length;
+    if (spolu > najviac) {
+      await citac.cancel();
+      return null;
+    }
+    kusy.push(kus.value);
+  }
+  return new Blob(kusy).text();
 }
 
 // Only a file on the page's own host: the page makes no request anywhere else.
@@ -95,7 +119,9 @@ export async function prehrajAdresu(adresa) {
     chyba(`${adresa}: cannot be read: HTTP ${odpoved.status}`);
     return;
   }
-  prehrajText(await odpoved.text(), adresa);
+  const text = await textNajviac(odpoved, NAJVACSI_ZAZNAM);
+  if (text === null) prilisVelky(adresa);
+  else prehrajText(text, adresa);
 }
 
 export function prehrajPoslednu() {
