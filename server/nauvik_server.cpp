@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -59,6 +60,14 @@ struct Volby {
   TnastaveniaApi api;
   std::string web;
   std::string meno;
+};
+
+// cpp-httplib 0.11 listens with a queue of 5 connections not yet accepted: a burst of clients
+// connecting at once, on a busy machine, overflows it and a connection is lost. Linux takes a
+// second listen() on the bound socket as a new length for the queue.
+class TserverHttp : public httplib::Server {
+ public:
+  void dlhsiaFronta() { ::listen(svr_sock_, SOMAXCONN); }
 };
 
 bool cislo(const char* text, double od, double po, double& hodnota) {
@@ -168,7 +177,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  httplib::Server server;
+  TserverHttp server;
   const size_t vlaknaHttp = volby.vlaknaHttp;
   server.new_task_queue = [vlaknaHttp] { return new httplib::ThreadPool(vlaknaHttp); };
   // A slow or silent client is dropped instead of holding a thread.
@@ -214,6 +223,7 @@ int main(int argc, char** argv) {
                  volby.port, std::strerror(errno));
     return 1;
   }
+  server.dlhsiaFronta();
   const bool ipv6 = volby.adresa.find(':') != std::string::npos;
   std::printf("nauvik-server: listening on http://%s%s%s:%d/ (%s, %zu workers, as %s)\n",
               ipv6 ? "[" : "", volby.adresa.c_str(), ipv6 ? "]" : "", port, popisUloziska.c_str(),

@@ -84,6 +84,7 @@ struct Vysledok {
   double prijateZaSekundu = 0;
   double median = 0, p99 = 0;  // seconds from submission to proved, of the good games
   size_t chyby = 0;
+  size_t opakovane = 0;  // requests sent again after no answer
 };
 
 double percentil(std::vector<double> v, double p) {
@@ -99,6 +100,7 @@ Vysledok zataz(const std::vector<Podanie>& podania, const std::vector<int>& port
   std::vector<std::string> idcka(podania.size());
   std::atomic<size_t> dalsi{0};
   std::atomic<size_t> chyby{0};
+  std::atomic<size_t> opakovane{0};
   const auto zaciatok = hodiny::now();
   std::vector<std::thread> vlakna;
   for (size_t k = 0; k < klientov; ++k) {
@@ -107,9 +109,18 @@ Vysledok zataz(const std::vector<Podanie>& podania, const std::vector<int>& port
       klient.set_keep_alive(true);
       klient.set_read_timeout(60, 0);
       for (size_t i; (i = dalsi++) < podania.size();) {
-        const auto r = klient.Post(
-            "/api/v1/scores", json{{"name", "Hrac " + std::to_string(i)}, {"replay", podania[i].zaznam}}.dump(),
-            "application/json");
+        const std::string telo =
+            json{{"name", "Hrac " + std::to_string(i)}, {"replay", podania[i].zaznam}}.dump();
+        // As the games' clients do: a request that got no answer is sent again after a pause;
+        // the same replay is the same entry, so nothing is doubled.
+        auto r = klient.Post("/api/v1/scores", telo, "application/json");
+        for (int pokus = 1; !r && pokus <= 5; ++pokus) {
+          std::fprintf(stderr, "submission %zu: no answer (%s), sent again\n", i,
+                       httplib::to_string(r.error()).c_str());
+          ++opakovane;
+          std::this_thread::sleep_for(std::chrono::seconds(pokus));
+          r = klient.Post("/api/v1/scores", telo, "application/json");
+        }
         if (!r || r->status != 202) {
           std::fprintf(stderr, "submission %zu: %s\n", i, r ? r->body.c_str() : "no answer");
           ++chyby;
@@ -153,6 +164,7 @@ Vysledok zataz(const std::vector<Podanie>& podania, const std::vector<int>& port
     }
     if (dobre && it != vDatabaze.end()) casy.push_back(it->second.second);
   }
+  v.opakovane = opakovane;
   v.median = percentil(casy, 0.5);
   v.p99 = percentil(casy, 0.99);
   v.chyby = chyby;
@@ -280,8 +292,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Tspojenie> spojenie = spojenieSqlite(db);
     const Vysledok v = zataz(podania, {server.port()}, klientov, *spojenie);
     std::printf("SQLite, one server: %.0f submissions accepted/s; submission to proved under "
-                "this load: median %.2f s, 99th percentile %.2f s; %zu faults\n",
-                v.prijateZaSekundu, v.median, v.p99, v.chyby);
+                "this load: median %.2f s, 99th percentile %.2f s; %zu sent again, %zu faults\n",
+                v.prijateZaSekundu, v.median, v.p99, v.opakovane, v.chyby);
     chyby += v.chyby;
     spojenie->vykonaj("DELETE FROM podania");
     const auto [median, p99] = jednotlivo(hry5000, server.port(), *spojenie);
@@ -296,8 +308,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<Tspojenie> spojenie = spojeniePostgres(klaster.adresa());
     const Vysledok v = zataz(podania, {a.port(), b.port()}, klientov, *spojenie);
     std::printf("PostgreSQL, two servers of %s workers: %.0f submissions accepted/s; submission "
-                "to proved under this load: median %.2f s, 99th percentile %.2f s; %zu faults\n",
-                w.c_str(), v.prijateZaSekundu, v.median, v.p99, v.chyby);
+                "to proved under this load: median %.2f s, 99th percentile %.2f s; %zu sent again, "
+                "%zu faults\n",
+                w.c_str(), v.prijateZaSekundu, v.median, v.p99, v.opakovane, v.chyby);
     chyby += v.chyby;
     spojenie->vykonaj("DELETE FROM podania");
     const auto [median, p99] = jednotlivo(hry5000, a.port(), *spojenie);
