@@ -16,6 +16,7 @@
 #include "app/about.h"
 #include "app/ikony_menu.h"
 #include "app/okno_skore.h"
+#include "app/okno_zaznamov.h"
 #include "app/subor_skore.h"
 #include "app/zaznamy_hier.h"
 #include "app/zvuk_menu.h"
@@ -36,6 +37,10 @@ TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   DXTimer1.nastavNaTik([this] { DXTimer1Timer(); });
   DXInput1.pripoj(this);
 
+  oknoZaznamov_ = new ToknoZaznamov(this);
+  oknoZaznamov_->naPrehratie = [this](const QString& subor, const QString& popis) {
+    prehrajZaznam(subor, popis);
+  };
   oknoSkore_ = new ToknoSkore(this);
   oknoSkore_->naPrehratie = [this](const QString& subor, const QString& popis) {
     prehrajZaznam(subor, popis);
@@ -70,6 +75,7 @@ void TForm1::vytvorMenu() {
   Nova1->setFont(tucne);
   Prehrat1 = hra->addAction("Prehrat poslednu hru");
   Najlepsieskore1 = hra->addAction("Najlepsie skore");
+  Zaznamyhier1 = hra->addAction("Zaznamy hier...");
   Pause1 = hra->addAction(ikonyMenu::pauza(), "Pause");
   Pause1->setShortcut(Qt::Key_Escape);
   Pause1->setCheckable(true);
@@ -107,6 +113,7 @@ void TForm1::vytvorMenu() {
   connect(Nova1, &QAction::triggered, this, [this] { Nova1Click(); });
   connect(Prehrat1, &QAction::triggered, this, [this] { Prehrat1Click(); });
   connect(Najlepsieskore1, &QAction::triggered, this, [this] { Najlepsieskore1Click(); });
+  connect(Zaznamyhier1, &QAction::triggered, this, [this] { oknoZaznamov_->ukaz(); });
   connect(Pause1, &QAction::triggered, this, [this] { Pause1Click(); });
   connect(Koniec1, &QAction::triggered, this, [this] { Koniec1Click(); });
   connect(Hracvidizaprekazky1, &QAction::triggered, this, [this] { Hracvidizaprekazky1Click(); });

@@ -25,6 +25,7 @@ class Tplocha;
 class Tscena;
 class TscenaDX;
 class ToknoSkore;
+class ToknoZaznamov;
 class TmenuZvuku;
 
 // The main window: the drawing surface, the menu, the frame timer that drives the scene, the
@@ -47,6 +48,7 @@ class TForm1 : public QMainWindow {
   QAction* Nova1;
   QAction* Prehrat1;
   QAction* Najlepsieskore1;
+  QAction* Zaznamyhier1;
   QAction* Pause1;
   QAction* Koniec1;
   QAction* Hracvidizaprekazky1;
@@ -126,6 +128,7 @@ class TForm1 : public QMainWindow {
   bool chybaSkoreOhlasena_ = false;
   TtabulkaSkore tabulkaSkore_;
   ToknoSkore* oknoSkore_;
+  ToknoZaznamov* oknoZaznamov_;
   zaznamyHier::Tpriecinok priecinokZaznamov_;
   TzaznamyHier zaznamy_{priecinokZaznamov_};
 

@@ -277,6 +277,7 @@ void TForm1::prelozTexty() {
   Nova1->setText(tr("Nova"));
   Prehrat1->setText(tr("Prehrat poslednu hru"));
   Najlepsieskore1->setText(tr("Najlepsie skore"));
+  Zaznamyhier1->setText(tr("Zaznamy hier..."));
   Pause1->setText(tr("Pause"));
   Koniec1->setText(tr("Koniec"));
   Hracvidizaprekazky1->setText(tr("Hrac vidi za prekazky"));

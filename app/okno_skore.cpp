@@ -11,6 +11,7 @@
 
 #include "app/cely_subor.h"
 #include "app/subor_skore.h"
+#include "app/tabulka_hier.h"
 #include "replay/zaznam.h"
 #include "session/dokaz.h"
 
@@ -69,12 +70,7 @@ Overenie over(const QString& subor, const ZapisSkore& zapis) {
 }  // namespace
 
 ToknoSkore::ToknoSkore(QWidget* rodic) : QDialog(rodic) {
-  tabulka_ = new QTableWidget(0, pocetStlpcov, this);
-  tabulka_->verticalHeader()->hide();
-  tabulka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tabulka_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  tabulka_->setSelectionMode(QAbstractItemView::SingleSelection);
-  tabulka_->horizontalHeader()->setStretchLastSection(true);
+  tabulka_ = tabulkaHier(pocetStlpcov, this);
 
   auto* tlacidla = new QDialogButtonBox(this);
   zavriet_ = tlacidla->addButton(QString(), QDialogButtonBox::RejectRole);

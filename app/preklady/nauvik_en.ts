@@ -202,64 +202,64 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../nauvik_okno.cpp" line="312"/>
+        <location filename="../nauvik_okno.cpp" line="313"/>
         <source>LEVEL</source>
         <translation>LEVEL</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="312"/>
+        <location filename="../nauvik_okno.cpp" line="313"/>
         <source>STRATA ZIVOTA</source>
         <translation>LIFE LOST</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="313"/>
+        <location filename="../nauvik_okno.cpp" line="314"/>
         <source>KONIEC HRY</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="313"/>
+        <location filename="../nauvik_okno.cpp" line="314"/>
         <source>SKORE</source>
         <translation>SCORE</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="314"/>
+        <location filename="../nauvik_okno.cpp" line="315"/>
         <source>PAUZA</source>
         <translation>PAUSED</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="206"/>
+        <location filename="../nauvik.cpp" line="213"/>
         <source>Koniec hry</source>
         <translation>Game over</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="208"/>
+        <location filename="../nauvik.cpp" line="215"/>
         <source>KONIEC HRY: %1 bodov, level %2.
 Meno do tabulky:</source>
         <translation>GAME OVER: %1 points, level %2.
 Name for the table:</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="209"/>
+        <location filename="../nauvik.cpp" line="216"/>
         <source>(najviac %1 znakov)</source>
         <translation>(at most %1 characters)</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="211"/>
+        <location filename="../nauvik.cpp" line="218"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="212"/>
+        <location filename="../nauvik.cpp" line="219"/>
         <source>Bez mena</source>
         <translation>No name</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="242"/>
+        <location filename="../nauvik.cpp" line="249"/>
         <source>Zatial nebola zaznamenana ziadna hra.</source>
         <translation>No game has been recorded yet.</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="257"/>
+        <location filename="../nauvik.cpp" line="264"/>
         <source>Zaznam %1 sa neda prehrat: subor je poskodeny alebo nie je zaznamom hry.</source>
         <translation>The replay %1 cannot be played: the file is damaged or is not a game replay.</translation>
     </message>
@@ -295,91 +295,96 @@ Name for the table:</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="280"/>
+        <source>Zaznamy hier...</source>
+        <translation>Recorded games...</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="281"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="281"/>
+        <location filename="../nauvik_okno.cpp" line="282"/>
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="282"/>
+        <location filename="../nauvik_okno.cpp" line="283"/>
         <source>Hrac vidi za prekazky</source>
         <translation>Player sees behind obstacles</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="284"/>
+        <location filename="../nauvik_okno.cpp" line="285"/>
         <source>obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="285"/>
+        <location filename="../nauvik_okno.cpp" line="286"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="286"/>
+        <location filename="../nauvik_okno.cpp" line="287"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="287"/>
+        <location filename="../nauvik_okno.cpp" line="288"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="289"/>
+        <location filename="../nauvik_okno.cpp" line="290"/>
         <source>Pyrane a velke ryby prenasleduju pomaly: na zoznamenie sa s morom.</source>
         <translation>Piranhas and big fish give chase slowly: for getting to know the sea.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="290"/>
+        <location filename="../nauvik_okno.cpp" line="291"/>
         <source>Pyrane a velke ryby prenasleduju o petinu rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase a fifth faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="291"/>
+        <location filename="../nauvik_okno.cpp" line="292"/>
         <source>Pyrane a velke ryby prenasleduju o 60 % rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase 60 % faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="296"/>
+        <location filename="../nauvik_okno.cpp" line="297"/>
         <source>Ukazat FPS</source>
         <translation>Show FPS</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="297"/>
+        <location filename="../nauvik_okno.cpp" line="298"/>
         <source>Velkost</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="298"/>
+        <location filename="../nauvik_okno.cpp" line="299"/>
         <source>Na celu obrazovku</source>
         <translation>Full screen</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="299"/>
+        <location filename="../nauvik_okno.cpp" line="300"/>
         <source>Oznamy na obrazovke</source>
         <translation>On-screen notices</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="300"/>
+        <location filename="../nauvik_okno.cpp" line="301"/>
         <source>Pauza ked je okno neaktivne</source>
         <translation>Pause when the window is inactive</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="301"/>
+        <location filename="../nauvik_okno.cpp" line="302"/>
         <source>O Hre</source>
         <translation>About the game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="303"/>
+        <location filename="../nauvik_okno.cpp" line="304"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="314"/>
+        <location filename="../nauvik_okno.cpp" line="315"/>
         <source>ZAZNAM</source>
         <translation>REPLAY</translation>
     </message>
@@ -544,6 +549,104 @@ Name for the table:</translation>
         <location filename="../okno_skore.cpp" line="124"/>
         <source>overuje sa...</source>
         <translation>checking...</translation>
+    </message>
+</context>
+<context>
+    <name>ToknoZaznamov</name>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="27"/>
+        <source>koniec hry</source>
+        <translation>game over</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="29"/>
+        <source>nova hra</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="31"/>
+        <source>odchod z hry</source>
+        <translation>quit</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="65"/>
+        <source>Zaznamy hier</source>
+        <translation>Recorded games</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="66"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="66"/>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="66"/>
+        <source>Skore</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="66"/>
+        <source>Ako skoncila</source>
+        <translation>How it ended</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="67"/>
+        <source>&amp;Prehrat</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="68"/>
+        <source>&amp;Ulozit ako...</source>
+        <translation>&amp;Save as...</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="69"/>
+        <source>&amp;Otvorit subor...</source>
+        <translation>&amp;Open file...</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="70"/>
+        <source>Zavriet</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="94"/>
+        <source>poskodeny zaznam</source>
+        <translation>damaged replay</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="98"/>
+        <source>Tento zaznam sa neda prehrat.</source>
+        <translation>This replay cannot be played.</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="127"/>
+        <source>Ulozit zaznam ako</source>
+        <translation>Save replay as</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="128"/>
+        <source>Zaznamy hier (*.replay)</source>
+        <translation>Game replays (*.replay)</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="137"/>
+        <source>Zaznam sa nepodarilo ulozit do %1.</source>
+        <translation>The replay could not be saved to %1.</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="142"/>
+        <source>Otvorit zaznam hry</source>
+        <translation>Open a game replay</translation>
+    </message>
+    <message>
+        <location filename="../okno_zaznamov.cpp" line="144"/>
+        <source>Zaznamy hier (*.replay);;Vsetky subory (*)</source>
+        <translation>Game replays (*.replay);;All files (*)</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 
 #include "app/about.h"
 #include "app/okno_skore.h"
+#include "app/okno_zaznamov.h"
 #include "app/nauvik.h"
 #include "app/zvuk_menu.h"
 #include "platform/plocha.h"
@@ -216,14 +217,20 @@ int rohZaznamu(TForm1& o) {
   return n;
 }
 
+// A game a moment long, ended by the next "Nova": its replay is kept.
+bool odohrajKratkuHru(TForm1& o) {
+  o.Nova1->trigger();
+  if (!pockajNa([&] { return o.scenaHry()->hraBezi; })) return false;
+  pockaj(300);
+  o.Nova1->trigger();
+  pockaj(100);
+  return true;
+}
+
 TEST_F(HlavneOkno, a_replay_being_watched_is_named_in_a_corner_and_a_damaged_one_is_refused) {
   nastavenia("[obrazovka]\nmierka=1\npauzaKedNeaktivne=false\n");
   TForm1& o = otvor();
-  o.Nova1->trigger();
-  ASSERT_TRUE(pockajNa([&] { return o.scenaHry()->hraBezi; }));
-  pockaj(300);
-  o.Nova1->trigger();  // the first game ends, and is kept
-  pockaj(100);
+  ASSERT_TRUE(odohrajKratkuHru(o));
   EXPECT_EQ(rohZaznamu(o), 0);
   o.Prehrat1->trigger();
   EXPECT_TRUE(pockajNa([&] { return rohZaznamu(o) > 200; })) << "no ZAZNAM notice";
@@ -248,6 +255,26 @@ TEST_F(HlavneOkno, a_replay_being_watched_is_named_in_a_corner_and_a_damaged_one
   EXPECT_FALSE(sprava.contains("semienko")) << "no parser's details for the player";
   pockaj(200);
   EXPECT_EQ(rohZaznamu(o), 0);
+}
+
+TEST_F(HlavneOkno, the_list_of_recorded_games_shows_each_and_plays_the_one_chosen) {
+  nastavenia("[obrazovka]\nmierka=1\npauzaKedNeaktivne=false\n");
+  TForm1& o = otvor();
+  ASSERT_TRUE(odohrajKratkuHru(o));
+  o.Zaznamyhier1->trigger();
+  auto* zoznam = o.findChild<ToknoZaznamov*>();
+  ASSERT_NE(zoznam, nullptr);
+  EXPECT_TRUE(pockajNa([&] { return zoznam->isVisible(); }));
+  auto* tabulka = zoznam->findChild<QTableWidget*>();
+  ASSERT_NE(tabulka, nullptr);
+  ASSERT_EQ(tabulka->rowCount(), 1);
+  EXPECT_EQ(tabulka->item(0, 1)->text(), "1") << "the level";
+  EXPECT_EQ(tabulka->item(0, 3)->text(), "nova hra") << "how it ended";
+  EXPECT_TRUE(tabulka->item(0, 0)->text().startsWith("20")) << "its date";
+  for (QPushButton* b : zoznam->findChildren<QPushButton*>())
+    if (b->text() == "&Prehrat") b->click();
+  EXPECT_FALSE(zoznam->isVisible());
+  EXPECT_TRUE(pockajNa([&] { return rohZaznamu(o) > 200; })) << "the chosen game does not play";
 }
 
 }  // namespace
