@@ -132,6 +132,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   priecinok = vzor;
   subor = priecinok / "nauvik" / "nauvik.conf";
   setenv("XDG_CONFIG_HOME", priecinok.c_str(), 1);
+  // Qt's temporary files too.
+  setenv("TMPDIR", priecinok.c_str(), 1);
   std::atexit(upracVstup);
   // The sanitizers report to the real stderr even while the game's messages are caught.
   povodnyStderr = ::dup(2);
@@ -182,7 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t velkost) {
   Tnastavenia znova;
   const std::string hlasenia = zachyt([&] { znova.nacitaj(); });
   overHlasenia(hlasenia);
-  if (hlasenia.find("damaged") != std::string::npos) {
+  // The game's own words for a damaged file (a value it quotes may say "damaged" too).
+  if (hlasenia.find("settings " + subor.string() + " are damaged") != std::string::npos) {
     nalez("the file the game wrote reads as damaged", citajSubor(subor));
   }
   TnastaveniaHry ocakavane = predtym;
