@@ -73,6 +73,9 @@ async function otvor(prehliadac, adresa, zobrazenie = { width: 800, height: 600,
   stranka.on('requestfailed', (r) => chyby.push('request failed: ' + r.url()));
   stranka.on('response', (r) => { if (r.status() >= 400) chyby.push(`HTTP ${r.status()}: ${r.url()}`); });
   await stranka.goto(adresa, { waitUntil: 'load' });
+  // The page's own notices over the playfield (the first-time hint, the loading notice) stay out
+  // of the screenshots, which compare the module's frame; whether they show is in their hidden.
+  await stranka.addStyleTag({ content: '#rada, #nacitava { visibility: hidden !important; }' });
   await stranka.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null ||
                                       !document.getElementById('sprava').hidden, { timeout: 20000 });
   return { stranka, chyby };

@@ -131,6 +131,21 @@ async function main() {
     const { stranka, chyby } = await otvor(prehliadac, koren, telefon);
     const cdp = await stranka.target().createCDPSession();
 
+    await over('a hint shows over the demonstration; a tap on the playfield starts a game and the ' +
+               'hint goes', async () => {
+      const videna = () => stranka.evaluate(() => !document.getElementById('rada').hidden &&
+                                                  document.getElementById('nacitava').hidden);
+      await stranka.waitForFunction(() => !document.getElementById('rada').hidden, { timeout: 5000 })
+        .catch(() => { throw new Error('no hint over the demonstration'); });
+      ocakavaj(await videna(), 'the hint is not shown alone');
+      const platno = await stredPrvku(stranka, '#platno');
+      await stranka.touchscreen.tap(platno.x, platno.y);
+      await stranka.waitForFunction(() => document.getElementById('rada').hidden, { timeout: 5000 })
+        .catch(() => { throw new Error('the hint stays'); });
+      const t = (await stranka.evaluate(() => window.nauvik.stav())).split('\n')[0].split(' ');
+      ocakavaj(t[6] === '1', `no game after the tap: ${t.join(' ')}`);
+    });
+
     await over('the menu by tap: Hra > Nova starts a game', async () => {
       await stranka.tap('.polozka-menu:first-child .nazov-menu');
       await stranka.tap('#menu [data-akcia="nova"]');

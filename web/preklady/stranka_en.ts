@@ -35,6 +35,7 @@
     <message><source>Zmena zbrane</source><translation>Change weapon</translation></message>
     <message><source>Pouzit zbran</source><translation>Use weapon</translation></message>
     <message><source>Otoc telefon na sirku</source><translation>Turn the phone sideways</translation></message>
+    <message><source>Nacitava sa...</source><translation>Loading...</translation></message>
     <message><source>F2 alebo dotyk: hra</source><translation>F2 or tap to play</translation></message>
     <message><source>Nauvik, hra pod vodou: zbieraj poklady, vyhni sa pyranam.</source><translation>Nauvik, an underwater game: collect treasures, keep away from piranhas.</translation></message>
 </context>

@@ -6,6 +6,7 @@ import './jazyk.js';  // first: the page's texts in its language before anything
 import * as menu from './menu.js';
 import { modul, nacitajModul, spustene, text } from './modul.js';
 import * as platno from './platno.js';
+import * as rada from './rada.js';
 import * as skore from './skore.js';
 import * as slucka from './slucka.js';
 import * as zaznamy from './zaznamy.js';
@@ -55,6 +56,8 @@ async function start() {
   platno.kresli(slucka.pauza);
   document.getElementById('platno').focus({ preventScroll: true });
   slucka.spusti(menu.vykonaj);
+  document.getElementById('nacitava').hidden = true;
+  rada.spusti(() => menu.vykonaj('nova'));
   zvuk.nacitaj(modul);  // after the first frame, which does not wait for the sounds
 }
 
@@ -94,4 +97,5 @@ start().catch((chyba) => {
   console.error('nauvik: ' + chyba.message);
   sprava.textContent = chyba.message;
   sprava.hidden = false;
+  document.getElementById('nacitava').hidden = true;
 });
