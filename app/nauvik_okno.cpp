@@ -313,4 +313,10 @@ void TForm1::prelozOznamy() {
   relacia_->oznamy().texty = {tr("LEVEL").toStdString(),      tr("STRATA ZIVOTA").toStdString(),
                               tr("KONIEC HRY").toStdString(), tr("SKORE").toStdString(),
                               tr("PAUZA").toStdString(),      tr("ZAZNAM").toStdString()};
+  // The status display in the player's language; in Slovak exactly the game's own words.
+  const auto t = [](const char* text) { return tr(text).toStdString(); };
+  scenaDX_->textyStavu = {
+      t(QT_TR_NOOP("ENERGY:")),  t(QT_TR_NOOP("KYSLIK:")),       t(QT_TR_NOOP("ZIVOTY:")),
+      t(QT_TR_NOOP("ZBRAN:")),   t(QT_TR_NOOP("RUKA")),          t(QT_TR_NOOP("NEVIDITELNOST")),
+      t(QT_TR_NOOP("HARPUNA")),  t(QT_TR_NOOP("LEVEL: ")),       t(QT_TR_NOOP("SKORE"))};
 }

@@ -25,7 +25,7 @@ popis::Obrazok obrazokNa(int32_t obrazok, int32_t x, int32_t y) {
 }  // namespace
 
 void popisSnimku(const Tscena& scena, const RozmeryObrazkov& rozmery, int32_t fps,
-                 TpopisSnimky& snimka) {
+                 TpopisSnimky& snimka, const TtextyStavu& texty) {
   snimka.prvky.clear();
   snimka.pridaj(obrazokNa(obr::pozadie, 0, 0));
 
@@ -51,7 +51,7 @@ void popisSnimku(const Tscena& scena, const RozmeryObrazkov& rozmery, int32_t fp
                               .vyplnit = true,
                               .vypln = modra});
   }
-  if (scena.hraBezi && scena.hrac != nullptr) popisStav(scena, snimka);
+  if (scena.hraBezi && scena.hrac != nullptr) popisStav(scena, snimka, texty);
 
   snimka.pridaj(popis::Ciara{.x1 = 0, .x2 = scena.sirka, .y = hladina, .farba = biela});
 }

@@ -44,41 +44,41 @@ popis::Obdlznik pruh(int32_t l, int32_t t, int32_t r, int32_t b, popis::Farba vy
 
 }  // namespace
 
-void popisStav(const Tscena& scena, TpopisSnimky& snimka) {
+void popisStav(const Tscena& scena, TpopisSnimky& snimka, const TtextyStavu& texty) {
   const Thrac& hrac = *scena.hrac;
   const popis::Farba obrysEnergie = hrac.kyslik > 0 ? biela : cervena;
 
   snimka.pridaj(pruh(59, 9, 161, 21, modra, obrysEnergie));
-  snimka.pridaj(textNaModrej(5, 8, "ENERGY:"));
+  snimka.pridaj(textNaModrej(5, 8, texty.energia));
   snimka.pridaj(pruh(60, 10, 60 + dlzkaPruhu(hrac.energia, 2000), 20,
                      hrac.energia > 500 ? zelena : cervena, obrysEnergie));
   snimka.pridaj(pruh(59, 22, 161, 33, modra, biela));
-  snimka.pridaj(textNaModrej(5, 20, "KYSLIK:"));
-  snimka.pridaj(textNaModrej(5, 56, "ZIVOTY:"));
+  snimka.pridaj(textNaModrej(5, 20, texty.kyslik));
+  snimka.pridaj(textNaModrej(5, 56, texty.zivoty));
   snimka.pridaj(pruh(60, 23, 60 + dlzkaPruhu(hrac.kyslik, 2000), 32,
                      hrac.kyslik > 500 ? zelena : cervena, biela));
-  snimka.pridaj(textPriehladny(5, 33, "ZBRAN:", pismo9, biela));
+  snimka.pridaj(textPriehladny(5, 33, texty.zbran, pismo9, biela));
 
   switch (hrac.zbran) {
     case 0:
-      snimka.pridaj(textPriehladny(60, 32, "RUKA", pismo9, biela));
+      snimka.pridaj(textPriehladny(60, 32, texty.ruka, pismo9, biela));
       break;
     case 1:
       snimka.pridaj(popis::Obdlznik{.l = 59, .t = 34, .r = 161, .b = 47, .obrys = biela});
       snimka.pridaj(pruh(60, 35, 60 + dlzkaPruhu(hrac.neviditelnost, 400), 46, olivova, biela));
-      snimka.pridaj(textPriehladny(60, 33, "NEVIDITELNOST", pismo9, biela));
+      snimka.pridaj(textPriehladny(60, 33, texty.neviditelnost, pismo9, biela));
       break;
     case 2:
-      snimka.pridaj(textPriehladny(60, 32, "HARPUNA", pismo9, biela));
+      snimka.pridaj(textPriehladny(60, 32, texty.harpuna, pismo9, biela));
       break;
     default:
       break;
   }
 
-  snimka.pridaj(textPriehladny(scena.sirka - 110, 12, "LEVEL: " + std::to_string(scena.level),
+  snimka.pridaj(textPriehladny(scena.sirka - 110, 12, texty.level + std::to_string(scena.level),
                                pismo15, biela));
   snimka.pridaj(
-      textPriehladny(scena.sirka / 2, 0, "SKORE", pismo10, biela, popis::Zarovnanie::naStred));
+      textPriehladny(scena.sirka / 2, 0, texty.skore, pismo10, biela, popis::Zarovnanie::naStred));
   snimka.pridaj(textPriehladny(scena.sirka / 2, 20, std::to_string(scena.skore), pismo20, cervena,
                                popis::Zarovnanie::naStred));
 }

@@ -32,7 +32,7 @@ TscenaDX::TscenaDX(int32_t sirka_, int32_t vyska_, Tplocha* dxdraw_, TzoznamObra
 void TscenaDX::kresli() {
   if (!dxdraw->pripravena()) return;
   TaktivnaScena aktivna(*this);
-  popisSnimku(*this, rozmery_, casovac != nullptr ? casovac->fps() : 0, snimka_);
+  popisSnimku(*this, rozmery_, casovac != nullptr ? casovac->fps() : 0, snimka_, textyStavu);
   if (nadSnimkou) nadSnimkou(snimka_);
   dxdraw->ukaz(maliar_.namaluj(snimka_, *obrazky, *dxdraw));
 }

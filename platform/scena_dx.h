@@ -6,6 +6,7 @@
 
 #include "draw/katalog_obrazkov.h"
 #include "draw/popis_snimky.h"
+#include "draw/stav_hry.h"
 #include "platform/maliar.h"
 #include "scene/scena.h"
 
@@ -32,6 +33,8 @@ class TscenaDX : public Tscena {
   const Tcasovac* casovac = nullptr;
   // Adds what the window draws over the game (notices) to each frame's description.
   std::function<void(TpopisSnimky&)> nadSnimkou;
+  // The status display's words, in the player's language.
+  TtextyStavu textyStavu;
 
   // The last frame's description.
   const TpopisSnimky& snimka() const { return snimka_; }

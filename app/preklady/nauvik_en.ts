@@ -218,6 +218,7 @@
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="314"/>
+        <location filename="../nauvik_okno.cpp" line="321"/>
         <source>SKORE</source>
         <translation>SCORE</translation>
     </message>
@@ -388,6 +389,46 @@ Name for the table:</translation>
         <source>ZAZNAM</source>
         <translation>REPLAY</translation>
     </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="319"/>
+        <source>ENERGY:</source>
+        <translation>ENERGY:</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="319"/>
+        <source>KYSLIK:</source>
+        <translation>OXYGEN:</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="319"/>
+        <source>ZIVOTY:</source>
+        <translation>LIVES:</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="320"/>
+        <source>ZBRAN:</source>
+        <translation>WEAPON:</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="320"/>
+        <source>RUKA</source>
+        <translation>HAND</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="320"/>
+        <source>NEVIDITELNOST</source>
+        <translation>INVISIBILITY</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="321"/>
+        <source>HARPUNA</source>
+        <translation>HARPOON</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="321"/>
+        <source>LEVEL: </source>
+        <translation>LEVEL: </translation>
+    </message>
 </context>
 <context>
     <name>TmenuZvuku</name>
@@ -410,143 +451,143 @@ Name for the table:</translation>
 <context>
     <name>ToknoSkore</name>
     <message>
-        <location filename="../okno_skore.cpp" line="24"/>
+        <location filename="../okno_skore.cpp" line="25"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="26"/>
+        <location filename="../okno_skore.cpp" line="27"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="28"/>
+        <location filename="../okno_skore.cpp" line="29"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="42"/>
-        <location filename="../okno_skore.cpp" line="124"/>
+        <location filename="../okno_skore.cpp" line="43"/>
+        <location filename="../okno_skore.cpp" line="120"/>
         <source>bez zaznamu</source>
         <translation>no replay</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="42"/>
+        <location filename="../okno_skore.cpp" line="43"/>
         <source>Zaznam tejto hry sa nenasiel.</source>
         <translation>This game&apos;s replay was not found.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="44"/>
+        <location filename="../okno_skore.cpp" line="45"/>
         <source>poskodeny zaznam</source>
         <translation>damaged replay</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="46"/>
+        <location filename="../okno_skore.cpp" line="47"/>
         <source>Subor so zaznamom je prilis velky.</source>
         <translation>The replay file is too large.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="51"/>
+        <location filename="../okno_skore.cpp" line="52"/>
         <source>overene</source>
         <translation>verified</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="52"/>
+        <location filename="../okno_skore.cpp" line="53"/>
         <source>Zaznam hry prehraty znova dava presne toto skore a level.</source>
         <translation>The game&apos;s replay, played again, gives exactly this score and level.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="54"/>
+        <location filename="../okno_skore.cpp" line="55"/>
         <source>nezhoduje sa</source>
         <translation>does not match</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="55"/>
+        <location filename="../okno_skore.cpp" line="56"/>
         <source>Zaznam prehraty znova sa od tiku %1 rozchadza s hrou, ktoru zaznamenal: toto skore z neho nevyjde.</source>
         <translation>Played again, the replay parts from the game it recorded at tick %1: it does not give this score.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="59"/>
+        <location filename="../okno_skore.cpp" line="60"/>
         <source>Zaznam sa neda precitat (riadok %1).</source>
         <translation>The replay cannot be read (line %1).</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="61"/>
+        <location filename="../okno_skore.cpp" line="62"/>
         <source>ina hra</source>
         <translation>another game</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="61"/>
+        <location filename="../okno_skore.cpp" line="62"/>
         <source>Zaznam patri inej hre ako tato.</source>
         <translation>The replay belongs to another game than this one.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="63"/>
+        <location filename="../okno_skore.cpp" line="64"/>
         <source>ine pravidla</source>
         <translation>other rules</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="64"/>
+        <location filename="../okno_skore.cpp" line="65"/>
         <source>Hra bola zaznamenana s inymi pravidlami (verzia %1).</source>
         <translation>The game was recorded with other rules (version %1).</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="94"/>
+        <location filename="../okno_skore.cpp" line="90"/>
         <source>Najlepsie skore</source>
         <translation>Best scores</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="96"/>
+        <location filename="../okno_skore.cpp" line="92"/>
         <source>Meno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="96"/>
+        <location filename="../okno_skore.cpp" line="92"/>
         <source>Skore</source>
         <translation>Score</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="96"/>
+        <location filename="../okno_skore.cpp" line="92"/>
         <source>Level</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="96"/>
+        <location filename="../okno_skore.cpp" line="92"/>
         <source>Obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="96"/>
+        <location filename="../okno_skore.cpp" line="92"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="96"/>
+        <location filename="../okno_skore.cpp" line="92"/>
         <source>Zaznam</source>
         <translation>Replay</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="98"/>
+        <location filename="../okno_skore.cpp" line="94"/>
         <source>Zaznam kazdej hry sa prehra znova: overene, ked da presne jej skore a level.</source>
         <translation>Each game&apos;s replay is played again: verified when it gives exactly its score and level.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="99"/>
+        <location filename="../okno_skore.cpp" line="95"/>
         <source>Zavriet</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="100"/>
+        <location filename="../okno_skore.cpp" line="96"/>
         <source>&amp;Prehrat</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="119"/>
+        <location filename="../okno_skore.cpp" line="115"/>
         <source>(bez mena)</source>
         <translation>(no name)</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="124"/>
+        <location filename="../okno_skore.cpp" line="120"/>
         <source>overuje sa...</source>
         <translation>checking...</translation>
     </message>
@@ -554,97 +595,97 @@ Name for the table:</translation>
 <context>
     <name>ToknoZaznamov</name>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="27"/>
+        <location filename="../okno_zaznamov.cpp" line="28"/>
         <source>koniec hry</source>
         <translation>game over</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="29"/>
+        <location filename="../okno_zaznamov.cpp" line="30"/>
         <source>nova hra</source>
         <translation>new game</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="31"/>
+        <location filename="../okno_zaznamov.cpp" line="32"/>
         <source>odchod z hry</source>
         <translation>quit</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="65"/>
+        <location filename="../okno_zaznamov.cpp" line="61"/>
         <source>Zaznamy hier</source>
         <translation>Recorded games</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="66"/>
+        <location filename="../okno_zaznamov.cpp" line="62"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="66"/>
+        <location filename="../okno_zaznamov.cpp" line="62"/>
         <source>Level</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="66"/>
+        <location filename="../okno_zaznamov.cpp" line="62"/>
         <source>Skore</source>
         <translation>Score</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="66"/>
+        <location filename="../okno_zaznamov.cpp" line="62"/>
         <source>Ako skoncila</source>
         <translation>How it ended</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="67"/>
+        <location filename="../okno_zaznamov.cpp" line="63"/>
         <source>&amp;Prehrat</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="68"/>
+        <location filename="../okno_zaznamov.cpp" line="64"/>
         <source>&amp;Ulozit ako...</source>
         <translation>&amp;Save as...</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="69"/>
+        <location filename="../okno_zaznamov.cpp" line="65"/>
         <source>&amp;Otvorit subor...</source>
         <translation>&amp;Open file...</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="70"/>
+        <location filename="../okno_zaznamov.cpp" line="66"/>
         <source>Zavriet</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="94"/>
+        <location filename="../okno_zaznamov.cpp" line="90"/>
         <source>poskodeny zaznam</source>
         <translation>damaged replay</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="98"/>
+        <location filename="../okno_zaznamov.cpp" line="94"/>
         <source>Tento zaznam sa neda prehrat.</source>
         <translation>This replay cannot be played.</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="127"/>
+        <location filename="../okno_zaznamov.cpp" line="123"/>
         <source>Ulozit zaznam ako</source>
         <translation>Save replay as</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="128"/>
+        <location filename="../okno_zaznamov.cpp" line="124"/>
         <source>Zaznamy hier (*.replay)</source>
         <translation>Game replays (*.replay)</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="137"/>
+        <location filename="../okno_zaznamov.cpp" line="133"/>
         <source>Zaznam sa nepodarilo ulozit do %1.</source>
         <translation>The replay could not be saved to %1.</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="142"/>
+        <location filename="../okno_zaznamov.cpp" line="138"/>
         <source>Otvorit zaznam hry</source>
         <translation>Open a game replay</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="144"/>
+        <location filename="../okno_zaznamov.cpp" line="140"/>
         <source>Zaznamy hier (*.replay);;Vsetky subory (*)</source>
         <translation>Game replays (*.replay);;All files (*)</translation>
     </message>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -156,3 +157,34 @@ TEST_F(SnimkaTest, the_game_describes_lives_weapon_frame_rate_and_score_centred_
 }
 
 }  // namespace
+
+// The status display's words come from the front end; only the words change, never a place.
+TEST_F(SnimkaTest, the_status_display_takes_its_words_from_the_front_end_at_the_same_places) {
+  scena_.novyLevel(1);
+  scena_.hrac->zbran = 2;
+  const auto texty = [&](const TtextyStavu* slova) {
+    TpopisSnimky s;
+    if (slova != nullptr) {
+      popisSnimku(scena_, rozmery(), 0, s, *slova);
+    } else {
+      popisSnimku(scena_, rozmery(), 0, s);
+    }
+    std::vector<std::tuple<std::string, int32_t, int32_t>> t;
+    for (const popis::Prvok& p : s.prvky)
+      if (const auto* text = std::get_if<popis::Text>(&p))
+        t.emplace_back(text->text, text->x, text->y);
+    return t;
+  };
+  TtextyStavu anglicke{"ENERGY:", "OXYGEN:", "LIVES:", "WEAPON:", "HAND", "INVISIBILITY",
+                       "HARPOON", "LEVEL: ", "SCORE"};
+  const auto sk = texty(nullptr);
+  const auto en = texty(&anglicke);
+  ASSERT_EQ(sk.size(), en.size());
+  std::vector<std::string> ine;
+  for (size_t i = 0; i < sk.size(); ++i) {
+    EXPECT_EQ(std::get<1>(sk[i]), std::get<1>(en[i]));
+    EXPECT_EQ(std::get<2>(sk[i]), std::get<2>(en[i]));
+    if (std::get<0>(sk[i]) != std::get<0>(en[i])) ine.push_back(std::get<0>(en[i]));
+  }
+  EXPECT_EQ(ine, (std::vector<std::string>{"OXYGEN:", "LIVES:", "WEAPON:", "HARPOON", "SCORE"}));
+}
