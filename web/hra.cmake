@@ -93,11 +93,12 @@ add_custom_command(OUTPUT ${NAUVIK_IKONY}/nauvik.svg
 list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_IKONY}/nauvik-maskable-512.png ${NAUVIK_IKONY}/nauvik.svg)
 
 # Offline: the service worker lists every file of the page and names its cache by a hash of
-# them all, so it is written last, after everything else is in place.
+# them all, so it is written last, after everything else is in place. The module by its target's
+# name: Unix Makefiles builds another target's file first only when the target is named.
 add_custom_command(OUTPUT ${NAUVIK_STRANKA}/sw.js
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/offline/offline.py ${NAUVIK_STRANKA}
     ${CMAKE_CURRENT_SOURCE_DIR}/offline/sw.js.in
-  DEPENDS ${NAUVIK_SKOPIROVANE} $<TARGET_FILE:nauvik> ${CMAKE_CURRENT_SOURCE_DIR}/offline/offline.py
+  DEPENDS ${NAUVIK_SKOPIROVANE} nauvik ${CMAKE_CURRENT_SOURCE_DIR}/offline/offline.py
     ${CMAKE_CURRENT_SOURCE_DIR}/offline/sw.js.in)
 
 add_custom_target(nauvik-stranka ALL DEPENDS ${NAUVIK_SKOPIROVANE} ${NAUVIK_STRANKA}/sw.js)
