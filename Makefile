@@ -58,6 +58,11 @@ web-run: web
 web-bench: build web
 	NAUVIK_WEB=$(CURDIR)/$(WEB_BUILD) NAUVIK_SIM=$(CURDIR)/$(BUILD)/tools/sim/nauvik-sim \
 	  NODE_PATH=$(CURDIR)/$(WEB_BUILD)/prehliadac/node_modules node tests/web/cisla.cjs
+	@# Lighthouse 12.2.3, pinned, from npm into a folder of its own: mobile and desktop.
+	@t=$$(mktemp -d) && (cd $$t && npm i -E --no-audit --no-fund --silent lighthouse@12.2.3) && \
+	  CHROME_PATH=/usr/bin/chromium NAUVIK_WEB=$(CURDIR)/$(WEB_BUILD) \
+	  NAUVIK_LIGHTHOUSE=$$t/node_modules/.bin/lighthouse node tests/web/lighthouse.cjs; \
+	  s=$$?; rm -rf $$t; exit $$s
 
 test: build asan fuzz-build web
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure

@@ -31,6 +31,23 @@ async function nacitajObrazok(subor) {
   return k.getImageData(0, 0, bitmapa.width, bitmapa.height);
 }
 
+// Offline after one visit: the service worker keeps the page's files. Registered once the game
+// runs, so that its copying does not compete with the start. When a new build's worker takes
+// over a page nobody has touched yet, the page loads again from the new build.
+const bolRiadeny = 'serviceWorker' in navigator && navigator.serviceWorker.controller !== null;
+let dotknute = false;
+for (const u of ['keydown', 'pointerdown']) document.addEventListener(u, () => { dotknute = true; }, true);
+
+function zapisOffline() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (bolRiadeny && !dotknute) location.reload();
+  });
+  navigator.serviceWorker.register('sw.js').catch((e) => {
+    console.warn('nauvik: the page will not work offline: ' + e.message);
+  });
+}
+
 async function start() {
   platno.prisposob();
   await nacitajModul();
@@ -59,20 +76,7 @@ async function start() {
   document.getElementById('nacitava').hidden = true;
   rada.spusti(() => menu.vykonaj('nova'));
   zvuk.nacitaj(modul);  // after the first frame, which does not wait for the sounds
-}
-
-// Offline after one visit: the service worker keeps the page's files. When a new build's worker
-// takes over a page nobody has touched yet, the page loads again from the new build.
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  const bolRiadeny = navigator.serviceWorker.controller !== null;
-  let dotknute = false;
-  for (const u of ['keydown', 'pointerdown']) document.addEventListener(u, () => { dotknute = true; }, true);
-  navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (bolRiadeny && !dotknute) location.reload();
-  });
-  navigator.serviceWorker.register('sw.js').catch((e) => {
-    console.warn('nauvik: the page will not work offline: ' + e.message);
-  });
+  zapisOffline();
 }
 
 // For the tests and the curious: the state in nauvik-sim's format and everything played so
