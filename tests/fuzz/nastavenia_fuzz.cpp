@@ -46,11 +46,14 @@ void upracVstup() {
   fs::remove_all(priecinok, chyba);
 }
 
-// Every key the file holds with its value as QSettings reads it.
+// Every key the file holds with its value as QSettings reads it. A key QSettings lists but
+// cannot look up ("hra//x", which it reads as "hra/x") is left out: no one can read it.
 std::map<QString, QVariant> vsetkyKluce() {
   QSettings s(QString::fromStdString(subor.string()), QSettings::IniFormat);
   std::map<QString, QVariant> m;
-  for (const QString& k : s.allKeys()) m[k] = s.value(k);
+  for (const QString& k : s.allKeys()) {
+    if (s.contains(k)) m[k] = s.value(k);
+  }
   return m;
 }
 
