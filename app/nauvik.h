@@ -71,6 +71,7 @@ class TForm1 : public QMainWindow {
   QMenu* Jazyk1;
   QAction* Slovensky1;
   QAction* English1;
+  QAction* JazykSystemu1;  // the desktop's language: Slovak on a Slovak desktop, else English
 
  protected:
   void changeEvent(QEvent* udalost) override;

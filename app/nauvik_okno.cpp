@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -76,7 +77,8 @@ void TForm1::vytvorMenuOkna(QMenu* nastavenia) {
   auto* jazyky = new QActionGroup(this);
   Slovensky1 = Jazyk1->addAction("Slovensky");
   English1 = Jazyk1->addAction("English");
-  for (QAction* a : {Slovensky1, English1}) {
+  JazykSystemu1 = Jazyk1->addAction("Podla systemu");
+  for (QAction* a : {Slovensky1, English1, JazykSystemu1}) {
     a->setCheckable(true);
     jazyky->addAction(a);
   }
@@ -88,6 +90,10 @@ void TForm1::vytvorMenuOkna(QMenu* nastavenia) {
   connect(English1, &QAction::triggered, this, [this] {
     nastavJazyk("en");
     nastavenia_.zapis(kluce::jazyk, "en");
+  });
+  connect(JazykSystemu1, &QAction::triggered, this, [this] {
+    nastavJazyk("system");
+    nastavenia_.zapis(kluce::jazyk, "system");
   });
 }
 
@@ -133,7 +139,7 @@ void TForm1::obnovNastavenia() {
   menuZvuku->nastav(n.zvuk, n.hlasitost, n.okolie);
   Oznamy1->setChecked(n.oznamy);
   PauzaNeaktivne1->setChecked(n.pauzaKedNeaktivne);
-  (n.jazyk == "en" ? English1 : Slovensky1)->setChecked(true);
+  (n.jazyk == "en" ? English1 : n.jazyk == "system" ? JazykSystemu1 : Slovensky1)->setChecked(true);
   nastavJazyk(QString::fromStdString(n.jazyk));
 
   umiestni();
@@ -263,7 +269,10 @@ void TForm1::closeEvent(QCloseEvent* udalost) {
   QMainWindow::closeEvent(udalost);
 }
 
-void TForm1::nastavJazyk(const QString& jazyk) {
+void TForm1::nastavJazyk(const QString& volba) {
+  // The game speaks Slovak and English: a desktop in any other language gets English.
+  const QString jazyk =
+      volba != "system" ? volba : QLocale::system().language() == QLocale::Slovak ? "sk" : "en";
   QCoreApplication::removeTranslator(&preklad_);
   if (jazyk == "en" && preklad_.load(":/i18n/nauvik_en.qm"))
     QCoreApplication::installTranslator(&preklad_);
@@ -300,6 +309,7 @@ void TForm1::prelozTexty() {
   Oznamy1->setText(tr("Oznamy na obrazovke"));
   PauzaNeaktivne1->setText(tr("Pauza ked je okno neaktivne"));
   Oprograme1->setText(tr("O Hre"));
+  JazykSystemu1->setText(tr("Podla systemu"));
   for (QAction* a : mierky_->actions())
     if (a->data().toInt() == 0) a->setText(tr("Auto"));
   menuZvuku->prelozTexty();

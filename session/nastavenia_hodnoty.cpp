@@ -56,9 +56,9 @@ TnastaveniaHry citajNastavenia(
   precitaj(hodnota, kluce::oznamy, pravdaText, pravda, n.oznamy, hlasenia);
   precitaj(hodnota, kluce::pauzaKedNeaktivne, pravdaText, pravda, n.pauzaKedNeaktivne, hlasenia);
   precitaj(
-      hodnota, kluce::jazyk, "sk or en",
+      hodnota, kluce::jazyk, "sk, en or system",
       [](std::string_view t) -> std::optional<std::string> {
-        if (t == "sk" || t == "en") return std::string(t);
+        if (t == "sk" || t == "en" || t == "system") return std::string(t);
         return std::nullopt;
       },
       n.jazyk, hlasenia);

@@ -17,7 +17,7 @@ struct TnastaveniaHry {
   bool celaObrazovka = false;      // obrazovka/celaObrazovka
   bool oznamy = true;              // obrazovka/oznamy: notices drawn over the frame
   bool pauzaKedNeaktivne = true;   // obrazovka/pauzaKedNeaktivne
-  std::string jazyk = "sk";        // jazyk: sk or en
+  std::string jazyk = "sk";        // jazyk: sk, en, or system (the desktop's language)
   std::optional<int32_t> polohaX;  // okno/x, okno/y: the window's last place (both or neither)
   std::optional<int32_t> polohaY;
   bool zvuk = true;                // zvuk/zapnuty

@@ -202,28 +202,28 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../nauvik_okno.cpp" line="313"/>
+        <location filename="../nauvik_okno.cpp" line="323"/>
         <source>LEVEL</source>
         <translation>LEVEL</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="313"/>
+        <location filename="../nauvik_okno.cpp" line="323"/>
         <source>STRATA ZIVOTA</source>
         <translation>LIFE LOST</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="314"/>
+        <location filename="../nauvik_okno.cpp" line="324"/>
         <source>KONIEC HRY</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="314"/>
-        <location filename="../nauvik_okno.cpp" line="321"/>
+        <location filename="../nauvik_okno.cpp" line="324"/>
+        <location filename="../nauvik_okno.cpp" line="331"/>
         <source>SKORE</source>
         <translation>SCORE</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="315"/>
+        <location filename="../nauvik_okno.cpp" line="325"/>
         <source>PAUZA</source>
         <translation>PAUSED</translation>
     </message>
@@ -265,167 +265,172 @@ Name for the table:</translation>
         <translation>The replay %1 cannot be played: the file is damaged or is not a game replay.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="275"/>
+        <location filename="../nauvik_okno.cpp" line="284"/>
         <source>Hra</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="275"/>
+        <location filename="../nauvik_okno.cpp" line="284"/>
         <source>Nastavenia</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="275"/>
+        <location filename="../nauvik_okno.cpp" line="284"/>
         <source>pomoc</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="277"/>
+        <location filename="../nauvik_okno.cpp" line="286"/>
         <source>Nova</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="278"/>
+        <location filename="../nauvik_okno.cpp" line="287"/>
         <source>Prehrat poslednu hru</source>
         <translation>Replay the last game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="279"/>
+        <location filename="../nauvik_okno.cpp" line="288"/>
         <source>Najlepsie skore</source>
         <translation>Best scores</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="280"/>
+        <location filename="../nauvik_okno.cpp" line="289"/>
         <source>Zaznamy hier...</source>
         <translation>Recorded games...</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="281"/>
+        <location filename="../nauvik_okno.cpp" line="290"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="282"/>
+        <location filename="../nauvik_okno.cpp" line="291"/>
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="283"/>
+        <location filename="../nauvik_okno.cpp" line="292"/>
         <source>Hrac vidi za prekazky</source>
         <translation>Player sees behind obstacles</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="285"/>
+        <location filename="../nauvik_okno.cpp" line="294"/>
         <source>obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="286"/>
+        <location filename="../nauvik_okno.cpp" line="295"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="287"/>
+        <location filename="../nauvik_okno.cpp" line="296"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="288"/>
+        <location filename="../nauvik_okno.cpp" line="297"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="290"/>
+        <location filename="../nauvik_okno.cpp" line="299"/>
         <source>Pyrane a velke ryby prenasleduju pomaly: na zoznamenie sa s morom.</source>
         <translation>Piranhas and big fish give chase slowly: for getting to know the sea.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="291"/>
+        <location filename="../nauvik_okno.cpp" line="300"/>
         <source>Pyrane a velke ryby prenasleduju o petinu rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase a fifth faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="292"/>
+        <location filename="../nauvik_okno.cpp" line="301"/>
         <source>Pyrane a velke ryby prenasleduju o 60 % rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase 60 % faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="297"/>
+        <location filename="../nauvik_okno.cpp" line="306"/>
         <source>Ukazat FPS</source>
         <translation>Show FPS</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="298"/>
+        <location filename="../nauvik_okno.cpp" line="307"/>
         <source>Velkost</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="299"/>
+        <location filename="../nauvik_okno.cpp" line="308"/>
         <source>Na celu obrazovku</source>
         <translation>Full screen</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="300"/>
+        <location filename="../nauvik_okno.cpp" line="309"/>
         <source>Oznamy na obrazovke</source>
         <translation>On-screen notices</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="301"/>
+        <location filename="../nauvik_okno.cpp" line="310"/>
         <source>Pauza ked je okno neaktivne</source>
         <translation>Pause when the window is inactive</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="302"/>
+        <location filename="../nauvik_okno.cpp" line="311"/>
         <source>O Hre</source>
         <translation>About the game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="304"/>
+        <location filename="../nauvik_okno.cpp" line="312"/>
+        <source>Podla systemu</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="314"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="315"/>
+        <location filename="../nauvik_okno.cpp" line="325"/>
         <source>ZAZNAM</source>
         <translation>REPLAY</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="319"/>
+        <location filename="../nauvik_okno.cpp" line="329"/>
         <source>ENERGY:</source>
         <translation>ENERGY:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="319"/>
+        <location filename="../nauvik_okno.cpp" line="329"/>
         <source>KYSLIK:</source>
         <translation>OXYGEN:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="319"/>
+        <location filename="../nauvik_okno.cpp" line="329"/>
         <source>ZIVOTY:</source>
         <translation>LIVES:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="320"/>
+        <location filename="../nauvik_okno.cpp" line="330"/>
         <source>ZBRAN:</source>
         <translation>WEAPON:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="320"/>
+        <location filename="../nauvik_okno.cpp" line="330"/>
         <source>RUKA</source>
         <translation>HAND</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="320"/>
+        <location filename="../nauvik_okno.cpp" line="330"/>
         <source>NEVIDITELNOST</source>
         <translation>INVISIBILITY</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="321"/>
+        <location filename="../nauvik_okno.cpp" line="331"/>
         <source>HARPUNA</source>
         <translation>HARPOON</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="321"/>
+        <location filename="../nauvik_okno.cpp" line="331"/>
         <source>LEVEL: </source>
         <translation>LEVEL: </translation>
     </message>

@@ -107,7 +107,9 @@ void overHlasenia(const std::string& text) {
 void overHodnoty(const TnastaveniaHry& n) {
   if (n.obtiaznost < 1 || n.obtiaznost > 3) nalez("a difficulty out of range", "");
   if (n.mierka < 0 || n.mierka > najvacsiaMierkaNastavenia) nalez("a scale out of range", "");
-  if (n.jazyk != "sk" && n.jazyk != "en") nalez("an unknown language", n.jazyk);
+  if (n.jazyk != "sk" && n.jazyk != "en" && n.jazyk != "system") {
+    nalez("an unknown language", n.jazyk);
+  }
   if (n.polohaX.has_value() != n.polohaY.has_value()) nalez("half a window place", "");
   if (n.polohaX && (std::abs(*n.polohaX) > 1000000 || std::abs(*n.polohaY) > 1000000)) {
     nalez("a window place far off", "");

@@ -104,6 +104,8 @@ TEST_F(HlavneOkno, every_setting_of_the_menu_is_written_when_changed_and_read_at
        [](TForm1& o) { return !o.PauzaNeaktivne1->isChecked(); }},
       {"English", [](TForm1& o) { o.English1->trigger(); },
        [](TForm1& o) { return o.English1->isChecked() && !o.Slovensky1->isChecked(); }},
+      {"Jazyk podla systemu", [](TForm1& o) { o.JazykSystemu1->trigger(); },
+       [](TForm1& o) { return o.JazykSystemu1->isChecked() && !o.Slovensky1->isChecked(); }},
       {"Zvuk off", [](TForm1& o) { o.menuZvuku->Zvuk1->trigger(); },
        [](TForm1& o) { return !o.menuZvuku->Zvuk1->isChecked() && !o.zvuk.zapnuty(); }},
       {"hlasitost 50 %", [](TForm1& o) { o.menuZvuku->hlasitosti[1]->trigger(); },

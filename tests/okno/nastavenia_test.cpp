@@ -138,6 +138,12 @@ TEST(Nastavenia, a_wrong_value_leaves_the_other_keys_read) {
   EXPECT_EQ(hlasenia.size(), 1u);
 }
 
+TEST(Nastavenia, the_language_is_slovak_english_or_the_desktops) {
+  EXPECT_EQ(citaj({{"jazyk", "system"}}).jazyk, "system");
+  EXPECT_EQ(citaj({{"jazyk", "en"}}).jazyk, "en");
+  EXPECT_EQ(citaj({{"jazyk", "System"}}).jazyk, "sk");
+}
+
 TEST(Nastavenia, a_position_is_used_only_whole) {
   EXPECT_FALSE(citaj({{"okno/x", "10"}}).polohaX.has_value());
   EXPECT_FALSE(citaj({{"okno/x", "10"}, {"okno/y", "nie"}}).polohaX.has_value());
