@@ -14,6 +14,7 @@ int main(int, char** argv) {
   QApplication::setApplicationName("nauvik");
   QApplication::setWindowIcon(ikonyMenu::hry());
   TForm1 okno;
+  Form1 = &okno;
   // Built hidden after the main window; a child of it, so closing the main window ends the
   // program even while this one is open.
   TAboutBox oHre(&okno);
@@ -30,5 +31,6 @@ int main(int, char** argv) {
   for (int64_t t : tiky) std::fprintf(stderr, "tik %" PRId64 "\n", t);
 #endif
   AboutBox = nullptr;
+  Form1 = nullptr;
   return vysledok;
 }

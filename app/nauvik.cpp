@@ -25,6 +25,8 @@
 #include "platform/priecinok_dat.h"
 #include "platform/scena_dx.h"
 
+TForm1* Form1 = nullptr;
+
 TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   setWindowTitle("Nauvik");
   setCentralWidget(DXDraw1);

@@ -138,3 +138,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<Trelacia> relacia_;
   TscenaDX* scenaDX_ = nullptr;  // the session's scene, drawn
 };
+
+// The main window, set by the program's start for the life of the window.
+extern TForm1* Form1;

@@ -42,6 +42,7 @@ TEST(Gamepad, a_virtual_controller_starts_a_game_moves_the_diver_and_pauses) {
   QDir::setCurrent(NAUVIK_KOREN);  // the pictures
 
   TForm1 okno;
+  Form1 = &okno;
   TAboutBox oHre(&okno);
   AboutBox = &oHre;
   okno.show();
@@ -91,6 +92,7 @@ TEST(Gamepad, a_virtual_controller_starts_a_game_moves_the_diver_and_pauses) {
       << "unplugging was not noticed";
 
   AboutBox = nullptr;
+  Form1 = nullptr;
 }
 
 // The sound learns that its device is gone from SDL's event queue, which the gamepad reads too.
