@@ -65,3 +65,10 @@ set_tests_properties(web.offline PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE
 add_test(NAME web.zvuk COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/zvuk.cjs)
 set_tests_properties(web.zvuk PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
   LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
+# World scores from the page: a real nauvik-server on 127.0.0.1, the network cut and back.
+if(TARGET nauvik-server)
+  add_test(NAME web.svet COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/svet.cjs)
+  set_tests_properties(web.svet PROPERTIES
+    ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE};NAUVIK_SERVER=$<TARGET_FILE:nauvik-server>"
+    LABELS web TIMEOUT 400 RESOURCE_LOCK nauvik_window)
+endif()

@@ -38,5 +38,29 @@
     <message><source>Nacitava sa...</source><translation>Loading...</translation></message>
     <message><source>F2 alebo dotyk: hra</source><translation>F2 or tap to play</translation></message>
     <message><source>Nauvik, hra pod vodou: zbieraj poklady, vyhni sa pyranam.</source><translation>Nauvik, an underwater game: collect treasures, keep away from piranhas.</translation></message>
+    <message><source>Svetove skore...</source><translation>World scores...</translation></message>
+    <message><source>Svetove skore</source><translation>World scores</translation></message>
+    <message><source>Posielat moje skore do svetovej tabulky</source><translation>Send my scores to the world's table</translation></message>
+    <message><source>S kazdym menom do tabulky odide meno, skore a zaznam hry; server hru prehra a az potom ju zaradi.</source><translation>With each name given for the table, the name, the score and the game's replay are sent; the server plays the game again before it counts.</translation></message>
+    <message><source>Adresa servera:</source><translation>Server address:</translation></message>
+    <message><source>Adresa servera musi zacinat http:// alebo https://</source><translation>The server address must begin with http:// or https://</translation></message>
+    <message><source>Poslat aj do svetovej tabulky na %1 (odide meno, skore a zaznam tejto hry).</source><translation>Send it to the world's table at %1 too (the name, the score and this game's replay are sent).</translation></message>
+    <message><source>Hra sa neda zaradit na odoslanie do svetovej tabulky: %1</source><translation>The game cannot be queued for the world's table: %1</translation></message>
+    <message><source>Svetova tabulka odmietla hru %1 (%2 bodov): %3</source><translation>The world's table refused the game of %1 (%2 points): %3</translation></message>
+    <message><source>Tento prehliadac</source><translation>This browser</translation></message>
+    <message><source>Svet</source><translation>World</translation></message>
+    <message><source>Poradie</source><translation>Rank</translation></message>
+    <message><source>Stav</source><translation>State</translation></message>
+    <message><source>Moje odoslane hry</source><translation>My games sent</translation></message>
+    <message><source>Ziadne overene skore.</source><translation>No verified scores yet.</translation></message>
+    <message><source>Svetove skore su vypnute: zapina ich Nastavenia &gt; Svetove skore...</source><translation>World scores are off: Settings &gt; World scores... switches them on</translation></message>
+    <message><source>Bez spojenia so serverom %1</source><translation>No connection to the server %1</translation></message>
+    <message><source>Server %1 odpovedal chybou HTTP %2</source><translation>The server %1 answered with the error HTTP %2</translation></message>
+    <message><source>%1; ukazuje sa, co prislo %2.</source><translation>%1; showing what came at %2.</translation></message>
+    <message><source>odosiela sa</source><translation>sending</translation></message>
+    <message><source>caka na odoslanie</source><translation>waiting to be sent</translation></message>
+    <message><source>overuje sa</source><translation>being verified</translation></message>
+    <message><source>overene</source><translation>verified</translation></message>
+    <message><source>odmietnute: %1</source><translation>refused: %1</translation></message>
 </context>
 </TS>

@@ -5,6 +5,7 @@ import * as okna from './okna.js';
 import { PRIKAZ } from './rozhranie.js';
 import { ukazSkore } from './skore.js';
 import * as slucka from './slucka.js';
+import { ukazNastavenia as nastaveniaSveta } from './svet.js';
 import * as ulozisko from './ulozisko.js';
 import { otvorSubor, prehrajPoslednu, ukazZaznamy } from './zaznamy.js';
 
@@ -75,6 +76,7 @@ const akcie = {
     else if (plocha.requestFullscreen) plocha.requestFullscreen().catch(() => {});
   },
   oHre() { okna.ukaz(oHre); },
+  svet() { nastaveniaSveta(); },
   skore() { ukazSkore(); },
   zaznamy() { ukazZaznamy(); },
   otvorZaznam() { otvorSubor(); },

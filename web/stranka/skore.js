@@ -6,6 +6,7 @@ import { DRUHY_DOKAZU, POLIA_DOKAZU, POLIA_SKORE } from './rozhranie.js';
 import { riadky, riadok } from './riadky.js';
 import { t } from './jazyk.js';
 import * as okna from './okna.js';
+import * as svet from './svet.js';
 import * as ulozisko from './ulozisko.js';
 import { PRIPONA, prehrajText, textZaznamu } from './zaznamy.js';
 
@@ -77,6 +78,7 @@ export function ukazSkore() {
     }
     telo.append(tr);
   });
+  svet.priOtvoreni(modul._nauvik_obtiaznost());
   okna.ukaz(oknoSkore);
 }
 
@@ -126,6 +128,7 @@ oknoSkore.addEventListener('close', () => {
 // A finished game that enters the table asks for its name; Cancel keeps it unnamed. Its
 // replay is copied for the table, out of reach of the newest-50 rule.
 export function hraSkoncila(skore, level, menoZaznamu) {
+  svet.poHre();
   if (!modul._nauvik_skoreVojde(skore)) return;
   let subor = '';
   const zaznam = menoZaznamu && textZaznamu(menoZaznamu);
@@ -152,9 +155,13 @@ export function hraSkoncila(skore, level, menoZaznamu) {
     const zadane = koniecHry.returnValue === 'ok' ? meno.value.trim() : '';
     sTextami([zadane, datum, subor],
              (m, d, z) => modul._nauvik_skorePridaj(m, skore, level, obtiaznost, d, z));
+    svet.poMene(zadane, zaznam, skore, level, obtiaznost, datum, menoZaznamu);
     ulozSkore();
     ukazSkore();
   }, { once: true });
   // Once the game-over panel has been seen a while, as on the desktop.
-  setTimeout(() => okna.ukaz(koniecHry), 2000);
+  setTimeout(() => {
+    svet.predMenom(Boolean(zaznam));
+    okna.ukaz(koniecHry);
+  }, 2000);
 }

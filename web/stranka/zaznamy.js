@@ -6,6 +6,7 @@ import { t } from './jazyk.js';
 import * as okna from './okna.js';
 import { POLIA_ZAZNAMU, NAJVACSI_ZAZNAM } from './rozhranie.js';
 import { riadky } from './riadky.js';
+import { povolenyPovod } from './svet.js';
 
 export const PRIPONA = '.replay';
 const AKO = { koniecHry: 'koniec hry', nova: 'nova hra', odchod: 'odchod' };
@@ -101,10 +102,11 @@ async function textNajviac(odpoved, najviac) {
   return new Blob(kusy).text();
 }
 
-// Only a file on the page's own host: the page makes no request anywhere else.
+// Only a file on the page's own host, or on the world scores' server the player chose: the page
+// makes no request anywhere else.
 export async function prehrajAdresu(adresa) {
   const url = new URL(adresa, location.href);
-  if (url.origin !== location.origin) {
+  if (url.origin !== location.origin && !povolenyPovod(url.origin)) {
     chyba(`${adresa}: not on this page's host; open it as a file instead`);
     return;
   }

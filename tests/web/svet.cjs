@@ -1,0 +1,207 @@
+// World scores in a real Chromium against a real nauvik-server on 127.0.0.1 (SQLite in a temporary
+// folder), reached through a relay that counts connections: with the choice off the page makes
+// none, and the name dialog offers the choice once; a game sent from it is proved and shows in
+// the world tab with its score and its name as text; with the network cut the next game waits in
+// the queue, survives a reload, and is sent and proved when the network is back.
+//
+//   node svet.cjs   with NAUVIK_WEB (the browser build), NAUVIK_SERVER (nauvik-server), NODE_PATH
+//                   NAUVIK_NECHAJ=1 keeps the folder with the tab's screenshots (sk, en)
+'use strict';
+
+const fs = require('fs');
+const net = require('net');
+const os = require('os');
+const path = require('path');
+const { spawn } = require('child_process');
+const { spustiServer } = require('./server.cjs');
+const { over, ocakavaj, suhrn, spustiChromium } = require('./nastroje.cjs');
+
+// nauvik-server on a free port; resolves with its port once it says where it listens.
+function spustiSvetovyServer(priecinok, log) {
+  const proces = spawn(process.env.NAUVIK_SERVER, ['--listen', '127.0.0.1:0', '--workers', '1',
+    '--rate', '0', '--database', path.join(priecinok, 'skore.sqlite')], { stdio: ['ignore', 'pipe', 'pipe'] });
+  proces.stderr.on('data', (d) => log.push(String(d)));
+  return new Promise((hotovo, chyba) => {
+    let vystup = '';
+    proces.stdout.on('data', (d) => {
+      vystup += d;
+      const m = vystup.match(/listening on http:\/\/127\.0\.0\.1:(\d+)\//);
+      if (m) hotovo({ proces, port: Number(m[1]) });
+    });
+    proces.on('exit', (kod) => chyba(new Error(`nauvik-server ended (${kod}): ${log.join('')}`)));
+  });
+}
+
+// A TCP relay to the server that counts every connection made to it.
+function spustiPocitadlo(port) {
+  const pocitadlo = { spojenia: 0 };
+  pocitadlo.server = net.createServer((klient) => {
+    ++pocitadlo.spojenia;
+    const k = net.connect(port, '127.0.0.1');
+    klient.on('error', () => k.destroy());
+    k.on('error', () => klient.destroy());
+    klient.pipe(k).pipe(klient);
+  });
+  return new Promise((hotovo) => pocitadlo.server.listen(0, '127.0.0.1', () => hotovo(pocitadlo)));
+}
+
+// The diver left at the bottom drowns three times; the page's clock runs four times as fast
+// (its catch-up allows it). Resolves with the score the game-over dialog names.
+async function hrajDoKonca(s) {
+  await s.focus('#platno');
+  await s.keyboard.press('F2');
+  await s.keyboard.down('ArrowDown');
+  await s.waitForFunction(() => document.getElementById('koniecHry').open, { timeout: 180000, polling: 500 });
+  await s.keyboard.up('ArrowDown');
+  const text = await s.$eval('#koniecHryText', (e) => e.textContent);
+  return Number(text.match(/(\d+)/)[1]);
+}
+
+// The name dialog's field keeps the last name: it is replaced.
+async function potvrdMeno(s, meno) {
+  await s.$eval('#meno', (e) => { e.value = ''; });
+  await s.type('#meno', meno);
+  await s.click('#koniecHry button[value="ok"]');
+}
+
+const hraVoFronte = (s) => s.evaluate(() => Object.keys(localStorage)
+  .filter((k) => k.startsWith('nauvik.svet.hra.') && !k.includes('.poskodene.'))
+  .map((k) => JSON.parse(localStorage.getItem(k))));
+
+// The world tab of the score dialog, opened from the menu.
+async function otvorSvet(s) {
+  await s.evaluate(() => {
+    for (const d of document.querySelectorAll('dialog[open]')) d.close();
+    document.querySelector('#menu [data-akcia="skore"]').click();
+    document.getElementById('zalozkaMiestne').click();
+    document.getElementById('zalozkaSvet').click();
+  });
+}
+
+async function main() {
+  const priecinok = fs.mkdtempSync(path.join(os.tmpdir(), 'nauvik-svet-'));
+  const log = [];
+  const { proces, port } = await spustiSvetovyServer(priecinok, log);
+  const pocitadlo = await spustiPocitadlo(port);
+  const adresaSveta = `http://127.0.0.1:${pocitadlo.server.address().port}/`;
+  const server = await spustiServer(process.env.NAUVIK_WEB);
+  const { prehliadac, profil } = await spustiChromium();
+  try {
+    const s = await prehliadac.newPage();
+    await s.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
+    const chyby = [];
+    s.on('pageerror', (e) => chyby.push('exception: ' + e.message));
+    await s.evaluateOnNewDocument(() => {
+      const povodny = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (f) => povodny((cas) => f(cas * 4));
+    });
+    await s.goto(`http://127.0.0.1:${server.address().port}/stranka/index.html`, { waitUntil: 'load' });
+    await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
+    let skore = null;
+
+    await over('with the choice off the page connects nowhere, the world tab says so, and the name ' +
+               'dialog offers the choice once, naming what is sent', async () => {
+      await s.evaluate(() => document.querySelector('#menu [data-akcia="svet"]').click());
+      await s.$eval('#svetAdresa', (e) => { e.value = ''; });
+      await s.type('#svetAdresa', adresaSveta);
+      await s.click('#nastaveniaSveta button[value="ok"]');
+      await otvorSvet(s);
+      const tab = await s.evaluate(() => ({
+        stav: document.getElementById('stavSveta').textContent,
+        panel: !document.getElementById('svetoveSkore').hidden,
+        nastavenia: JSON.parse(localStorage.getItem('nauvik.svet')) }));
+      ocakavaj(tab.panel && /vypnute/.test(tab.stav), JSON.stringify(tab));
+      ocakavaj(tab.nastavenia.adresa === adresaSveta && tab.nastavenia.zapnute === false,
+               JSON.stringify(tab.nastavenia));
+      await s.evaluate(() => document.getElementById('skore').close());
+      skore = await hrajDoKonca(s);
+      const ponuka = await s.evaluate(() => ({
+        vidno: !document.getElementById('ponukaSveta').hidden,
+        text: document.getElementById('ponukaSvetaText').textContent,
+        ponuknute: JSON.parse(localStorage.getItem('nauvik.svet')).ponuknute }));
+      ocakavaj(ponuka.vidno && ponuka.ponuknute && ponuka.text.includes(new URL(adresaSveta).host) &&
+               /meno, skore a zaznam/.test(ponuka.text), JSON.stringify(ponuka));
+      ocakavaj(pocitadlo.spojenia === 0, `the server saw ${pocitadlo.spojenia} connections`);
+    });
+
+    const meno = '<b>Potapac</b> & <img src=x>';
+    await over('the game sent from the name dialog is proved: the world tab shows its score, its ' +
+               'name as text and its rank', async () => {
+      await s.click('#poslatDoSveta');
+      await potvrdMeno(s, meno);
+      await s.waitForFunction(() => Object.keys(localStorage).some((k) => k.startsWith('nauvik.svet.hra.') &&
+        JSON.parse(localStorage.getItem(k)).stav === 'overene'), { timeout: 60000, polling: 200 })
+        .catch(async () => { throw new Error(`not proved: ${JSON.stringify(await hraVoFronte(s))}; ${log.join('')}`); });
+      await otvorSvet(s);
+      await s.waitForFunction(() => document.querySelector('#tabulkaSveta tr'), { timeout: 20000 });
+      const tab = await s.evaluate(() => ({
+        svet: Array.from(document.querySelector('#tabulkaSveta tr').children, (td) => td.textContent),
+        znacky: document.querySelectorAll('#tabulkaSveta b, #tabulkaSveta img, #mojeOdoslane b').length,
+        moje: Array.from(document.querySelector('#mojeOdoslane tr').children, (td) => td.textContent),
+        prehrat: document.querySelector('#tabulkaSveta button') !== null }));
+      ocakavaj(tab.svet[0] === '1.' && tab.svet[1] === meno && Number(tab.svet[2]) === skore &&
+               tab.prehrat && tab.znacky === 0, JSON.stringify(tab));
+      ocakavaj(tab.moje[0] === meno && Number(tab.moje[1]) === skore && tab.moje[5] === 'overene' &&
+               tab.moje[6] === '1.', JSON.stringify(tab.moje));
+      ocakavaj(pocitadlo.spojenia > 0, 'no connection reached the server');
+    });
+
+    await over('with the network cut the next game waits in the queue, survives a reload, and is ' +
+               'sent and proved when the network is back', async () => {
+      await s.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 })
+        .catch(() => { throw new Error('no service worker took the page'); });
+      await s.evaluate(() => document.getElementById('skore').close());
+      await s.setOfflineMode(true);
+      try {
+        const druhe = await hrajDoKonca(s);
+        ocakavaj(await s.$eval('#ponukaSveta', (e) => e.hidden), 'the choice offered a second time');
+        await potvrdMeno(s, 'Bez siete');
+        await s.waitForFunction(() => Object.keys(localStorage).some((k) => k.startsWith('nauvik.svet.hra.') &&
+          JSON.parse(localStorage.getItem(k)).stav === 'caka'), { timeout: 20000, polling: 200 });
+        await otvorSvet(s);
+        await s.waitForFunction(() => /Bez spojenia/.test(document.getElementById('stavSveta').textContent),
+                                { timeout: 20000 });
+        const tab = await s.evaluate(() => ({
+          svet: document.querySelector('#tabulkaSveta tr td:nth-child(2)').textContent,
+          moje: Array.from(document.querySelectorAll('#mojeOdoslane tr'), (tr) => tr.children[5].textContent) }));
+        ocakavaj(tab.svet === meno && tab.moje[0] === 'caka na odoslanie' && tab.moje[1] === 'overene',
+                 JSON.stringify(tab));
+        await s.reload({ waitUntil: 'load' });
+        await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null, { timeout: 20000 });
+        const poReload = (await hraVoFronte(s)).find((h) => h.meno === 'Bez siete');
+        ocakavaj(poReload && poReload.stav === 'caka' && poReload.skore === druhe &&
+                 poReload.zaznam.startsWith('nauvik-replay'), JSON.stringify(poReload));
+      } finally {
+        await s.setOfflineMode(false);
+      }
+      await s.waitForFunction(() => Object.keys(localStorage).filter((k) => k.startsWith('nauvik.svet.hra.'))
+        .every((k) => JSON.parse(localStorage.getItem(k)).stav === 'overene'), { timeout: 120000, polling: 500 })
+        .catch(async () => { throw new Error(`not proved: ${JSON.stringify(await hraVoFronte(s))}`); });
+      await otvorSvet(s);
+      await s.waitForFunction(() => Array.from(document.querySelectorAll('#tabulkaSveta tr td:nth-child(2)'))
+        .some((td) => td.textContent === 'Bez siete'), { timeout: 20000 });
+      const png = (jazyk) => path.join(priecinok, `svet-${jazyk}.png`);
+      await (await s.$('#skore')).screenshot({ path: png('sk') });
+      await s.evaluate(() => {
+        document.getElementById('skore').close();
+        document.querySelector('#menu [data-jazyk="en"]').click();
+      });
+      await otvorSvet(s);
+      await s.waitForFunction(() => document.querySelector('#mojeOdoslane tr td:nth-child(6)').textContent === 'verified' &&
+                                    document.getElementById('zalozkaSvet').textContent === 'World', { timeout: 20000 });
+      await (await s.$('#skore')).screenshot({ path: png('en') });
+      ocakavaj(chyby.length === 0, chyby.join('; '));
+    });
+  } finally {
+    await prehliadac.close();
+    server.close();
+    pocitadlo.server.close();
+    proces.kill('SIGTERM');
+    fs.rmSync(profil, { recursive: true, force: true });
+    if (process.env.NAUVIK_NECHAJ) console.log(`kept: ${priecinok}`);
+    else fs.rmSync(priecinok, { recursive: true, force: true });
+  }
+  process.exit(suhrn());
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
