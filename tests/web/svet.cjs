@@ -2,7 +2,9 @@
 // folder), reached through a relay that counts connections: with the choice off the page makes
 // none, and the name dialog offers the choice once; a game sent from it is proved and shows in
 // the world tab with its score and its name as text; with the network cut the next game waits in
-// the queue, survives a reload, and is sent and proved when the network is back.
+// the queue, survives a reload, and is sent and proved when the network is back; a refusal is
+// shown once and a damaged entry of the queue is set aside; a world entry is watched; served by
+// the server itself the page's address is its own.
 //
 //   node svet.cjs   with NAUVIK_WEB (the browser build), NAUVIK_SERVER (nauvik-server), NODE_PATH
 //                   NAUVIK_NECHAJ=1 keeps the folder with the tab's screenshots (sk, en)
@@ -19,7 +21,8 @@ const { over, ocakavaj, suhrn, spustiChromium } = require('./nastroje.cjs');
 // nauvik-server on a free port; resolves with its port once it says where it listens.
 function spustiSvetovyServer(priecinok, log) {
   const proces = spawn(process.env.NAUVIK_SERVER, ['--listen', '127.0.0.1:0', '--workers', '1',
-    '--rate', '0', '--database', path.join(priecinok, 'skore.sqlite')], { stdio: ['ignore', 'pipe', 'pipe'] });
+    '--rate', '0', '--database', path.join(priecinok, 'skore.sqlite'),
+    '--web', path.join(process.env.NAUVIK_WEB, 'stranka')], { stdio: ['ignore', 'pipe', 'pipe'] });
   proces.stderr.on('data', (d) => log.push(String(d)));
   return new Promise((hotovo, chyba) => {
     let vystup = '';
@@ -104,13 +107,19 @@ async function main() {
       await s.evaluate(() => document.querySelector('#menu [data-akcia="svet"]').click());
       await s.$eval('#svetAdresa', (e) => { e.value = ''; });
       await s.type('#svetAdresa', adresaSveta);
+      await (await s.$('#nastaveniaSveta')).screenshot({ path: path.join(priecinok, 'nastavenie-sk.png') });
       await s.click('#nastaveniaSveta button[value="ok"]');
-      await otvorSvet(s);
+      // The dialog opens with the focus on its selected tab; an arrow key moves to the other.
+      await s.evaluate(() => document.querySelector('#menu [data-akcia="skore"]').click());
+      await s.keyboard.press('ArrowRight');
       const tab = await s.evaluate(() => ({
         stav: document.getElementById('stavSveta').textContent,
-        panel: !document.getElementById('svetoveSkore').hidden,
+        panel: !document.getElementById('svetoveSkore').hidden && document.getElementById('miestneSkore').hidden,
+        fokus: document.activeElement.id,
+        vybrana: document.getElementById('zalozkaSvet').getAttribute('aria-selected'),
         nastavenia: JSON.parse(localStorage.getItem('nauvik.svet')) }));
-      ocakavaj(tab.panel && /vypnute/.test(tab.stav), JSON.stringify(tab));
+      ocakavaj(tab.panel && tab.fokus === 'zalozkaSvet' && tab.vybrana === 'true' && /vypnute/.test(tab.stav),
+               JSON.stringify(tab));
       ocakavaj(tab.nastavenia.adresa === adresaSveta && tab.nastavenia.zapnute === false,
                JSON.stringify(tab.nastavenia));
       await s.evaluate(() => document.getElementById('skore').close());
@@ -119,6 +128,7 @@ async function main() {
         vidno: !document.getElementById('ponukaSveta').hidden,
         text: document.getElementById('ponukaSvetaText').textContent,
         ponuknute: JSON.parse(localStorage.getItem('nauvik.svet')).ponuknute }));
+      await (await s.$('#koniecHry')).screenshot({ path: path.join(priecinok, 'ponuka-sk.png') });
       ocakavaj(ponuka.vidno && ponuka.ponuknute && ponuka.text.includes(new URL(adresaSveta).host) &&
                /meno, skore a zaznam/.test(ponuka.text), JSON.stringify(ponuka));
       ocakavaj(pocitadlo.spojenia === 0, `the server saw ${pocitadlo.spojenia} connections`);
@@ -159,13 +169,14 @@ async function main() {
         await s.waitForFunction(() => Object.keys(localStorage).some((k) => k.startsWith('nauvik.svet.hra.') &&
           JSON.parse(localStorage.getItem(k)).stav === 'caka'), { timeout: 20000, polling: 200 });
         await otvorSvet(s);
-        await s.waitForFunction(() => /Bez spojenia/.test(document.getElementById('stavSveta').textContent),
+        await s.waitForFunction(() => /nedostupny/.test(document.getElementById('stavSveta').textContent),
                                 { timeout: 20000 });
         const tab = await s.evaluate(() => ({
           svet: document.querySelector('#tabulkaSveta tr td:nth-child(2)').textContent,
           moje: Array.from(document.querySelectorAll('#mojeOdoslane tr'), (tr) => tr.children[5].textContent) }));
         ocakavaj(tab.svet === meno && tab.moje[0] === 'caka na odoslanie' && tab.moje[1] === 'overene',
                  JSON.stringify(tab));
+        await (await s.$('#skore')).screenshot({ path: path.join(priecinok, 'svet-bez-siete-sk.png') });
         await s.reload({ waitUntil: 'load' });
         await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null, { timeout: 20000 });
         const poReload = (await hraVoFronte(s)).find((h) => h.meno === 'Bez siete');
@@ -191,6 +202,53 @@ async function main() {
                                     document.getElementById('zalozkaSvet').textContent === 'World', { timeout: 20000 });
       await (await s.$('#skore')).screenshot({ path: png('en') });
       ocakavaj(chyby.length === 0, chyby.join('; '));
+    });
+
+    await over('a refused game\'s reason is shown and noted as shown, its replay let go; a damaged ' +
+               'entry of the queue is set aside whole', async () => {
+      const poskodena = '{"verzia":1,"meno":"Pol';
+      await s.evaluate((p) => {
+        localStorage.setItem('nauvik.svet.hra.zla', JSON.stringify({ verzia: 1, meno: 'Zla', skore: 5,
+          level: 1, obtiaznost: 2, datum: '2026-12-01T10:00:00', stav: 'caka', zaznam: 'nauvik-replay 1\nnic\n' }));
+        localStorage.setItem('nauvik.svet.hra.poskodena', p);
+      }, poskodena);
+      await s.reload({ waitUntil: 'load' });
+      await s.waitForFunction(() => document.getElementById('chyba').open, { timeout: 60000, polling: 200 });
+      const po = await s.evaluate(() => ({
+        sprava: document.getElementById('chybaText').textContent,
+        zla: JSON.parse(localStorage.getItem('nauvik.svet.hra.zla')),
+        poskodena: localStorage.getItem('nauvik.svet.hra.poskodena'),
+        bokom: Object.keys(localStorage).filter((k) => k.startsWith('nauvik.svet.hra.poskodena.poskodene.'))
+          .map((k) => localStorage.getItem(k)) }));
+      ocakavaj(/Zla \(5 .*\): damaged at line 2/.test(po.sprava), po.sprava);
+      ocakavaj(po.zla.stav === 'odmietnute' && po.zla.ohlasene === true && /^damaged/.test(po.zla.dovod) &&
+               po.zla.zaznam === undefined, JSON.stringify(po.zla));
+      ocakavaj(po.poskodena === null && po.bokom.length === 1 && po.bokom[0] === poskodena,
+               JSON.stringify([po.poskodena, po.bokom]));
+    });
+
+    await over('a world entry\'s Prehrat opens the page on its replay from the server, and it plays', async () => {
+      await otvorSvet(s);
+      await s.waitForFunction(() => document.querySelector('#tabulkaSveta button'), { timeout: 20000 });
+      await Promise.all([s.waitForNavigation({ waitUntil: 'load' }), s.click('#tabulkaSveta button')]);
+      await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null, { timeout: 20000 });
+      const replay = new URL(s.url()).searchParams.get('replay');
+      ocakavaj(replay.startsWith(adresaSveta + 'api/v1/replays/'), s.url());
+      await s.waitForFunction(() => window.nauvik.stavPrehravania().prehrava, { timeout: 20000 })
+        .catch(async () => { throw new Error(`not watched: ${await s.evaluate(() => window.nauvik.chybaPrehravania())}`); });
+    });
+
+    await over('served by nauvik-server at /hra/, the page\'s world scores go to its own host by default', async () => {
+      const n = await prehliadac.newPage();
+      try {
+        await n.goto(adresaSveta + 'hra/index.html', { waitUntil: 'load' });
+        await n.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null, { timeout: 20000 });
+        await n.evaluate(() => document.querySelector('#menu [data-akcia="svet"]').click());
+        const adresa = await n.$eval('#svetAdresa', (e) => e.value);
+        ocakavaj(adresa === adresaSveta, adresa);
+      } finally {
+        await n.close();
+      }
     });
   } finally {
     await prehliadac.close();

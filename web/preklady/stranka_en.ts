@@ -40,11 +40,11 @@
     <message><source>Nauvik, hra pod vodou: zbieraj poklady, vyhni sa pyranam.</source><translation>Nauvik, an underwater game: collect treasures, keep away from piranhas.</translation></message>
     <message><source>Svetove skore...</source><translation>World scores...</translation></message>
     <message><source>Svetove skore</source><translation>World scores</translation></message>
-    <message><source>Posielat moje skore do svetovej tabulky</source><translation>Send my scores to the world's table</translation></message>
-    <message><source>S kazdym menom do tabulky odide meno, skore a zaznam hry; server hru prehra a az potom ju zaradi.</source><translation>With each name given for the table, the name, the score and the game's replay are sent; the server plays the game again before it counts.</translation></message>
+    <message><source>Posielat moje hry do svetovej tabulky</source><translation>Send my games to the world&apos;s table</translation></message>
+    <message><source>Po kazdej hre, ktora vojde do tabulky, sa na server posle meno, skore a zaznam hry. Server hru prehra a skore zapise, ked ho zaznam naozaj dava.</source><translation>After each game that enters the table, its name, score and replay are sent to the server. The server plays the game again and lists the score when the replay really gives it.</translation></message>
     <message><source>Adresa servera:</source><translation>Server address:</translation></message>
-    <message><source>Adresa servera musi zacinat http:// alebo https://</source><translation>The server address must begin with http:// or https://</translation></message>
-    <message><source>Poslat aj do svetovej tabulky na %1 (odide meno, skore a zaznam tejto hry).</source><translation>Send it to the world's table at %1 too (the name, the score and this game's replay are sent).</translation></message>
+    <message><source>Adresa servera sa zacina http:// alebo https://.</source><translation>The server&apos;s address begins with http:// or https://.</translation></message>
+    <message><source>Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore a zaznam tejto hry)</source><translation>Send it to the world&apos;s table too (your name, score and this game&apos;s replay go to the server %1)</translation></message>
     <message><source>Hra sa neda zaradit na odoslanie do svetovej tabulky: %1</source><translation>The game cannot be queued for the world's table: %1</translation></message>
     <message><source>Svetova tabulka odmietla hru %1 (%2 bodov): %3</source><translation>The world's table refused the game of %1 (%2 points): %3</translation></message>
     <message><source>Tento prehliadac</source><translation>This browser</translation></message>
@@ -53,14 +53,16 @@
     <message><source>Stav</source><translation>State</translation></message>
     <message><source>Moje odoslane hry</source><translation>My games sent</translation></message>
     <message><source>Ziadne overene skore.</source><translation>No verified scores yet.</translation></message>
-    <message><source>Svetove skore su vypnute: zapina ich Nastavenia &gt; Svetove skore...</source><translation>World scores are off: Settings &gt; World scores... switches them on</translation></message>
-    <message><source>Bez spojenia so serverom %1</source><translation>No connection to the server %1</translation></message>
-    <message><source>Server %1 odpovedal chybou HTTP %2</source><translation>The server %1 answered with the error HTTP %2</translation></message>
-    <message><source>%1; ukazuje sa, co prislo %2.</source><translation>%1; showing what came at %2.</translation></message>
+    <message><source>Svetove skore su vypnute (Nastavenia &gt; Svetove skore...).</source><translation>World scores are off (Settings &gt; World scores...).</translation></message>
+    <message><source>Server %1 je nedostupny.</source><translation>The server %1 cannot be reached.</translation></message>
+    <message><source>Server %1 odpovedal chybou HTTP %2.</source><translation>The server %1 answered with the error HTTP %2.</translation></message>
+    <message><source>Zobrazene je posledne nacitane (%1).</source><translation>Shown is what was last fetched (%1).</translation></message>
     <message><source>odosiela sa</source><translation>sending</translation></message>
     <message><source>caka na odoslanie</source><translation>waiting to be sent</translation></message>
     <message><source>overuje sa</source><translation>being verified</translation></message>
     <message><source>overene</source><translation>verified</translation></message>
     <message><source>odmietnute: %1</source><translation>refused: %1</translation></message>
+    <message><source>Nacitava sa z %1 ...</source><translation>Loading from %1 ...</translation></message>
+    <message><source>Svetova tabulka z %1, %2.</source><translation>The world&apos;s table from %1, %2.</translation></message>
 </context>
 </TS>

@@ -274,8 +274,8 @@ export function predMenom(maZaznam) {
   ponukaPoslat.checked = false;
   if (ponuknut) {
     document.getElementById('ponukaSvetaText').textContent =
-        t('Poslat aj do svetovej tabulky na %1 (odide meno, skore a zaznam tejto hry).',
-          new URL(nastavenia.adresa).host);
+        t('Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore a zaznam tejto hry)',
+          nastavenia.adresa);
     nastavenia.ponuknute = true;
     ulozNastavenia();
   }
@@ -321,7 +321,7 @@ export function ukazNastavenia() {
 
 volbaAdresa.addEventListener('input', () => {
   volbaAdresa.setCustomValidity(platnaAdresa(volbaAdresa.value) ? '' :
-    t('Adresa servera musi zacinat http:// alebo https://'));
+    t('Adresa servera sa zacina http:// alebo https://.'));
 });
 
 oknoNastaveni.addEventListener('close', () => {
@@ -355,6 +355,7 @@ function vyberZalozku(zalozka, fokus) {
     const vybrana = z === zalozka;
     z.setAttribute('aria-selected', String(vybrana));
     z.tabIndex = vybrana ? 0 : -1;
+    z.autofocus = vybrana;  // where the dialog puts the focus when it opens
     document.getElementById(z.getAttribute('aria-controls')).hidden = !vybrana;
   }
   if (fokus) zalozka.focus();
@@ -455,31 +456,32 @@ let ziadanie = 0;
 async function ukazSvet() {
   vypisMoje();
   if (!nastavenia.zapnute) {
-    stavSveta.textContent = t('Svetove skore su vypnute: zapina ich Nastavenia > Svetove skore...');
+    stavSveta.textContent = t('Svetove skore su vypnute (Nastavenia > Svetove skore...).');
     vypisSvet([]);
     document.getElementById('ziadneSvetove').hidden = true;
     return;
   }
   const obtiaznost = vyberObtiaznosti.value;
   const ulozene = posledne.adresa === nastavenia.adresa ? posledne.obtiaznosti[obtiaznost] : undefined;
+  const server = new URL(nastavenia.adresa).host;
   const ukazUlozene = (dovod) => {
-    stavSveta.textContent = ulozene ? t('%1; ukazuje sa, co prislo %2.', dovod, ulozene.cas) : dovod;
+    stavSveta.textContent = ulozene ? `${dovod} ${t('Zobrazene je posledne nacitane (%1).', ulozene.cas)}` : dovod;
     vypisSvet(ulozene ? ulozene.zapisy : []);
   };
   const cislo = ++ziadanie;
-  stavSveta.textContent = t('Nacitava sa...');
+  stavSveta.textContent = t('Nacitava sa z %1 ...', server);
   let odpoved;
   let telo;
   try {
     odpoved = await fetch(api(`scores?difficulty=${obtiaznost}&limit=${POCET_ZO_SVETA}`));
     telo = await odpovedJson(odpoved);
   } catch (e) {
-    if (cislo === ziadanie) ukazUlozene(t('Bez spojenia so serverom %1', new URL(nastavenia.adresa).host));
+    if (cislo === ziadanie) ukazUlozene(t('Server %1 je nedostupny.', server));
     return;
   }
   if (cislo !== ziadanie) return;
   if (!odpoved.ok || !telo || !Array.isArray(telo.scores)) {
-    ukazUlozene(t('Server %1 odpovedal chybou HTTP %2', new URL(nastavenia.adresa).host, odpoved.status));
+    ukazUlozene(t('Server %1 odpovedal chybou HTTP %2.', server, odpoved.status));
     return;
   }
   const zapisy = telo.scores.filter((z) => z && typeof z === 'object').map((z) => ({
@@ -489,7 +491,7 @@ async function ukazSvet() {
   if (posledne.adresa !== nastavenia.adresa) posledne = { verzia: 1, adresa: nastavenia.adresa, obtiaznosti: {} };
   posledne.obtiaznosti[obtiaznost] = { cas, zapisy };
   ulozisko.uloz(KLUC_POSLEDNYCH, posledne, 'last world scores');
-  stavSveta.textContent = new URL(nastavenia.adresa).host;
+  stavSveta.textContent = t('Svetova tabulka z %1, %2.', server, cas);
   vypisSvet(zapisy);
 }
 
