@@ -2,6 +2,8 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,8 @@
 
 #include "app/about.h"
 #include "app/ikony_menu.h"
+#include "app/nastavenie_sveta.h"
+#include "app/odosielac.h"
 #include "app/okno_skore.h"
 #include "app/okno_zaznamov.h"
 #include "app/subor_skore.h"
@@ -43,7 +47,10 @@ TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   oknoZaznamov_->naPrehratie = [this](const QString& subor, const QString& popis) {
     prehrajZaznam(subor, popis);
   };
-  oknoSkore_ = new ToknoSkore(this);
+  odosielac_ = new Todosielac(this);
+  oknoSkore_ = new ToknoSkore(odosielac_, this);
+  odosielac_->naZmenu = [this] { oknoSkore_->zmenaOdoslanych(); };
+  odosielac_->naOdmietnutie = [this](const PolozkaOdoslania& hra) { odmietnutaHra(hra); };
   oknoSkore_->naPrehratie = [this](const QString& subor, const QString& popis) {
     prehrajZaznam(subor, popis);
   };
@@ -108,6 +115,7 @@ void TForm1::vytvorMenu() {
   UkazatFPS1->setCheckable(true);
   vytvorMenuOkna(nastavenia);
   menuZvuku = new TmenuZvuku(nastavenia, &zvuk);
+  SvetoveSkore1 = nastavenia->addAction("Svetove skore...");
 
   QMenu* pomoc = menu->addMenu("pomoc");
   Oprograme1 = pomoc->addAction(ikonyMenu::oHre(), "O Hre");
@@ -123,6 +131,7 @@ void TForm1::vytvorMenu() {
   connect(normalna1, &QAction::triggered, this, [this] { normalna1Click(); });
   connect(tazka1, &QAction::triggered, this, [this] { tazka1Click(); });
   connect(UkazatFPS1, &QAction::triggered, this, [this] { UkazatFPS1Click(); });
+  connect(SvetoveSkore1, &QAction::triggered, this, [this] { SvetoveSkore1Click(); });
   connect(Oprograme1, &QAction::triggered, this, [this] { Oprograme1Click(); });
 }
 
@@ -190,6 +199,8 @@ void TForm1::ohlasChybuUkladania() {
 }
 
 void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
+  // After each game the queue of the world's table is tried again.
+  odosielac_->skus();
   if (!tabulkaSkore_.vojde(koniec.skore)) return;
   // Name, score, level, the difficulty as it stood at game over, date; the replay follows.
   ZapisSkore zapis{{}, koniec.skore, koniec.level, koniec.obtiaznost,
@@ -221,7 +232,41 @@ void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
   otazka.setCancelButtonText(tr("Bez mena"));
   // The table keeps najdlhsieMeno characters: the field takes no more.
   if (auto* pole = otazka.findChild<QLineEdit*>()) pole->setMaxLength(static_cast<int>(TtabulkaSkore::najdlhsieMeno));
-  if (otazka.exec() == QDialog::Accepted) zapis.meno = otazka.textValue().trimmed().toStdString();
+  // World scores are offered once, to a player who has not switched them on.
+  QCheckBox* ponuka = nullptr;
+  if (!odosielac_->zapnute() && !ponuknuteSvetu_) {
+    ponuka = new QCheckBox(tr("Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore "
+                              "a zaznam tejto hry)")
+                               .arg(adresaSveta_),
+                           &otazka);
+    if (auto* rozlozenie = qobject_cast<QBoxLayout*>(otazka.layout()))
+      rozlozenie->insertWidget(rozlozenie->count() - 1, ponuka);
+  }
+  const bool pomenovana = otazka.exec() == QDialog::Accepted;
+  if (pomenovana) zapis.meno = otazka.textValue().trimmed().toStdString();
+  if (ponuka != nullptr) {
+    ponuknuteSvetu_ = true;
+    nastavenia_.zapis(kluce::ponuknute, true);
+    if (pomenovana && ponuka->isChecked()) {
+      nastavenia_.zapis(kluce::online, true);
+      odosielac_->nastav(true, adresaSveta_);
+    }
+  }
+  // Queued before anything else is written: from here on a crash loses nothing.
+  if (odosielac_->zapnute() && !zapis.meno.empty()) {
+    PolozkaOdoslania hra;
+    hra.meno = upravMeno(zapis.meno);
+    hra.skore = koniec.skore;
+    hra.level = koniec.level;
+    hra.obtiaznost = koniec.obtiaznost;
+    hra.datum = zapis.datum;
+    hra.zaznam = zapisZaznam(koniec.zaznam);
+    const QString chybaFronty =
+        odosielac_->pridaj(hra, QString::fromStdString(koniec.menoZaznamu));
+    if (!chybaFronty.isEmpty())
+      std::fprintf(stderr, "nauvik: the game cannot be queued for the world's table: %s\n",
+                   qPrintable(chybaFronty));
+  }
 
   QString chyba;
   int miesto = suborSkore::pridaj(zapis, tabulkaSkore_, chyba);
@@ -230,11 +275,40 @@ void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
     chybaSkoreOhlasena_ = true;
     miesto = tabulkaSkore_.pridaj(zapis);  // kept for this run at least
   }
+  oknoSkore_->zvolObtiaznostSveta(koniec.obtiaznost);
   oknoSkore_->ukaz(tabulkaSkore_, miesto);
 }
 
 void TForm1::Najlepsieskore1Click() {
+  oknoSkore_->zvolObtiaznostSveta(lahka1->isChecked() ? 1 : tazka1->isChecked() ? 3 : 2);
   oknoSkore_->ukaz(tabulkaSkore_, -1);
+}
+
+void TForm1::SvetoveSkore1Click() {
+  TnastavenieSveta dialog(this);
+  bool zapnute = odosielac_->zapnute();
+  QString adresa = adresaSveta_;
+  if (!dialog.zmen(zapnute, adresa)) return;
+  nastavenia_.zapis(kluce::online, zapnute);
+  nastavenia_.zapis(kluce::adresa, adresa);
+  adresaSveta_ = adresa;
+  odosielac_->nastav(zapnute, adresa);
+  odosielac_->skus();
+  oknoSkore_->zmenaOdoslanych();
+}
+
+void TForm1::odmietnutaHra(const PolozkaOdoslania& hra) {
+  auto* sprava = new QMessageBox(
+      QMessageBox::Information, "Nauvik",
+      tr("Svetova tabulka odmietla hru %1 (%2 bodov): %3")
+          .arg(QString::fromStdString(hra.meno))
+          .arg(hra.skore)
+          .arg(QString::fromStdString(hra.dovod)),
+      QMessageBox::Ok, this);
+  sprava->setTextFormat(Qt::PlainText);  // the name is the player's, shown as typed
+  sprava->setAttribute(Qt::WA_DeleteOnClose);
+  sprava->setModal(false);
+  sprava->show();
 }
 
 void TForm1::dajPrikaz(Prikaz prikaz) {

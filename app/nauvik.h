@@ -27,6 +27,8 @@ class TscenaDX;
 class ToknoSkore;
 class ToknoZaznamov;
 class TmenuZvuku;
+class Todosielac;
+struct PolozkaOdoslania;
 
 // The main window: the drawing surface, the menu, the frame timer that drives the scene, the
 // image list and the keyboard.
@@ -56,6 +58,7 @@ class TForm1 : public QMainWindow {
   QAction* normalna1;
   QAction* tazka1;
   QAction* UkazatFPS1;
+  QAction* SvetoveSkore1;
   QAction* Oprograme1;
 
   // The scene the window plays (nothing when its pictures are missing), for reading only.
@@ -118,7 +121,10 @@ class TForm1 : public QMainWindow {
   void normalna1Click();
   void tazka1Click();
   void UkazatFPS1Click();
+  void SvetoveSkore1Click();
   void Oprograme1Click();
+  // A game the world's table refused: the player is told why, once.
+  void odmietnutaHra(const PolozkaOdoslania& hra);
 
   Tnastavenia nastavenia_;
   QTranslator preklad_;
@@ -129,6 +135,9 @@ class TForm1 : public QMainWindow {
   bool chybaSkoreOhlasena_ = false;
   TtabulkaSkore tabulkaSkore_;
   ToknoSkore* oknoSkore_;
+  Todosielac* odosielac_;
+  QString adresaSveta_;
+  bool ponuknuteSvetu_ = false;  // the name dialog has offered world scores once
   ToknoZaznamov* oknoZaznamov_;
   zaznamyHier::Tpriecinok priecinokZaznamov_;
   TzaznamyHier zaznamy_{priecinokZaznamov_};

@@ -14,6 +14,7 @@
 #include "app/about.h"
 #include "app/ikony_menu.h"
 #include "app/nauvik.h"
+#include "app/odosielac.h"
 #include "app/zvuk_menu.h"
 #include "okno/umiestnenie_okna.h"
 #include "objects/konstanty.h"
@@ -139,6 +140,11 @@ void TForm1::obnovNastavenia() {
   menuZvuku->nastav(n.zvuk, n.hlasitost, n.okolie);
   Oznamy1->setChecked(n.oznamy);
   PauzaNeaktivne1->setChecked(n.pauzaKedNeaktivne);
+  adresaSveta_ = QString::fromStdString(n.adresa);
+  ponuknuteSvetu_ = n.ponuknute;
+  odosielac_->nastav(n.online, adresaSveta_);
+  odosielac_->nacitaj();
+  odosielac_->skus();  // what waits from an earlier run goes now
   (n.jazyk == "en" ? English1 : n.jazyk == "system" ? JazykSystemu1 : Slovensky1)->setChecked(true);
   nastavJazyk(QString::fromStdString(n.jazyk));
 
@@ -304,6 +310,7 @@ void TForm1::prelozTexty() {
     a->setToolTip(popis);
   }
   UkazatFPS1->setText(tr("Ukazat FPS"));
+  SvetoveSkore1->setText(tr("Svetove skore..."));
   Velkost1->menuAction()->setText(tr("Velkost"));
   CelaObrazovka1->setText(tr("Na celu obrazovku"));
   Oznamy1->setText(tr("Oznamy na obrazovke"));

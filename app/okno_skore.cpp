@@ -5,11 +5,13 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
 #include "app/cely_subor.h"
+#include "app/karta_sveta.h"
 #include "app/subor_skore.h"
 #include "app/tabulka_hier.h"
 #include "replay/zaznam.h"
@@ -69,8 +71,21 @@ Overenie over(const QString& subor, const ZapisSkore& zapis) {
 
 }  // namespace
 
-ToknoSkore::ToknoSkore(QWidget* rodic) : QDialog(rodic) {
+ToknoSkore::ToknoSkore(Todosielac* odosielac, QWidget* rodic) : QDialog(rodic) {
+  karty_ = new QTabWidget(this);
   tabulka_ = tabulkaHier(pocetStlpcov, this);
+  svet_ = new TkartaSveta(odosielac, this);
+  svet_->naPrehratie = [this](const QString& subor, const QString& popis) {
+    hide();
+    if (naPrehratie) naPrehratie(subor, popis);
+  };
+  karty_->addTab(tabulka_, QString());
+  karty_->addTab(svet_, QString());
+  // The world's table is fetched when its tab is looked at, not before.
+  connect(karty_, &QTabWidget::currentChanged, this, [this](int karta) {
+    prehrat_->setEnabled(karta == 1 || !zapisy_.zapisy().empty());
+    if (karta == 1 && isVisible()) svet_->obnov();
+  });
 
   auto* tlacidla = new QDialogButtonBox(this);
   zavriet_ = tlacidla->addButton(QString(), QDialogButtonBox::RejectRole);
@@ -80,9 +95,9 @@ ToknoSkore::ToknoSkore(QWidget* rodic) : QDialog(rodic) {
   connect(tabulka_, &QTableWidget::cellDoubleClicked, this, [this] { prehrat(); });
 
   auto* rozlozenie = new QVBoxLayout(this);
-  rozlozenie->addWidget(tabulka_);
+  rozlozenie->addWidget(karty_);
   rozlozenie->addWidget(tlacidla);
-  resize(720, 380);
+  resize(720, 460);
   prelozTexty();
 }
 
@@ -94,6 +109,9 @@ void ToknoSkore::prelozTexty() {
       tr("Zaznam kazdej hry sa prehra znova: overene, ked da presne jej skore a level."));
   zavriet_->setText(tr("Zavriet"));
   prehrat_->setText(tr("&Prehrat"));
+  karty_->setTabText(0, tr("&Tento pocitac"));
+  karty_->setTabText(1, tr("&Svet"));
+  svet_->prelozTexty();
   // A table on show gets its words anew; its marks are checked again.
   if (isVisible()) ukaz(zapisy_, zvyraznene_);
 }
@@ -133,6 +151,7 @@ void ToknoSkore::ukaz(const TtabulkaSkore& tabulka, int zvyraznene) {
   tabulka_->resizeColumnsToContents();
   tabulka_->selectRow(zvyraznene >= 0 ? zvyraznene : 0);
   prehrat_->setEnabled(!zapisy.empty());
+  karty_->setCurrentIndex(0);
   show();
   raise();
   activateWindow();
@@ -161,7 +180,19 @@ void ToknoSkore::overZaznamy() {
   }
 }
 
+void ToknoSkore::zvolObtiaznostSveta(int obtiaznost) {
+  svet_->zvolObtiaznost(obtiaznost);
+}
+
+void ToknoSkore::zmenaOdoslanych() {
+  svet_->ukazMojeHry();
+}
+
 void ToknoSkore::prehrat() {
+  if (karty_->currentIndex() == 1) {
+    svet_->prehrat();
+    return;
+  }
   const int r = tabulka_->currentRow();
   const auto& zapisy = zapisy_.zapisy();
   if (r < 0 || r >= static_cast<int>(zapisy.size()) || !naPrehratie) return;

@@ -19,6 +19,17 @@ std::optional<int32_t> citajCislo(std::string_view text, int32_t od, int32_t po)
   return n;
 }
 
+std::optional<std::string> citajAdresu(std::string_view text) {
+  constexpr size_t najdlhsia = 2000;
+  std::string_view zvysok;
+  for (const std::string_view schema : {"http://", "https://"})
+    if (text.substr(0, schema.size()) == schema) zvysok = text.substr(schema.size());
+  if (zvysok.empty() || zvysok.front() == '/' || text.size() > najdlhsia) return std::nullopt;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return std::nullopt;
+  return std::string(text);
+}
+
 namespace {
 
 // Reads one key into its field when its text is right; reports it when it is present and wrong.
@@ -75,6 +86,10 @@ TnastaveniaHry citajNastavenia(
   precitaj(hodnota, kluce::hlasitost, "a percentage from 0 to 100", cislo(0, 100), n.hlasitost,
            hlasenia);
   precitaj(hodnota, kluce::okolie, pravdaText, pravda, n.okolie, hlasenia);
+  precitaj(hodnota, kluce::online, pravdaText, pravda, n.online, hlasenia);
+  precitaj(hodnota, kluce::adresa, "an http:// or https:// address", citajAdresu, n.adresa,
+           hlasenia);
+  precitaj(hodnota, kluce::ponuknute, pravdaText, pravda, n.ponuknute, hlasenia);
   return n;
 }
 

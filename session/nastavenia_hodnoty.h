@@ -23,6 +23,9 @@ struct TnastaveniaHry {
   bool zvuk = true;                // zvuk/zapnuty
   int32_t hlasitost = 100;         // zvuk/hlasitost: percent, 0..100 (the menu's nearest step)
   bool okolie = false;             // zvuk/okolie: the quiet sea under water
+  bool online = false;             // online/zapnute: games are sent to the world's table
+  std::string adresa = "http://127.0.0.1:8077/";  // online/adresa: the score server
+  bool ponuknute = false;          // online/ponuknute: the name dialog has offered it once
 };
 
 // The keys, as written in the settings file.
@@ -40,6 +43,9 @@ inline constexpr const char* polohaY = "okno/y";
 inline constexpr const char* zvuk = "zvuk/zapnuty";
 inline constexpr const char* hlasitost = "zvuk/hlasitost";
 inline constexpr const char* okolie = "zvuk/okolie";
+inline constexpr const char* online = "online/zapnute";
+inline constexpr const char* adresa = "online/adresa";
+inline constexpr const char* ponuknute = "online/ponuknute";
 }  // namespace kluce
 
 inline constexpr int32_t najvacsiaMierkaNastavenia = 8;
@@ -50,6 +56,8 @@ inline constexpr int64_t najvacsiSuborNastaveni = 1 << 20;
 // A value's text as the settings file holds it: "true"/"false", a decimal number.
 std::optional<bool> citajPravdu(std::string_view text);
 std::optional<int32_t> citajCislo(std::string_view text, int32_t od, int32_t po);
+// A score server's address: http:// or https://, a host, no spaces or control characters.
+std::optional<std::string> citajAdresu(std::string_view text);
 
 // Builds the settings from the file's texts: hodnota(key) gives a key's text or nothing when
 // the key is absent. Every value that is present but wrong is left at its default, and a line

@@ -40,6 +40,9 @@ TEST(Nastavenia, an_empty_file_gives_every_default) {
   EXPECT_TRUE(n.zvuk);
   EXPECT_EQ(n.hlasitost, 100);
   EXPECT_FALSE(n.okolie);
+  EXPECT_FALSE(n.online) << "nothing leaves the machine until the player says so";
+  EXPECT_EQ(n.adresa, "http://127.0.0.1:8077/");
+  EXPECT_FALSE(n.ponuknute);
   EXPECT_TRUE(hlasenia.empty());
 }
 
@@ -57,7 +60,10 @@ TEST(Nastavenia, every_key_is_read_from_its_text) {
                                   {"okno/y", "40"},
                                   {"zvuk/zapnuty", "false"},
                                   {"zvuk/hlasitost", "25"},
-                                  {"zvuk/okolie", "true"}},
+                                  {"zvuk/okolie", "true"},
+                                  {"online/zapnute", "true"},
+                                  {"online/adresa", "https://skore.example.org:8443/nauvik/"},
+                                  {"online/ponuknute", "true"}},
                                  &hlasenia);
   EXPECT_EQ(n.obtiaznost, 3);
   EXPECT_TRUE(n.prekazkySkryvaju);
@@ -72,6 +78,9 @@ TEST(Nastavenia, every_key_is_read_from_its_text) {
   EXPECT_FALSE(n.zvuk);
   EXPECT_EQ(n.hlasitost, 25);
   EXPECT_TRUE(n.okolie);
+  EXPECT_TRUE(n.online);
+  EXPECT_EQ(n.adresa, "https://skore.example.org:8443/nauvik/");
+  EXPECT_TRUE(n.ponuknute);
   EXPECT_TRUE(hlasenia.empty());
 }
 
@@ -105,6 +114,14 @@ TEST(Nastavenia, a_wrong_value_falls_back_to_the_default_with_one_line_naming_it
       {"zvuk/hlasitost", "101"},
       {"zvuk/hlasitost", "50%"},
       {"zvuk/okolie", "2"},
+      {"online/zapnute", "ano"},
+      {"online/ponuknute", ""},
+      {"online/adresa", "127.0.0.1:8077"},
+      {"online/adresa", "ftp://example.org/"},
+      {"online/adresa", "http://"},
+      {"online/adresa", "http:///x"},
+      {"online/adresa", "http://a b/"},
+      {"online/adresa", "javascript:alert(1)"},
   };
   const TnastaveniaHry predvolene;
   for (const ZlaHodnota& p : pripady) {
@@ -121,6 +138,9 @@ TEST(Nastavenia, a_wrong_value_falls_back_to_the_default_with_one_line_naming_it
     EXPECT_EQ(n.zvuk, predvolene.zvuk) << p.kluc << "=" << p.text;
     EXPECT_EQ(n.hlasitost, predvolene.hlasitost) << p.kluc << "=" << p.text;
     EXPECT_EQ(n.okolie, predvolene.okolie) << p.kluc << "=" << p.text;
+    EXPECT_EQ(n.online, predvolene.online) << p.kluc << "=" << p.text;
+    EXPECT_EQ(n.adresa, predvolene.adresa) << p.kluc << "=" << p.text;
+    EXPECT_EQ(n.ponuknute, predvolene.ponuknute) << p.kluc << "=" << p.text;
     ASSERT_EQ(hlasenia.size(), 1u) << p.kluc << "=" << p.text;
     EXPECT_NE(hlasenia[0].find(p.kluc), std::string::npos) << hlasenia[0];
     EXPECT_NE(hlasenia[0].find(std::string("\"") + p.text + "\""), std::string::npos)
