@@ -54,8 +54,9 @@ bool idServera(const QString& id) {
 }
 
 QString menoObtiaznosti(int32_t o) {
-  return o == 1 ? TkartaSveta::tr("lahka") : o == 3 ? TkartaSveta::tr("tazka")
-                                                    : TkartaSveta::tr("normalna");
+  return o == 1   ? TkartaSveta::tr("lahka")
+         : o == 3 ? TkartaSveta::tr("tazka")
+                  : TkartaSveta::tr("normalna");
 }
 
 QString textStavu(const PolozkaOdoslania& p, bool zapnute) {
@@ -189,11 +190,13 @@ void TkartaSveta::ukazTabulku(const QByteArray& json) {
     const int r = svet_->rowCount();
     svet_->insertRow(r);
     const QString meno = z.value("name").toString();
-    const QString datum = z.value("date").toString().replace('T', ' ').left(16);
-    const QString hodnoty[stlpcovSveta] = {
-        QString::number(z.value("rank").toInt(r + 1)), meno,
-        QString::number(z.value("score").toInt()), QString::number(z.value("level").toInt()),
-        datum};
+    // The server's time is UTC; the player reads his own.
+    const QString datum = QDateTime::fromString(z.value("date").toString(), Qt::ISODate)
+                              .toLocalTime()
+                              .toString("yyyy-MM-dd HH:mm");
+    const QString hodnoty[stlpcovSveta] = {QString::number(z.value("rank").toInt(r + 1)), meno,
+                                           QString::number(z.value("score").toInt()),
+                                           QString::number(z.value("level").toInt()), datum};
     for (int s = 0; s < stlpcovSveta; ++s) svet_->setItem(r, s, bunka(hodnoty[s]));
     idRiadkov_ << z.value("id").toString();
     popisRiadkov_ << datum + " " + meno;
@@ -217,7 +220,7 @@ void TkartaSveta::ukazMojeHry() {
         QString::fromStdString(h.datum).replace('T', ' ').left(16),
         textStavu(h, odosielac_->zapnute()),
         h.stav == PolozkaOdoslania::Stav::overene && h.poradie > 0 ? QString::number(h.poradie)
-                                                                    : QString(),
+                                                                   : QString(),
     };
     for (int s = 0; s < stlpcovMojich; ++s) {
       QTableWidgetItem* b = bunka(hodnoty[s]);

@@ -44,7 +44,7 @@ class TkartaSveta : public QWidget {
   QLabel* mojeNadpis_;
   QTableWidget* moje_;
   QPushButton* obnovit_;
-  QStringList idRiadkov_;    // the world rows' ids
+  QStringList idRiadkov_;     // the world rows' ids
   QStringList popisRiadkov_;  // and their date and name, for the notice of a watched game
   int generacia_ = 0;         // answers to an earlier request are dropped
 };

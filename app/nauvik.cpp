@@ -241,6 +241,8 @@ void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
                            &otazka);
     if (auto* rozlozenie = qobject_cast<QBoxLayout*>(otazka.layout()))
       rozlozenie->insertWidget(rozlozenie->count() - 1, ponuka);
+    // Tab goes from the name to the offer, as they stand.
+    if (auto* pole = otazka.findChild<QLineEdit*>()) QWidget::setTabOrder(pole, ponuka);
   }
   const bool pomenovana = otazka.exec() == QDialog::Accepted;
   if (pomenovana) zapis.meno = otazka.textValue().trimmed().toStdString();

@@ -59,9 +59,9 @@ QString zapis(const Polozka& polozka) {
 }
 
 QString novyNazov(const QString& zaznam) {
-  QString meno =
-      zaznam.isEmpty() ? "hra-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz")
-                       : zaznam;
+  QString meno = zaznam.isEmpty()
+                     ? "hra-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz")
+                     : zaznam;
   // Never over another game's file.
   const QString zaklad = meno;
   for (int i = 2; QFile::exists(priecinok() + "/" + meno + ".txt"); ++i)

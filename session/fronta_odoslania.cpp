@@ -11,11 +11,12 @@ namespace {
 using Stav = PolozkaOdoslania::Stav;
 
 constexpr std::string_view hlavicka = "nauvik-odoslat";
-constexpr std::array<std::pair<Stav, std::string_view>, 5> stavy = {{{Stav::caka, "caka"},
-                                                                     {Stav::odosiela, "odosiela"},
-                                                                     {Stav::overuje, "overuje"},
-                                                                     {Stav::overene, "overene"},
-                                                                     {Stav::odmietnute, "odmietnute"}}};
+constexpr std::array<std::pair<Stav, std::string_view>, 5> stavy = {
+    {{Stav::caka, "caka"},
+     {Stav::odosiela, "odosiela"},
+     {Stav::overuje, "overuje"},
+     {Stav::overene, "overene"},
+     {Stav::odmietnute, "odmietnute"}}};
 
 constexpr int64_t sekunda = 1000;
 
@@ -94,8 +95,7 @@ CitaniePolozky citajPolozku(std::string_view text) {
       if (riadok.substr(0, hlavicka.size() + 1) != std::string(hlavicka) + " ")
         return zle("not a queued game (\"" + ukazka(riadok) + "\")");
       int32_t verzia = 0;
-      if (!cislo<int32_t>(riadok.substr(hlavicka.size() + 1), 1, PolozkaOdoslania::verzia,
-                          verzia))
+      if (!cislo<int32_t>(riadok.substr(hlavicka.size() + 1), 1, PolozkaOdoslania::verzia, verzia))
         return zle("version \"" + ukazka(riadok.substr(hlavicka.size() + 1)) +
                    "\" is not one this game reads");
       continue;
@@ -219,8 +219,8 @@ void poOdoslani(PolozkaOdoslania& p, const OdpovedServera& o, int64_t teraz) {
   }
   if (odmietnutaZiadost(o.kod)) {
     p.stav = Stav::odmietnute;
-    p.dovod = jedenRiadok(o.chyba.empty() ? "refused (HTTP " + std::to_string(o.kod) + ")"
-                                          : o.chyba);
+    p.dovod =
+        jedenRiadok(o.chyba.empty() ? "refused (HTTP " + std::to_string(o.kod) + ")" : o.chyba);
     p.pokusy = 0;
     p.dalsi = 0;
     return;

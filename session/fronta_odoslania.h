@@ -37,13 +37,13 @@ struct PolozkaOdoslania {
   int32_t level = 0;
   int32_t obtiaznost = 2;
   std::string datum;
-  std::string id;     // the server's, once it answered
-  std::string dovod;  // why it was refused
-  int32_t poradie = 0;     // the rank among the proved of its difficulty, 0 unknown
-  int32_t pokusy = 0;      // sends or questions in a row that got no useful answer
-  int64_t dalsi = 0;       // not before this moment (ms since 1970)
-  bool ohlasene = false;   // the refusal was shown to the player
-  std::string zaznam;      // the replay's text
+  std::string id;         // the server's, once it answered
+  std::string dovod;      // why it was refused
+  int32_t poradie = 0;    // the rank among the proved of its difficulty, 0 unknown
+  int32_t pokusy = 0;     // sends or questions in a row that got no useful answer
+  int64_t dalsi = 0;      // not before this moment (ms since 1970)
+  bool ohlasene = false;  // the refusal was shown to the player
+  std::string zaznam;     // the replay's text
 
   bool operator==(const PolozkaOdoslania&) const = default;
 };
@@ -62,10 +62,10 @@ CitaniePolozky citajPolozku(std::string_view text);
 // What the server answered, as plain values. kod 0: no answer at all (no connection, a timeout).
 struct OdpovedServera {
   int kod = 0;
-  std::string stav;      // "pending", "proved", "refused"
+  std::string stav;  // "pending", "proved", "refused"
   std::string id;
-  std::string dovod;     // the reason of a refusal
-  std::string chyba;     // {"error"} of a refused request, or the network's words
+  std::string dovod;  // the reason of a refusal
+  std::string chyba;  // {"error"} of a refused request, or the network's words
   int32_t poradie = 0;
   int32_t skore = -1;    // as the server has it, when it says
   int64_t znovuZa = -1;  // Retry-After, seconds

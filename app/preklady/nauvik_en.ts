@@ -202,237 +202,375 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../nauvik_okno.cpp" line="323"/>
+        <location filename="../nauvik_okno.cpp" line="330"/>
         <source>LEVEL</source>
         <translation>LEVEL</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="323"/>
+        <location filename="../nauvik_okno.cpp" line="330"/>
         <source>STRATA ZIVOTA</source>
         <translation>LIFE LOST</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="324"/>
+        <location filename="../nauvik_okno.cpp" line="331"/>
         <source>KONIEC HRY</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="324"/>
         <location filename="../nauvik_okno.cpp" line="331"/>
+        <location filename="../nauvik_okno.cpp" line="338"/>
         <source>SKORE</source>
         <translation>SCORE</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="325"/>
+        <location filename="../nauvik_okno.cpp" line="332"/>
         <source>PAUZA</source>
         <translation>PAUSED</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="213"/>
+        <location filename="../nauvik.cpp" line="226"/>
         <source>Koniec hry</source>
         <translation>Game over</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="215"/>
+        <location filename="../nauvik.cpp" line="228"/>
         <source>KONIEC HRY: %1 bodov, level %2.
 Meno do tabulky:</source>
         <translation>GAME OVER: %1 points, level %2.
 Name for the table:</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="216"/>
+        <location filename="../nauvik.cpp" line="229"/>
         <source>(najviac %1 znakov)</source>
         <translation>(at most %1 characters)</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="218"/>
+        <location filename="../nauvik.cpp" line="231"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="219"/>
+        <location filename="../nauvik.cpp" line="232"/>
         <source>Bez mena</source>
         <translation>No name</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="249"/>
+        <location filename="../nauvik.cpp" line="238"/>
+        <source>Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore a zaznam tejto hry)</source>
+        <translation>Send it to the world&apos;s table too (your name, score and this game&apos;s replay go to the server %1)</translation>
+    </message>
+    <message>
+        <location filename="../nauvik.cpp" line="305"/>
+        <source>Svetova tabulka odmietla hru %1 (%2 bodov): %3</source>
+        <translation>The world&apos;s table refused the game of %1 (%2 points): %3</translation>
+    </message>
+    <message>
+        <location filename="../nauvik.cpp" line="327"/>
         <source>Zatial nebola zaznamenana ziadna hra.</source>
         <translation>No game has been recorded yet.</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="264"/>
+        <location filename="../nauvik.cpp" line="342"/>
         <source>Zaznam %1 sa neda prehrat: subor je poskodeny alebo nie je zaznamom hry.</source>
         <translation>The replay %1 cannot be played: the file is damaged or is not a game replay.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="284"/>
+        <location filename="../nauvik_okno.cpp" line="290"/>
         <source>Hra</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="284"/>
+        <location filename="../nauvik_okno.cpp" line="290"/>
         <source>Nastavenia</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="284"/>
+        <location filename="../nauvik_okno.cpp" line="290"/>
         <source>pomoc</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="286"/>
+        <location filename="../nauvik_okno.cpp" line="292"/>
         <source>Nova</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="287"/>
+        <location filename="../nauvik_okno.cpp" line="293"/>
         <source>Prehrat poslednu hru</source>
         <translation>Replay the last game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="288"/>
+        <location filename="../nauvik_okno.cpp" line="294"/>
         <source>Najlepsie skore</source>
         <translation>Best scores</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="289"/>
+        <location filename="../nauvik_okno.cpp" line="295"/>
         <source>Zaznamy hier...</source>
         <translation>Recorded games...</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="290"/>
+        <location filename="../nauvik_okno.cpp" line="296"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="291"/>
+        <location filename="../nauvik_okno.cpp" line="297"/>
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="292"/>
+        <location filename="../nauvik_okno.cpp" line="298"/>
         <source>Hrac vidi za prekazky</source>
         <translation>Player sees behind obstacles</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="294"/>
+        <location filename="../nauvik_okno.cpp" line="300"/>
         <source>obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="295"/>
+        <location filename="../nauvik_okno.cpp" line="301"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="296"/>
+        <location filename="../nauvik_okno.cpp" line="302"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="297"/>
+        <location filename="../nauvik_okno.cpp" line="303"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="299"/>
+        <location filename="../nauvik_okno.cpp" line="305"/>
         <source>Pyrane a velke ryby prenasleduju pomaly: na zoznamenie sa s morom.</source>
         <translation>Piranhas and big fish give chase slowly: for getting to know the sea.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="300"/>
+        <location filename="../nauvik_okno.cpp" line="306"/>
         <source>Pyrane a velke ryby prenasleduju o petinu rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase a fifth faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="301"/>
+        <location filename="../nauvik_okno.cpp" line="307"/>
         <source>Pyrane a velke ryby prenasleduju o 60 % rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase 60 % faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="306"/>
+        <location filename="../nauvik_okno.cpp" line="312"/>
         <source>Ukazat FPS</source>
         <translation>Show FPS</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="307"/>
+        <location filename="../nauvik_okno.cpp" line="313"/>
+        <source>Svetove skore...</source>
+        <translation>World scores...</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="314"/>
         <source>Velkost</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="308"/>
+        <location filename="../nauvik_okno.cpp" line="315"/>
         <source>Na celu obrazovku</source>
         <translation>Full screen</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="309"/>
+        <location filename="../nauvik_okno.cpp" line="316"/>
         <source>Oznamy na obrazovke</source>
         <translation>On-screen notices</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="310"/>
+        <location filename="../nauvik_okno.cpp" line="317"/>
         <source>Pauza ked je okno neaktivne</source>
         <translation>Pause when the window is inactive</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="311"/>
+        <location filename="../nauvik_okno.cpp" line="318"/>
         <source>O Hre</source>
         <translation>About the game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="312"/>
+        <location filename="../nauvik_okno.cpp" line="319"/>
         <source>Podla systemu</source>
         <translation>As the system</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="314"/>
+        <location filename="../nauvik_okno.cpp" line="321"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="325"/>
+        <location filename="../nauvik_okno.cpp" line="332"/>
         <source>ZAZNAM</source>
         <translation>REPLAY</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="329"/>
+        <location filename="../nauvik_okno.cpp" line="336"/>
         <source>ENERGY:</source>
         <translation>ENERGY:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="329"/>
+        <location filename="../nauvik_okno.cpp" line="336"/>
         <source>KYSLIK:</source>
         <translation>OXYGEN:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="329"/>
+        <location filename="../nauvik_okno.cpp" line="336"/>
         <source>ZIVOTY:</source>
         <translation>LIVES:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="330"/>
+        <location filename="../nauvik_okno.cpp" line="337"/>
         <source>ZBRAN:</source>
         <translation>WEAPON:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="330"/>
+        <location filename="../nauvik_okno.cpp" line="337"/>
         <source>RUKA</source>
         <translation>HAND</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="330"/>
+        <location filename="../nauvik_okno.cpp" line="337"/>
         <source>NEVIDITELNOST</source>
         <translation>INVISIBILITY</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="331"/>
+        <location filename="../nauvik_okno.cpp" line="338"/>
         <source>HARPUNA</source>
         <translation>HARPOON</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="331"/>
+        <location filename="../nauvik_okno.cpp" line="338"/>
         <source>LEVEL: </source>
         <translation>LEVEL: </translation>
+    </message>
+</context>
+<context>
+    <name>TkartaSveta</name>
+    <message>
+        <location filename="../karta_sveta.cpp" line="57"/>
+        <source>lahka</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="57"/>
+        <source>tazka</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="58"/>
+        <source>normalna</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="65"/>
+        <location filename="../karta_sveta.cpp" line="67"/>
+        <source>caka na odoslanie</source>
+        <translation>waiting to be sent</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="67"/>
+        <source>odosiela sa</source>
+        <translation>sending</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="69"/>
+        <source>overuje sa</source>
+        <translation>being verified</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="71"/>
+        <source>overene</source>
+        <translation>verified</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="73"/>
+        <source>odmietnute: %1</source>
+        <translation>refused: %1</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="118"/>
+        <source>&amp;Obnovit</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="119"/>
+        <location filename="../karta_sveta.cpp" line="121"/>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="119"/>
+        <location filename="../karta_sveta.cpp" line="121"/>
+        <source>Skore</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="119"/>
+        <location filename="../karta_sveta.cpp" line="121"/>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="119"/>
+        <location filename="../karta_sveta.cpp" line="122"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="120"/>
+        <source>Moje odoslane hry:</source>
+        <translation>My games sent:</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="121"/>
+        <source>Obtiaznost</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="122"/>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="122"/>
+        <source>Poradie</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="135"/>
+        <source>Svetove skore su vypnute (Nastavenia &gt; Svetove skore...).</source>
+        <translation>World scores are off (Settings &gt; World scores...).</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="138"/>
+        <source>Nacitava sa z %1 ...</source>
+        <translation>Loading from %1 ...</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="157"/>
+        <source>Svetova tabulka z %1, %2.</source>
+        <translation>The world&apos;s table from %1, %2.</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="164"/>
+        <source>Server %1 je nedostupny.</source>
+        <translation>The server %1 cannot be reached.</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="178"/>
+        <source>Zobrazene je posledne nacitane (%1).</source>
+        <translation>Shown is what was last fetched (%1).</translation>
+    </message>
+    <message>
+        <location filename="../karta_sveta.cpp" line="253"/>
+        <source>Zaznam tejto hry sa nepodarilo stiahnut.</source>
+        <translation>This game&apos;s replay could not be downloaded.</translation>
     </message>
 </context>
 <context>
@@ -454,145 +592,193 @@ Name for the table:</translation>
     </message>
 </context>
 <context>
+    <name>TnastavenieSveta</name>
+    <message>
+        <location filename="../nastavenie_sveta.cpp" line="14"/>
+        <source>Svetove skore</source>
+        <translation>World scores</translation>
+    </message>
+    <message>
+        <location filename="../nastavenie_sveta.cpp" line="15"/>
+        <source>Posielat moje hry do svetovej tabulky</source>
+        <translation>Send my games to the world&apos;s table</translation>
+    </message>
+    <message>
+        <location filename="../nastavenie_sveta.cpp" line="17"/>
+        <source>Po kazdej hre, ktora vojde do tabulky, sa na server posle meno, skore a zaznam hry. Server hru prehra a skore zapise, ked ho zaznam naozaj dava.</source>
+        <translation>After each game that enters the table, its name, score and replay are sent to the server. The server plays the game again and lists the score when the replay really gives it.</translation>
+    </message>
+    <message>
+        <location filename="../nastavenie_sveta.cpp" line="28"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../nastavenie_sveta.cpp" line="29"/>
+        <source>Zrusit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../nastavenie_sveta.cpp" line="32"/>
+        <source>Adresa servera sa zacina http:// alebo https://.</source>
+        <translation>The server&apos;s address begins with http:// or https://.</translation>
+    </message>
+    <message>
+        <location filename="../nastavenie_sveta.cpp" line="41"/>
+        <source>Adresa servera:</source>
+        <translation>Server address:</translation>
+    </message>
+</context>
+<context>
     <name>ToknoSkore</name>
     <message>
-        <location filename="../okno_skore.cpp" line="25"/>
+        <location filename="../okno_skore.cpp" line="27"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="27"/>
+        <location filename="../okno_skore.cpp" line="29"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="29"/>
+        <location filename="../okno_skore.cpp" line="31"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="43"/>
-        <location filename="../okno_skore.cpp" line="120"/>
+        <location filename="../okno_skore.cpp" line="45"/>
+        <location filename="../okno_skore.cpp" line="138"/>
         <source>bez zaznamu</source>
         <translation>no replay</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="43"/>
+        <location filename="../okno_skore.cpp" line="45"/>
         <source>Zaznam tejto hry sa nenasiel.</source>
         <translation>This game&apos;s replay was not found.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="45"/>
+        <location filename="../okno_skore.cpp" line="47"/>
         <source>poskodeny zaznam</source>
         <translation>damaged replay</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="47"/>
+        <location filename="../okno_skore.cpp" line="49"/>
         <source>Subor so zaznamom je prilis velky.</source>
         <translation>The replay file is too large.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="52"/>
+        <location filename="../okno_skore.cpp" line="54"/>
         <source>overene</source>
         <translation>verified</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="53"/>
+        <location filename="../okno_skore.cpp" line="55"/>
         <source>Zaznam hry prehraty znova dava presne toto skore a level.</source>
         <translation>The game&apos;s replay, played again, gives exactly this score and level.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="55"/>
+        <location filename="../okno_skore.cpp" line="57"/>
         <source>nezhoduje sa</source>
         <translation>does not match</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="56"/>
+        <location filename="../okno_skore.cpp" line="58"/>
         <source>Zaznam prehraty znova sa od tiku %1 rozchadza s hrou, ktoru zaznamenal: toto skore z neho nevyjde.</source>
         <translation>Played again, the replay parts from the game it recorded at tick %1: it does not give this score.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="60"/>
+        <location filename="../okno_skore.cpp" line="62"/>
         <source>Zaznam sa neda precitat (riadok %1).</source>
         <translation>The replay cannot be read (line %1).</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="62"/>
+        <location filename="../okno_skore.cpp" line="64"/>
         <source>ina hra</source>
         <translation>another game</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="62"/>
+        <location filename="../okno_skore.cpp" line="64"/>
         <source>Zaznam patri inej hre ako tato.</source>
         <translation>The replay belongs to another game than this one.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="64"/>
+        <location filename="../okno_skore.cpp" line="66"/>
         <source>ine pravidla</source>
         <translation>other rules</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="65"/>
+        <location filename="../okno_skore.cpp" line="67"/>
         <source>Hra bola zaznamenana s inymi pravidlami (verzia %1).</source>
         <translation>The game was recorded with other rules (version %1).</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="90"/>
+        <location filename="../okno_skore.cpp" line="105"/>
         <source>Najlepsie skore</source>
         <translation>Best scores</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="92"/>
+        <location filename="../okno_skore.cpp" line="107"/>
         <source>Meno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="92"/>
+        <location filename="../okno_skore.cpp" line="107"/>
         <source>Skore</source>
         <translation>Score</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="92"/>
+        <location filename="../okno_skore.cpp" line="107"/>
         <source>Level</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="92"/>
+        <location filename="../okno_skore.cpp" line="107"/>
         <source>Obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="92"/>
+        <location filename="../okno_skore.cpp" line="107"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="92"/>
+        <location filename="../okno_skore.cpp" line="107"/>
         <source>Zaznam</source>
         <translation>Replay</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="94"/>
+        <location filename="../okno_skore.cpp" line="109"/>
         <source>Zaznam kazdej hry sa prehra znova: overene, ked da presne jej skore a level.</source>
         <translation>Each game&apos;s replay is played again: verified when it gives exactly its score and level.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="95"/>
+        <location filename="../okno_skore.cpp" line="110"/>
         <source>Zavriet</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="96"/>
+        <location filename="../okno_skore.cpp" line="111"/>
         <source>&amp;Prehrat</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="115"/>
+        <location filename="../okno_skore.cpp" line="112"/>
+        <source>&amp;Tento pocitac</source>
+        <translation>&amp;This computer</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="113"/>
+        <source>&amp;Svet</source>
+        <translation>&amp;World</translation>
+    </message>
+    <message>
+        <location filename="../okno_skore.cpp" line="133"/>
         <source>(bez mena)</source>
         <translation>(no name)</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="120"/>
+        <location filename="../okno_skore.cpp" line="138"/>
         <source>overuje sa...</source>
         <translation>checking...</translation>
     </message>

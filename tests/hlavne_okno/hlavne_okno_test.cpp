@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,12 +21,14 @@
 #include <memory>
 
 #include "app/about.h"
+#include "app/karta_sveta.h"
 #include "app/okno_skore.h"
 #include "app/okno_zaznamov.h"
 #include "app/nauvik.h"
 #include "app/zvuk_menu.h"
 #include "platform/plocha.h"
 #include "scene/scena.h"
+#include "session/fronta_odoslania.h"
 #include "tests/cakanie_qt.h"
 
 namespace {
@@ -277,6 +281,69 @@ TEST_F(HlavneOkno, the_list_of_recorded_games_shows_each_and_plays_the_one_chose
     if (b->text() == "&Prehrat") b->click();
   EXPECT_FALSE(zoznam->isVisible());
   EXPECT_TRUE(pockajNa([&] { return rohZaznamu(o) > 200; })) << "the chosen game does not play";
+}
+
+void zapisSubor(const QString& cesta, const QByteArray& obsah) {
+  QDir().mkpath(QFileInfo(cesta).path());
+  QFile f(cesta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << cesta.toStdString();
+  f.write(obsah);
+}
+
+TEST_F(HlavneOkno, the_world_tab_shows_names_as_text_and_each_sent_game_with_its_state) {
+  // What an earlier run fetched and queued; world scores are off, so nothing is fetched now.
+  zapisSubor(domov_->filePath("data/nauvik/svet/tabulka-2.json"),
+             R"({"scores": [{"id": "0123456789abcdef0123456789abcdef", "name": "<b>x</b>",
+                 "score": 7, "level": 2, "rank": 1, "date": "2026-12-17T20:00:00Z"}]})");
+  const std::pair<PolozkaOdoslania::Stav, const char*> stavy[] = {
+      {PolozkaOdoslania::Stav::caka, "caka na odoslanie"},
+      {PolozkaOdoslania::Stav::overuje, "overuje sa"},
+      {PolozkaOdoslania::Stav::overene, "overene"},
+      {PolozkaOdoslania::Stav::odmietnute, "odmietnute: other rules version 9"}};
+  for (int i = 0; i < 4; ++i) {
+    PolozkaOdoslania p;
+    p.meno = "<i>hrac</i>";
+    p.stav = stavy[i].first;
+    p.id = "0123456789abcdef0123456789abcdef";
+    p.dovod = "other rules version 9";
+    p.zaznam = "nauvik-replay 1\n";
+    zapisSubor(domov_->filePath(QString("data/nauvik/odoslat/hra-%1.txt").arg(i)),
+               QByteArray::fromStdString(zapisPolozku(p)));
+  }
+  const QString zly = domov_->filePath("data/nauvik/odoslat/hra-9.txt");
+  zapisSubor(zly, "nauvik-odoslat 1\nstav nikdy\n");
+
+  nastavenia("[obrazovka]\nmierka=1\n");
+  TForm1& o = otvor();
+  EXPECT_FALSE(QFile::exists(zly)) << "a damaged queue file is set aside";
+  EXPECT_EQ(QDir(domov_->filePath("data/nauvik/odoslat")).entryList({"hra-9.txt.poskodeny-*"}).size(), 1);
+  o.Najlepsieskore1->trigger();
+  // The window's classes have no meta-objects of their own: found by their C++ type.
+  TkartaSveta* karta = nullptr;
+  for (QWidget* w : o.findChildren<QWidget*>())
+    if (auto* k = dynamic_cast<TkartaSveta*>(w)) karta = k;
+  ASSERT_NE(karta, nullptr);
+  QWidget* karty = karta;
+  while (karty != nullptr && qobject_cast<QTabWidget*>(karty) == nullptr) karty = karty->parentWidget();
+  ASSERT_NE(karty, nullptr);
+  qobject_cast<QTabWidget*>(karty)->setCurrentIndex(1);
+  const QList<QTableWidget*> tabulky = karta->findChildren<QTableWidget*>();
+  ASSERT_EQ(tabulky.size(), 2);
+  QTableWidget* svet = tabulky[0];
+  QTableWidget* moje = tabulky[1];
+  ASSERT_EQ(svet->rowCount(), 1);
+  EXPECT_EQ(svet->item(0, 1)->text(), "<b>x</b>") << "a name is shown as typed, markup and all";
+  EXPECT_EQ(svet->item(0, 2)->text(), "7");
+  bool vypnute = false;
+  for (QLabel* l : karta->findChildren<QLabel*>())
+    vypnute = vypnute || (l->text().contains("vypnute") && l->text().contains("posledne nacitane"));
+  EXPECT_TRUE(vypnute) << "the tab says world scores are off and shows what it last fetched";
+  ASSERT_EQ(moje->rowCount(), 4);
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_EQ(moje->item(r, 0)->text(), "<i>hrac</i>");
+    // The newest first.
+    EXPECT_EQ(moje->item(r, 5)->text(), stavy[3 - r].second);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // A game queued for the world's table: its file read back as written, damaged files refused by
 // line, and what each answer of the server (or none) does to its state and its next try.
 
+#include "session/fronta_odoslania.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "session/fronta_odoslania.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST(FrontaOdoslania, a_damaged_file_is_refused_with_its_line_and_what_is_wrong)
 }
 
 TEST(FrontaOdoslania, failed_tries_wait_from_thirty_seconds_doubling_to_an_hour) {
-  const std::pair<int32_t, int64_t> pauzy[] = {
-      {1, 30'000}, {2, 60'000}, {3, 120'000}, {7, 1'920'000}, {8, 3'600'000}, {1000, 3'600'000}};
+  const std::pair<int32_t, int64_t> pauzy[] = {{1, 30'000},    {2, 60'000},    {3, 120'000},
+                                               {7, 1'920'000}, {8, 3'600'000}, {1000, 3'600'000}};
   for (const auto& [pokusy, pauza] : pauzy) EXPECT_EQ(pauzaPoChybach(pokusy), pauza) << pokusy;
   EXPECT_EQ(pauzaOverovania(0), 1000);
   EXPECT_EQ(pauzaOverovania(3), 8000);
