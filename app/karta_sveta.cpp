@@ -113,6 +113,11 @@ TkartaSveta::TkartaSveta(Todosielac* odosielac, QWidget* rodic)
   prelozTexty();
 }
 
+TkartaSveta::~TkartaSveta() {
+  // An answer coming while the window goes is not shown.
+  for (QNetworkReply* odpoved : siet_.findChildren<QNetworkReply*>()) odpoved->disconnect(this);
+}
+
 void TkartaSveta::prelozTexty() {
   for (int i = 0; i < obtiaznost_->count(); ++i)
     obtiaznost_->setItemText(i, menoObtiaznosti(obtiaznost_->itemData(i).toInt()));

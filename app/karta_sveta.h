@@ -20,6 +20,7 @@ class TkartaSveta : public QWidget {
 
  public:
   TkartaSveta(Todosielac* odosielac, QWidget* rodic = nullptr);
+  ~TkartaSveta() override;
 
   void zvolObtiaznost(int obtiaznost);
   // Fetches the chosen difficulty's table anew (only when world scores are on) and shows it.

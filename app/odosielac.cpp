@@ -50,6 +50,11 @@ Todosielac::Todosielac(QObject* rodic) : QObject(rodic), siet_(this) {
   connect(&budik_, &QTimer::timeout, this, [this] { pokracuj(); });
 }
 
+Todosielac::~Todosielac() {
+  // Requests still under way at exit are dropped unanswered: their games stay queued as written.
+  for (QNetworkReply* odpoved : siet_.findChildren<QNetworkReply*>()) odpoved->disconnect(this);
+}
+
 void Todosielac::nacitaj() {
   suborOdoslania::Nacitanie n = suborOdoslania::nacitaj();
   for (const QString& s : n.spravy) hlas("a queued game: " + s);

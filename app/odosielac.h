@@ -18,6 +18,7 @@ class QNetworkReply;
 class Todosielac : public QObject {
  public:
   explicit Todosielac(QObject* rodic = nullptr);
+  ~Todosielac() override;
 
   // Reads the queue; damaged files are set aside and said on stderr.
   void nacitaj();
