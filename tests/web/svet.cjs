@@ -48,8 +48,7 @@ function spustiPocitadlo(port) {
   return new Promise((hotovo) => pocitadlo.server.listen(0, '127.0.0.1', () => hotovo(pocitadlo)));
 }
 
-// The diver left at the bottom drowns three times; the page's clock runs four times as fast
-// (its catch-up allows it). Resolves with the score the game-over dialog names.
+// The diver left at the bottom drowns three times. Resolves with the score the game-over dialog names.
 async function hrajDoKonca(s) {
   await s.focus('#platno');
   await s.keyboard.press('F2');
@@ -90,16 +89,21 @@ async function main() {
   const server = await spustiServer(process.env.NAUVIK_WEB);
   const { prehliadac, profil } = await spustiChromium();
   try {
-    const s = await prehliadac.newPage();
-    await s.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
     const chyby = [];
-    s.on('pageerror', (e) => chyby.push('exception: ' + e.message));
-    await s.evaluateOnNewDocument(() => {
-      const povodny = window.requestAnimationFrame.bind(window);
-      window.requestAnimationFrame = (f) => povodny((cas) => f(cas * 4));
-    });
-    await s.goto(`http://127.0.0.1:${server.address().port}/stranka/index.html`, { waitUntil: 'load' });
-    await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
+    // The page, its clock four times as fast (its catch-up allows it), its exceptions collected.
+    const otvorStranku = async () => {
+      const n = await prehliadac.newPage();
+      await n.setViewport({ width: 900, height: 700, deviceScaleFactor: 1 });
+      n.on('pageerror', (e) => chyby.push('exception: ' + e.message));
+      await n.evaluateOnNewDocument(() => {
+        const povodny = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (f) => povodny((cas) => f(cas * 4));
+      });
+      await n.goto(`http://127.0.0.1:${server.address().port}/stranka/index.html`, { waitUntil: 'load' });
+      await n.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
+      return n;
+    };
+    let s = await otvorStranku();
     let skore = null;
 
     await over('with the choice off the page connects nowhere, the world tab says so, and the name ' +
@@ -135,10 +139,23 @@ async function main() {
     });
 
     const meno = '<b>Potapac</b> & <img src=x>';
-    await over('the game sent from the name dialog is proved: the world tab shows its score, its ' +
-               'name as text and its rank', async () => {
+    await over('the game sent from the name dialog is in storage before its request leaves; the page ' +
+               'closed with the request under way sends it again when opened, and it is proved: the ' +
+               'world tab shows its score, its name as text and its rank', async () => {
       await s.click('#poslatDoSveta');
+      await s.setRequestInterception(true);
+      const odchadza = new Promise((hotovo) => s.on('request', (r) => {
+        if (r.method() === 'POST' && r.url().startsWith(adresaSveta)) hotovo();  // held, never answered
+        else r.continue();
+      }));
       await potvrdMeno(s, meno);
+      await odchadza;
+      const voFronte = await hraVoFronte(s);
+      ocakavaj(voFronte.length === 1 && voFronte[0].stav === 'odosiela' && voFronte[0].meno === meno &&
+               voFronte[0].skore === skore && voFronte[0].zaznam.startsWith('nauvik-replay'),
+               JSON.stringify(voFronte));
+      await s.close();
+      s = await otvorStranku();
       await s.waitForFunction(() => Object.keys(localStorage).some((k) => k.startsWith('nauvik.svet.hra.') &&
         JSON.parse(localStorage.getItem(k)).stav === 'overene'), { timeout: 60000, polling: 200 })
         .catch(async () => { throw new Error(`not proved: ${JSON.stringify(await hraVoFronte(s))}; ${log.join('')}`); });

@@ -17,6 +17,7 @@ const NAJDLHSIA_PAUZA = 60 * 60 * 1000; // ... up to an hour
 const PRVE_OVERENIE = 1000;          // asking for a verdict, doubling ...
 const NAJDLHSIE_OVERENIE = 60 * 1000;  // ... up to a minute
 const POCET_ZO_SVETA = 20;
+const NAJDLHSIA_ODPOVED = 30 * 1000;  // a server that does not answer by then has failed
 const OBTIAZNOSTI = ['', 'lahka', 'normalna', 'tazka'];
 
 // ---- The choice, off by default. Served by nauvik-server itself (under /hra/), the page's own
@@ -47,7 +48,9 @@ function platnaAdresa(text) {
 
 const api = (cesta) => new URL('api/v1/' + cesta, nastavenia.adresa).href;
 
-export const zapnute = () => nastavenia.zapnute;
+// A request to the world's server, given up (an exception) when it is not answered in time.
+const ziadaj = (cesta, volby = {}) =>
+  fetch(api(cesta), { ...volby, signal: AbortSignal.timeout(NAJDLHSIA_ODPOVED) });
 
 // A replay on the world's server may be watched (?replay=) while the choice is on.
 export const povolenyPovod = (povod) =>
@@ -179,7 +182,7 @@ async function odosli(kluc, hra) {
   let odpoved;
   let telo = null;
   try {
-    odpoved = await fetch(api('scores'), {
+    odpoved = await ziadaj('scores', {
       method: 'POST', headers: { 'Content-Type': 'application/json' },
       body: JSON.stringify({ name: hra.meno, replay: hra.zaznam }) });
     telo = await odpovedJson(odpoved);
@@ -213,12 +216,13 @@ async function odosli(kluc, hra) {
 
 async function over(kluc, hra) {
   let odpoved;
+  let telo;
   try {
-    odpoved = await fetch(api('scores/' + hra.id));
+    odpoved = await ziadaj('scores/' + hra.id);
+    telo = await odpovedJson(odpoved);
   } catch (e) {
     return;
   }
-  const telo = await odpovedJson(odpoved);
   const aktualna = citajHru(kluc);
   if (aktualna === null || aktualna.stav !== 'overuje') return;
   if (odpoved.status === 404 && typeof aktualna.zaznam === 'string') {
@@ -233,11 +237,12 @@ async function over(kluc, hra) {
   }
 }
 
-// What the server says of a game it has: pending, proved (with its rank) or refused.
+// What the server says of a game it has: pending, proved with its rank, or refused. A game
+// sent again after the server proved it is answered without the rank: that is asked for.
 function verdikt(kluc, hra, telo) {
-  if (telo.status === 'proved') {
+  if (telo.status === 'proved' && Number.isInteger(telo.rank)) {
     hra.stav = 'overene';
-    if (Number.isInteger(telo.rank)) hra.poradie = telo.rank;
+    hra.poradie = telo.rank;
     delete hra.zaznam;
   } else if (telo.status === 'refused') {
     hra.stav = 'odmietnute';
@@ -473,7 +478,7 @@ async function ukazSvet() {
   let odpoved;
   let telo;
   try {
-    odpoved = await fetch(api(`scores?difficulty=${obtiaznost}&limit=${POCET_ZO_SVETA}`));
+    odpoved = await ziadaj(`scores?difficulty=${obtiaznost}&limit=${POCET_ZO_SVETA}`);
     telo = await odpovedJson(odpoved);
   } catch (e) {
     if (cislo === ziadanie) ukazUlozene(t('Server %1 je nedostupny.', server));
