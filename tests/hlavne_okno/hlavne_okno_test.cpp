@@ -12,7 +12,10 @@
 #include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QScreen>
@@ -22,6 +25,7 @@
 
 #include "app/about.h"
 #include "app/karta_sveta.h"
+#include "app/nastavenie_sveta.h"
 #include "app/okno_skore.h"
 #include "app/okno_zaznamov.h"
 #include "app/nauvik.h"
@@ -344,6 +348,37 @@ TEST_F(HlavneOkno, the_world_tab_shows_names_as_text_and_each_sent_game_with_its
     // The newest first.
     EXPECT_EQ(moje->item(r, 5)->text(), stavy[3 - r].second);
   }
+}
+
+TEST_F(HlavneOkno, world_scores_are_switched_on_with_an_address_that_is_checked_first) {
+  nastavenia("[obrazovka]\nmierka=1\n");
+  TForm1& o = otvor();
+  QString chybaAdresy;
+  bool zatvoreny = false;
+  // The dialog is modal: filled in from the event loop it runs.
+  QTimer::singleShot(300, [&] {
+    auto* dialog = dynamic_cast<TnastavenieSveta*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    auto* zapnute = dialog->findChild<QCheckBox*>();
+    auto* adresa = dialog->findChild<QLineEdit*>();
+    auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(zapnute->isChecked()) << "off until the player says so";
+    EXPECT_EQ(adresa->text(), "http://127.0.0.1:8077/");
+    zapnute->setChecked(true);
+    adresa->setText("skore.example.org");
+    ok->click();
+    for (QLabel* l : dialog->findChildren<QLabel*>())
+      if (l->isVisible() && l->text().contains("http://")) chybaAdresy = l->text();
+    zatvoreny = !dialog->isVisible();
+    adresa->setText(" https://skore.example.org/nauvik ");
+    ok->click();
+  });
+  o.SvetoveSkore1->trigger();
+  EXPECT_FALSE(zatvoreny) << "a wrong address keeps the dialog open";
+  EXPECT_FALSE(chybaAdresy.isEmpty()) << "and says what an address looks like";
+  const QByteArray subor = obsahNastaveni();
+  EXPECT_TRUE(subor.contains("zapnute=true")) << subor.toStdString();
+  EXPECT_TRUE(subor.contains("adresa=https://skore.example.org/nauvik\n")) << subor.toStdString();
 }
 
 }  // namespace

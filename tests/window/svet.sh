@@ -3,7 +3,8 @@
 # with world scores off reaches no server; the name dialog offers them once, and taken up, the
 # game is sent and proved with its score, its name (with markup) kept as typed. With the server
 # stopped the next game waits in the queue, whole even when the game is killed right after the
-# name dialog; started again, the game sends it and it is proved.
+# name dialog; started again, the game sends it and it is proved. A world entry is watched from
+# the Svet tab, its replay downloaded from the server.
 source "$(dirname "$0")/lib.sh"
 : "${NAUVIK_SERVER:?path of nauvik-server}"
 SERVER_PID=""
@@ -65,6 +66,7 @@ spusti_hru
 cakaj 20 hladina_biela || zle "no frame drawn"
 odohraj_do_konca
 over test "$(podania)" = 0 -- "with world scores off the server got nothing"
+import -silent -window root "$PRACA/meno.png"
 # The offer follows the name: Tab, space takes it up.
 xdotool type --delay 40 "<b>x</b>"
 xdotool key Tab space Return
@@ -80,7 +82,10 @@ xdotool windowactivate --sync "$(okno_s_nazvom '^Najlepsie skore$' | head -n1)" 
 xdotool key alt+s
 sleep 2
 import -silent -window root "$PRACA/svet1.png"
-xdotool key Escape
+# Its entry watched: the replay downloaded from the server and played in the main window.
+xdotool key alt+p
+over cakaj 10 stav_je -- "Prehrat plays the world entry's game in the main window"
+over test -n "$(ls "$XDG_DATA_HOME"/nauvik/svet/*.replay 2>/dev/null)" -- "its replay was downloaded"
 klavesy ctrl+x
 cakaj_na_koniec 10 || zle "Ctrl+X did not end the program"
 
