@@ -212,7 +212,14 @@ void poOdoslani(PolozkaOdoslania& p, const OdpovedServera& o, int64_t teraz) {
   if ((o.kod == 200 || o.kod == 202) && idServera(o.id)) {
     p.id = o.id;
     p.pokusy = 0;
-    if (prevezmiVerdikt(p, o, teraz)) return;
+    if (prevezmiVerdikt(p, o, teraz)) {
+      // Sent again after it was proved: the answer has no rank, the question about it has.
+      if (p.stav == Stav::overene && o.poradie == 0) {
+        p.stav = Stav::overuje;
+        p.dalsi = teraz;
+      }
+      return;
+    }
     p.stav = Stav::overuje;
     p.dalsi = teraz + pauzaOverovania(p.pokusy++);
     return;

@@ -113,7 +113,8 @@ TEST(FrontaOdoslania, each_answer_to_a_submission_leads_to_its_state_and_next_tr
   priVela.znovuZa = 600;
   const Pripad pripady[] = {
       {"accepted, pending", odpoved(202, "pending"), 3, Stav::overuje, 1000, ""},
-      {"sent before and proved", odpoved(202, "proved"), 0, Stav::overene, -1, ""},
+      {"sent before and proved: its rank asked for at once", odpoved(202, "proved"), 0,
+       Stav::overuje, 0, ""},
       {"sent before and refused", zamietnute, 0, Stav::odmietnute, -1,
        "other rules version 7 second line"},
       {"a bad name", odpoved(400, "", "the name is empty"), 0, Stav::odmietnute, -1,
