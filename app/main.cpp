@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <vector>
@@ -29,6 +30,13 @@ int main(int, char** argv) {
   const int vysledok = QApplication::exec();
 #ifdef NAUVIK_MERANIE
   for (int64_t t : tiky) std::fprintf(stderr, "tik %" PRId64 "\n", t);
+  // Where the timer's clock stood against the wall clock (ns since 1970), so that the frames can
+  // be matched with moments taken outside the game.
+  const int64_t hodiny = okno.DXTimer1.hodiny();
+  const int64_t stena = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+  std::fprintf(stderr, "hodiny %" PRId64 "\n", stena - hodiny);
 #endif
   AboutBox = nullptr;
   Form1 = nullptr;

@@ -25,6 +25,8 @@ class Tcasovac : public QObject {
 
   // For measuring the pacing: every firing's moment (ns since the timer was made) goes here.
   void zaznamenavajDo(std::vector<int64_t>* zaznam) { zaznam_ = zaznam; }
+  // The clock those moments are read from, now: the same moment on another clock places them.
+  int64_t hodiny() const { return hodiny_.nsecsElapsed(); }
 
  private:
   void vyprsal();
