@@ -7,35 +7,54 @@
 
 #include "platform/plocha.h"
 
-Tplatno::Tplatno(Tplocha& plocha) : plocha_(plocha) {}
+Tplatno::Tplatno(Tplocha& plocha) : plocha_(plocha) {
+  pisma_.push_back({QString(), -1, QFont(), QFontMetrics(QFont()), {}});
+}
 
 void Tplatno::nastavPismo(const QString& meno, int vyskaPx) {
-  if (pismo_.family() == meno && pismo_.pixelSize() == vyskaPx) return;
-  pismo_ = QFont(meno);
-  pismo_.setPixelSize(vyskaPx);
-  pismo_.setStyleHint(QFont::SansSerif);
+  if (pismo_ < pisma_.size() && pisma_[pismo_].meno == meno && pisma_[pismo_].vyskaPx == vyskaPx)
+    return;
+  for (pismo_ = 0; pismo_ < pisma_.size(); ++pismo_) {
+    if (pisma_[pismo_].meno == meno && pisma_[pismo_].vyskaPx == vyskaPx) return;
+  }
+  QFont pismo(meno);
+  pismo.setPixelSize(vyskaPx);
+  pismo.setStyleHint(QFont::SansSerif);
+  pisma_.push_back({meno, vyskaPx, pismo, QFontMetrics(pismo), {}});
+}
+
+const Tplatno::Miery& Tplatno::miery(const QString& text) const {
+  const Pismo& pismo = pisma_[pismo_];
+  if (const auto najdene = pismo.texty.constFind(text); najdene != pismo.texty.cend())
+    return *najdene;
+  // Scores and levels keep changing: the ones no longer shown are let go now and then.
+  if (pismo.texty.size() >= 256) pismo.texty.clear();
+  const QFontMetrics& m = pismo.metriky;
+  Miery miery;
+  miery.sirka = m.horizontalAdvance(text);
+  // Smoothing, hinting and overhanging letters may reach a little past the glyphs' own box.
+  const int rezerva = 2 + m.height() / 2;
+  miery.obrys = QRect(0, 0, miery.sirka, m.height())
+                    .united(m.boundingRect(text).translated(0, m.ascent()))
+                    .adjusted(-rezerva, -rezerva, rezerva, rezerva);
+  return *pismo.texty.insert(text, miery);
 }
 
 void Tplatno::text(int x, int y, const QString& text) {
   QPainter& p = plocha_.painter();
-  const QFontMetrics m(pismo_);
-  if (vyplnat_) p.fillRect(x, y, m.horizontalAdvance(text), m.height(), vypln_);
-  p.setFont(pismo_);
+  const Pismo& pismo = pisma_[pismo_];
+  if (vyplnat_) p.fillRect(x, y, miery(text).sirka, pismo.metriky.height(), vypln_);
+  p.setFont(pismo.font);
   p.setPen(farbaPisma_);
-  p.drawText(x, y + m.ascent(), text);
+  p.drawText(x, y + pismo.metriky.ascent(), text);
 }
 
 int Tplatno::sirkaTextu(const QString& text) const {
-  return QFontMetrics(pismo_).horizontalAdvance(text);
+  return miery(text).sirka;
 }
 
 QRect Tplatno::obrysTextu(int x, int y, const QString& text) const {
-  const QFontMetrics m(pismo_);
-  const QRect bunky(x, y, m.horizontalAdvance(text), m.height());
-  // Smoothing, hinting and overhanging letters may reach a little past the glyphs' own box.
-  const int rezerva = 2 + m.height() / 2;
-  return bunky.united(m.boundingRect(text).translated(x, y + m.ascent()))
-      .adjusted(-rezerva, -rezerva, rezerva, rezerva);
+  return miery(text).obrys.translated(x, y);
 }
 
 void Tplatno::obdlznik(int l, int t, int r, int b) {

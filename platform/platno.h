@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 class Tplocha;
 
@@ -36,8 +39,24 @@ class Tplatno {
   void elipsa(int l, int t, int r, int b);
 
  private:
+  // What laying out a text in a font gives, kept: the frame repeats the same few texts every
+  // time, and laying them out again costs more than the rest of the frame.
+  struct Miery {
+    int sirka = 0;  // the advance width
+    QRect obrys;    // obrysTextu at (0, 0)
+  };
+  struct Pismo {
+    QString meno;
+    int vyskaPx = 0;
+    QFont font;
+    QFontMetrics metriky;
+    mutable QHash<QString, Miery> texty;
+  };
+  const Miery& miery(const QString& text) const;
+
   Tplocha& plocha_;
-  QFont pismo_;
+  std::vector<Pismo> pisma_;  // every font used so far: a handful
+  size_t pismo_ = 0;          // the one set, at first Qt's default font
   QColor farbaPisma_{Qt::black};
   QColor vypln_{Qt::white};
   bool vyplnat_ = true;
