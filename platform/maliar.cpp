@@ -1,6 +1,7 @@
 #include "platform/maliar.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QString>
 #include <algorithm>
 #include <cstring>
@@ -65,6 +66,15 @@ struct Maliar {
     return t.x;
   }
 };
+
+// Items whose pixels come out the same drawn in parts as whole: pictures at their own size,
+// rectangles, lines and texts, each pixel of which is blended from the item and what lies
+// beneath alone. A scaled picture is drawn whole, since its scaling is worked out over the part
+// drawn, and so are the discs, written past the painter's clip.
+bool vcelku(const popis::Prvok& prvok) {
+  return std::holds_alternative<popis::ObrazokPriehladny>(prvok) ||
+         std::holds_alternative<popis::Elipsa>(prvok);
+}
 
 // A rectangle no pixel of an item falls outside of, as the painter above draws it.
 struct Obrys {
@@ -142,11 +152,13 @@ const std::vector<Tplocha2D>& Tmaliar::namaluj(const TpopisSnimky& snimka,
   const std::span<const popis::Prvok> prvky = std::span(snimka.prvky).subspan(1);
   const Obrys obrys{obrazky, plocha.platno()};
   obrysy_.resize(prvky.size());
+  vcelku_.resize(prvky.size());
   for (size_t i = 0; i < prvky.size(); ++i) {
     const QRect r = std::visit(obrys, prvky[i]) & ram;
     obrysy_[i] = r.isEmpty() ? Tplocha2D{} : Tplocha2D{r.x(), r.y(), r.width(), r.height()};
+    vcelku_[i] = vcelku(prvky[i]) ? 1 : 0;
   }
-  zmeny_.porovnaj(ram.width(), ram.height(), prvky, obrysy_, ponechat);
+  zmeny_.porovnaj(ram.width(), ram.height(), prvky, obrysy_, vcelku_, ponechat);
 
   // Both are 32-bit opaque pixels: copying them is what drawing the picture does.
   const qsizetype riadokBuffra = buffer.bytesPerLine();
@@ -160,7 +172,23 @@ const std::vector<Tplocha2D>& Tmaliar::namaluj(const TpopisSnimky& snimka,
   }
   const Maliar maliar{obrazky, plocha, plocha.platno()};
   for (size_t i = 0; i < prvky.size(); ++i) {
-    if (zmeny_.kreslit(i)) std::visit(maliar, prvky[i]);
+    if (!zmeny_.kreslit(i)) continue;
+    if (vcelku_[i] != 0 || zmeny_.celyNovy(i)) {
+      std::visit(maliar, prvky[i]);
+      continue;
+    }
+    // Only where the tiles are painted anew: the rest of it is on the back buffer already.
+    const Tplocha2D& o = obrysy_[i];
+    QPainter& p = plocha.painter();
+    for (const Tplocha2D& r : zmeny_.oblasti()) {
+      if (r.x >= o.x + o.sirka || o.x >= r.x + r.sirka || r.y >= o.y + o.vyska ||
+          o.y >= r.y + r.vyska) {
+        continue;
+      }
+      p.setClipRect(r.x, r.y, r.sirka, r.vyska);
+      std::visit(maliar, prvky[i]);
+    }
+    p.setClipping(false);
   }
   plocha.uvolniPlatno();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <cstdint>
 #include <vector>
 
 #include "draw/popis_snimky.h"
@@ -36,5 +37,6 @@ class Tmaliar {
 
   TzmenySnimky zmeny_;
   std::vector<Tplocha2D> obrysy_;
+  std::vector<uint8_t> vcelku_;  // per item: drawn whole, never in parts
   std::vector<Tplocha2D> cela_;
 };

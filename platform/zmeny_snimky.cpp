@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void TzmenySnimky::porovnaj(int sirka, int vyska, std::span<const popis::Prvok> prvky,
-                            std::span<const Tplocha2D> obrysy, bool predoslaPlati) {
+                            std::span<const Tplocha2D> obrysy, std::span<const uint8_t> vcelku,
+                            bool predoslaPlati) {
   const int stlpce = (std::max(sirka, 0) + dlazdica - 1) / dlazdica;
   const int riadky = (std::max(vyska, 0) + dlazdica - 1) / dlazdica;
   predoslaPlati = predoslaPlati && stlpce == stlpce_ && riadky == riadky_;
@@ -40,7 +41,8 @@ void TzmenySnimky::porovnaj(int sirka, int vyska, std::span<const popis::Prvok> 
   }
   teraz_.prvky.assign(prvky.begin(), prvky.end());
 
-  // Tiles that differ, then every tile of an item drawn in one of them, until nothing is added.
+  // Tiles that differ, then every tile of an item drawn whole in one of them, until nothing is
+  // added.
   nova_.assign(pocet, 0);
   kreslit_.assign(prvky.size(), 0);
   fronta_.clear();
@@ -57,6 +59,7 @@ void TzmenySnimky::porovnaj(int sirka, int vyska, std::span<const popis::Prvok> 
       const uint32_t i = teraz_.polozky[k];
       if (kreslit_[i] != 0) continue;
       kreslit_[i] = 1;
+      if (vcelku[i] == 0) continue;
       const Tplocha2D& r = rozsahy_[i];
       for (int ty = r.y; ty < r.y + r.vyska; ++ty) {
         for (int tx = r.x; tx < r.x + r.sirka; ++tx) {
@@ -87,6 +90,16 @@ void TzmenySnimky::porovnaj(int sirka, int vyska, std::span<const popis::Prvok> 
     }
   }
   std::swap(teraz_, predtym_);
+}
+
+bool TzmenySnimky::celyNovy(size_t i) const {
+  const Tplocha2D& r = rozsahy_[i];
+  for (int ty = r.y; ty < r.y + r.vyska; ++ty) {
+    for (int tx = r.x; tx < r.x + r.sirka; ++tx) {
+      if (nova_[ty * stlpce_ + tx] == 0) return false;
+    }
+  }
+  return true;
 }
 
 bool TzmenySnimky::rovnakaDlazdica(size_t t) const {

@@ -11,20 +11,25 @@
 // both laid over the same opaque base (the background picture). The frame is cut into square
 // tiles: a tile's pixels follow from the base and the items reaching into it, in their order, so
 // a tile reached by the same items as last time keeps its pixels. Any other tile is painted
-// anew: the base restored, then each item reaching into it drawn. An item is drawn whole, so
-// every tile it reaches is painted anew too, and so on. No Qt here.
+// anew: the base restored, then each item reaching into it drawn there. An item that cannot be
+// drawn in part (the painter says which) is drawn whole, so every tile it reaches is painted
+// anew too, and so on; any other item is drawn only within the tiles painted anew. No Qt here.
 class TzmenySnimky {
  public:
   static constexpr int dlazdica = 8;  // a tile's side in pixels
 
   // The frame of sirka x vyska pixels with the items prvky over the base, item i reaching no
-  // pixel outside obrysy[i] (within the frame; empty when it paints nothing). With predoslaPlati
-  // false the back buffer holds nothing to keep, and every tile is painted anew.
+  // pixel outside obrysy[i] (within the frame; empty when it paints nothing) and drawn whole
+  // when vcelku[i] is not 0. With predoslaPlati false the back buffer holds nothing to keep, and
+  // every tile is painted anew.
   void porovnaj(int sirka, int vyska, std::span<const popis::Prvok> prvky,
-                std::span<const Tplocha2D> obrysy, bool predoslaPlati);
+                std::span<const Tplocha2D> obrysy, std::span<const uint8_t> vcelku,
+                bool predoslaPlati);
 
   // Item i of the last compared frame is to be drawn.
   bool kreslit(size_t i) const { return kreslit_[i] != 0; }
+  // Every tile item i reaches is painted anew: it is drawn with nothing left out.
+  bool celyNovy(size_t i) const;
   // The tiles painted anew, as rectangles in pixels within the frame, row by row of tiles,
   // left to right: the base goes there before the items are drawn.
   const std::vector<Tplocha2D>& oblasti() const { return oblasti_; }

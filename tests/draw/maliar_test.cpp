@@ -108,6 +108,7 @@ TEST_F(MaliarTest, every_change_of_the_description_shows_in_the_next_frame) {
   struct Krok {
     std::string meno;
     std::function<void(TpopisSnimky&)> zmen;
+    int najviac = 640 * 480 / 4;  // pixels painted anew at most: only around the change
   };
   const std::vector<Krok> kroky = {
       {"a rock moved by a pixel", [](TpopisSnimky& s) { std::get<Elipsa>(s.prvky[4]).l += 1; }},
@@ -136,6 +137,13 @@ TEST_F(MaliarTest, every_change_of_the_description_shows_in_the_next_frame) {
        [](TpopisSnimky& s) {
          s.prvky.push_back(Obrazok{.obrazok = obr::malaR, .x = 395, .y = 305, .kluc = true});
        }},
+      // The line is painted anew only around the fish, not along its whole length.
+      {"a small fish swims up to the surface line",
+       [](TpopisSnimky& s) {
+         s.prvky.insert(s.prvky.end() - 2,
+                        Obrazok{.obrazok = obr::malaR, .x = 150, .y = 90, .kluc = true});
+       },
+       640 * 8},
       {"the surface line goes", [](TpopisSnimky& s) { s.prvky.erase(s.prvky.end() - 2); }},
   };
 
@@ -148,7 +156,7 @@ TEST_F(MaliarTest, every_change_of_the_description_shows_in_the_next_frame) {
     k.zmen(s);
     over(s, k.meno);
     EXPECT_GT(plocha(posledne_), 0) << k.meno;
-    EXPECT_LT(plocha(posledne_), 640 * 480 / 4) << k.meno << ": only around the change";
+    EXPECT_LE(plocha(posledne_), k.najviac) << k.meno << ": only around the change";
   }
 }
 
