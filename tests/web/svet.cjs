@@ -48,6 +48,15 @@ function spustiPocitadlo(port) {
   return new Promise((hotovo) => pocitadlo.server.listen(0, '127.0.0.1', () => hotovo(pocitadlo)));
 }
 
+// Waits for the page's first frame; a page that could not start says why. A busy machine
+// may take a while to compile the module.
+async function hraBezi(s) {
+  await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null ||
+                                !document.getElementById('sprava').hidden, { timeout: 60000 });
+  const sprava = await s.$eval('#sprava', (e) => (e.hidden ? null : e.textContent));
+  ocakavaj(sprava === null, `the page did not start: ${sprava}`);
+}
+
 // The diver left at the bottom drowns three times. Resolves with the score the game-over dialog names.
 async function hrajDoKonca(s) {
   await s.focus('#platno');
@@ -100,7 +109,7 @@ async function main() {
         window.requestAnimationFrame = (f) => povodny((cas) => f(cas * 4));
       });
       await n.goto(`http://127.0.0.1:${server.address().port}/stranka/index.html`, { waitUntil: 'load' });
-      await n.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null);
+      await hraBezi(n);
       return n;
     };
     let s = await otvorStranku();
@@ -195,7 +204,7 @@ async function main() {
                  JSON.stringify(tab));
         await (await s.$('#skore')).screenshot({ path: path.join(priecinok, 'svet-bez-siete-sk.png') });
         await s.reload({ waitUntil: 'load' });
-        await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null, { timeout: 20000 });
+        await hraBezi(s);
         const poReload = (await hraVoFronte(s)).find((h) => h.meno === 'Bez siete');
         ocakavaj(poReload && poReload.stav === 'caka' && poReload.skore === druhe &&
                  poReload.zaznam.startsWith('nauvik-replay'), JSON.stringify(poReload));
@@ -248,7 +257,7 @@ async function main() {
       await otvorSvet(s);
       await s.waitForFunction(() => document.querySelector('#tabulkaSveta button'), { timeout: 20000 });
       await Promise.all([s.waitForNavigation({ waitUntil: 'load' }), s.click('#tabulkaSveta button')]);
-      await s.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null, { timeout: 20000 });
+      await hraBezi(s);
       const replay = new URL(s.url()).searchParams.get('replay');
       ocakavaj(replay.startsWith(adresaSveta + 'api/v1/replays/'), s.url());
       await s.waitForFunction(() => window.nauvik.stavPrehravania().prehrava, { timeout: 20000 })
@@ -259,7 +268,7 @@ async function main() {
       const n = await prehliadac.newPage();
       try {
         await n.goto(adresaSveta + 'hra/index.html', { waitUntil: 'load' });
-        await n.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null, { timeout: 20000 });
+        await hraBezi(n);
         await n.evaluate(() => document.querySelector('#menu [data-akcia="svet"]').click());
         const adresa = await n.$eval('#svetAdresa', (e) => e.value);
         ocakavaj(adresa === adresaSveta, adresa);

@@ -38,31 +38,11 @@
     <message><source>Nacitava sa...</source><translation>Loading...</translation></message>
     <message><source>F2 alebo dotyk: hra</source><translation>F2 or tap to play</translation></message>
     <message><source>Nauvik, hra pod vodou: zbieraj poklady, vyhni sa pyranam.</source><translation>Nauvik, an underwater game: collect treasures, keep away from piranhas.</translation></message>
-    <message><source>Svetove skore...</source><translation>World scores...</translation></message>
-    <message><source>Svetove skore</source><translation>World scores</translation></message>
-    <message><source>Posielat moje hry do svetovej tabulky</source><translation>Send my games to the world&apos;s table</translation></message>
-    <message><source>Po kazdej hre, ktora vojde do tabulky, sa na server posle meno, skore a zaznam hry. Server hru prehra a skore zapise, ked ho zaznam naozaj dava.</source><translation>After each game that enters the table, its name, score and replay are sent to the server. The server plays the game again and lists the score when the replay really gives it.</translation></message>
-    <message><source>Adresa servera:</source><translation>Server address:</translation></message>
-    <message><source>Adresa servera sa zacina http:// alebo https://.</source><translation>The server&apos;s address begins with http:// or https://.</translation></message>
-    <message><source>Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore a zaznam tejto hry)</source><translation>Send it to the world&apos;s table too (your name, score and this game&apos;s replay go to the server %1)</translation></message>
     <message><source>Hra sa neda zaradit na odoslanie do svetovej tabulky: %1</source><translation>The game cannot be queued for the world's table: %1</translation></message>
-    <message><source>Svetova tabulka odmietla hru %1 (%2 bodov): %3</source><translation>The world's table refused the game of %1 (%2 points): %3</translation></message>
     <message><source>Tento prehliadac</source><translation>This browser</translation></message>
     <message><source>Svet</source><translation>World</translation></message>
-    <message><source>Poradie</source><translation>Rank</translation></message>
-    <message><source>Stav</source><translation>State</translation></message>
     <message><source>Moje odoslane hry</source><translation>My games sent</translation></message>
     <message><source>Ziadne overene skore.</source><translation>No verified scores yet.</translation></message>
-    <message><source>Svetove skore su vypnute (Nastavenia &gt; Svetove skore...).</source><translation>World scores are off (Settings &gt; World scores...).</translation></message>
-    <message><source>Server %1 je nedostupny.</source><translation>The server %1 cannot be reached.</translation></message>
     <message><source>Server %1 odpovedal chybou HTTP %2.</source><translation>The server %1 answered with the error HTTP %2.</translation></message>
-    <message><source>Zobrazene je posledne nacitane (%1).</source><translation>Shown is what was last fetched (%1).</translation></message>
-    <message><source>odosiela sa</source><translation>sending</translation></message>
-    <message><source>caka na odoslanie</source><translation>waiting to be sent</translation></message>
-    <message><source>overuje sa</source><translation>being verified</translation></message>
-    <message><source>overene</source><translation>verified</translation></message>
-    <message><source>odmietnute: %1</source><translation>refused: %1</translation></message>
-    <message><source>Nacitava sa z %1 ...</source><translation>Loading from %1 ...</translation></message>
-    <message><source>Svetova tabulka z %1, %2.</source><translation>The world&apos;s table from %1, %2.</translation></message>
 </context>
 </TS>
