@@ -4,7 +4,7 @@
 // the world tab with its score and its name as text; with the network cut the next game waits in
 // the queue, survives a reload, and is sent and proved when the network is back; a refusal is
 // shown once and a damaged entry of the queue is set aside; a world entry is watched; served by
-// the server itself the page's address is its own.
+// the server itself the page's address is its own; a server that has had too many waits.
 //
 //   node svet.cjs   with NAUVIK_WEB (the browser build), NAUVIK_SERVER (nauvik-server), NODE_PATH
 //                   NAUVIK_NECHAJ=1 keeps the folder with the tab's screenshots (sk, en)
@@ -19,9 +19,9 @@ const { spustiServer } = require('./server.cjs');
 const { over, ocakavaj, suhrn, spustiChromium } = require('./nastroje.cjs');
 
 // nauvik-server on a free port; resolves with its port once it says where it listens.
-function spustiSvetovyServer(priecinok, log) {
+function spustiSvetovyServer(priecinok, log, rate = 0) {
   const proces = spawn(process.env.NAUVIK_SERVER, ['--listen', '127.0.0.1:0', '--workers', '1',
-    '--rate', '0', '--database', path.join(priecinok, 'skore.sqlite'),
+    '--rate', String(rate), '--database', path.join(priecinok, `skore-${rate}.sqlite`),
     '--web', path.join(process.env.NAUVIK_WEB, 'stranka')], { stdio: ['ignore', 'pipe', 'pipe'] });
   proces.stderr.on('data', (d) => log.push(String(d)));
   return new Promise((hotovo, chyba) => {
@@ -99,6 +99,7 @@ async function main() {
   const { prehliadac, profil } = await spustiChromium();
   try {
     const chyby = [];
+    const adresaStranky = `http://127.0.0.1:${server.address().port}/stranka/index.html`;
     // The page, its clock four times as fast (its catch-up allows it), its exceptions collected.
     const otvorStranku = async () => {
       const n = await prehliadac.newPage();
@@ -108,7 +109,7 @@ async function main() {
         const povodny = window.requestAnimationFrame.bind(window);
         window.requestAnimationFrame = (f) => povodny((cas) => f(cas * 4));
       });
-      await n.goto(`http://127.0.0.1:${server.address().port}/stranka/index.html`, { waitUntil: 'load' });
+      await n.goto(adresaStranky, { waitUntil: 'load' });
       await hraBezi(n);
       return n;
     };
@@ -274,6 +275,29 @@ async function main() {
         ocakavaj(adresa === adresaSveta, adresa);
       } finally {
         await n.close();
+      }
+    });
+
+    await over('a server that has had too many (429) leaves the game waiting in the queue', async () => {
+      const druhy = await spustiSvetovyServer(priecinok, log, 1);  // one submission a minute
+      try {
+        const zla = (datum) => JSON.stringify({ verzia: 1, meno: 'Zla', skore: 5, level: 1, obtiaznost: 2,
+          datum, stav: 'caka', zaznam: `nauvik-replay 1\n${datum}\n` });
+        await s.evaluate((adresa, a, b) => {
+          localStorage.setItem('nauvik.svet', JSON.stringify({ ...JSON.parse(localStorage.getItem('nauvik.svet')), adresa }));
+          localStorage.setItem('nauvik.svet.hra.prva', a);
+          localStorage.setItem('nauvik.svet.hra.druha', b);
+        }, `http://127.0.0.1:${druhy.port}/`, zla('2026-12-02T10:00:00'), zla('2026-12-03T10:00:00'));
+        const priVela = new Promise((hotovo) => s.on('response', (r) => { if (r.status() === 429) hotovo(); }));
+        await s.goto(adresaStranky, { waitUntil: 'load' });  // not the watched replay's address
+        await priVela;
+        await s.waitForFunction(() => JSON.parse(localStorage.getItem('nauvik.svet.hra.druha')).stav !== 'odosiela',
+                                { timeout: 20000 });
+        const hry = await s.evaluate(() => ['prva', 'druha'].map((k) => JSON.parse(localStorage.getItem(`nauvik.svet.hra.${k}`))));
+        ocakavaj(hry[0].stav !== 'caka' && hry[1].stav === 'caka' && hry[1].zaznam.startsWith('nauvik-replay') &&
+                 hry[1].dovod === undefined, JSON.stringify(hry));
+      } finally {
+        druhy.proces.kill('SIGTERM');
       }
     });
   } finally {
