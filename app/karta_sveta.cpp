@@ -28,7 +28,8 @@
 namespace {
 
 enum StlpecSveta { sPoradie, sMeno, sSkore, sLevel, sDatum, stlpcovSveta };
-enum StlpecMojich { mMeno, mSkore, mLevel, mObtiaznost, mDatum, mStav, mPoradie, stlpcovMojich };
+// The state last: a refusal's reason may be long.
+enum StlpecMojich { mMeno, mSkore, mLevel, mObtiaznost, mDatum, mPoradie, mStav, stlpcovMojich };
 
 constexpr int cakanieNaOdpoved = 10000;
 constexpr qint64 najviacTabulky = 4 << 20;
@@ -125,7 +126,7 @@ void TkartaSveta::prelozTexty() {
   svet_->setHorizontalHeaderLabels({"#", tr("Meno"), tr("Skore"), tr("Level"), tr("Datum")});
   mojeNadpis_->setText(tr("Moje odoslane hry:"));
   moje_->setHorizontalHeaderLabels({tr("Meno"), tr("Skore"), tr("Level"), tr("Obtiaznost"),
-                                    tr("Datum"), tr("Stav"), tr("Poradie")});
+                                    tr("Datum"), tr("Poradie"), tr("Stav")});
   ukazMojeHry();
 }
 
@@ -208,6 +209,7 @@ void TkartaSveta::ukazTabulku(const QByteArray& json) {
   }
   svet_->resizeColumnsToContents();
   if (svet_->rowCount() > 0) svet_->selectRow(0);
+  if (naTabulku) naTabulku(svet_->rowCount() > 0);
 }
 
 void TkartaSveta::ukazMojeHry() {
@@ -223,9 +225,9 @@ void TkartaSveta::ukazMojeHry() {
         QString::number(h.level),
         menoObtiaznosti(h.obtiaznost),
         QString::fromStdString(h.datum).replace('T', ' ').left(16),
-        textStavu(h, odosielac_->zapnute()),
         h.stav == PolozkaOdoslania::Stav::overene && h.poradie > 0 ? QString::number(h.poradie)
                                                                    : QString(),
+        textStavu(h, odosielac_->zapnute()),
     };
     for (int s = 0; s < stlpcovMojich; ++s) {
       QTableWidgetItem* b = bunka(hodnoty[s]);

@@ -32,6 +32,8 @@ class TkartaSveta : public QWidget {
   void prelozTexty();
 
   std::function<void(const QString& subor, const QString& popis)> naPrehratie;
+  // The world's table was shown anew; whether it has a game to watch.
+  std::function<void(bool)> naTabulku;
 
  private:
   void ukazTabulku(const QByteArray& json);

@@ -83,9 +83,12 @@ ToknoSkore::ToknoSkore(Todosielac* odosielac, QWidget* rodic) : QDialog(rodic) {
   karty_->addTab(svet_, QString());
   // The world's table is fetched when its tab is looked at, not before.
   connect(karty_, &QTabWidget::currentChanged, this, [this](int karta) {
-    prehrat_->setEnabled(karta == 1 || !zapisy_.zapisy().empty());
+    prehrat_->setEnabled(karta == 0 && !zapisy_.zapisy().empty());
     if (karta == 1 && isVisible()) svet_->obnov();
   });
+  svet_->naTabulku = [this](bool maHru) {
+    if (karty_->currentIndex() == 1) prehrat_->setEnabled(maHru);
+  };
 
   auto* tlacidla = new QDialogButtonBox(this);
   zavriet_ = tlacidla->addButton(QString(), QDialogButtonBox::RejectRole);

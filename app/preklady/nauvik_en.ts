@@ -453,122 +453,122 @@ Name for the table:</translation>
 <context>
     <name>TkartaSveta</name>
     <message>
-        <location filename="../karta_sveta.cpp" line="57"/>
+        <location filename="../karta_sveta.cpp" line="58"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="57"/>
+        <location filename="../karta_sveta.cpp" line="59"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="58"/>
+        <location filename="../karta_sveta.cpp" line="60"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="65"/>
         <location filename="../karta_sveta.cpp" line="67"/>
+        <location filename="../karta_sveta.cpp" line="69"/>
         <source>caka na odoslanie</source>
         <translation>waiting to be sent</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="67"/>
+        <location filename="../karta_sveta.cpp" line="69"/>
         <source>odosiela sa</source>
         <translation>sending</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="69"/>
+        <location filename="../karta_sveta.cpp" line="71"/>
         <source>overuje sa</source>
         <translation>being verified</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="71"/>
+        <location filename="../karta_sveta.cpp" line="73"/>
         <source>overene</source>
         <translation>verified</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="73"/>
+        <location filename="../karta_sveta.cpp" line="75"/>
         <source>odmietnute: %1</source>
         <translation>refused: %1</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="118"/>
+        <location filename="../karta_sveta.cpp" line="125"/>
         <source>&amp;Obnovit</source>
         <translation>&amp;Refresh</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="119"/>
-        <location filename="../karta_sveta.cpp" line="121"/>
+        <location filename="../karta_sveta.cpp" line="126"/>
+        <location filename="../karta_sveta.cpp" line="128"/>
         <source>Meno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="119"/>
-        <location filename="../karta_sveta.cpp" line="121"/>
+        <location filename="../karta_sveta.cpp" line="126"/>
+        <location filename="../karta_sveta.cpp" line="128"/>
         <source>Skore</source>
         <translation>Score</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="119"/>
-        <location filename="../karta_sveta.cpp" line="121"/>
+        <location filename="../karta_sveta.cpp" line="126"/>
+        <location filename="../karta_sveta.cpp" line="128"/>
         <source>Level</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="119"/>
-        <location filename="../karta_sveta.cpp" line="122"/>
+        <location filename="../karta_sveta.cpp" line="126"/>
+        <location filename="../karta_sveta.cpp" line="129"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="120"/>
+        <location filename="../karta_sveta.cpp" line="127"/>
         <source>Moje odoslane hry:</source>
         <translation>My games sent:</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="121"/>
+        <location filename="../karta_sveta.cpp" line="128"/>
         <source>Obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="122"/>
+        <location filename="../karta_sveta.cpp" line="129"/>
         <source>Stav</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="122"/>
+        <location filename="../karta_sveta.cpp" line="129"/>
         <source>Poradie</source>
         <translation>Rank</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="135"/>
+        <location filename="../karta_sveta.cpp" line="142"/>
         <source>Svetove skore su vypnute (Nastavenia &gt; Svetove skore...).</source>
         <translation>World scores are off (Settings &gt; World scores...).</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="138"/>
+        <location filename="../karta_sveta.cpp" line="145"/>
         <source>Nacitava sa z %1 ...</source>
         <translation>Loading from %1 ...</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="157"/>
+        <location filename="../karta_sveta.cpp" line="164"/>
         <source>Svetova tabulka z %1, %2.</source>
         <translation>The world&apos;s table from %1, %2.</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="164"/>
+        <location filename="../karta_sveta.cpp" line="171"/>
         <source>Server %1 je nedostupny.</source>
         <translation>The server %1 cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="178"/>
+        <location filename="../karta_sveta.cpp" line="185"/>
         <source>Zobrazene je posledne nacitane (%1).</source>
         <translation>Shown is what was last fetched (%1).</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="253"/>
+        <location filename="../karta_sveta.cpp" line="263"/>
         <source>Zaznam tejto hry sa nepodarilo stiahnut.</source>
         <translation>This game&apos;s replay could not be downloaded.</translation>
     </message>
@@ -648,7 +648,7 @@ Name for the table:</translation>
     </message>
     <message>
         <location filename="../okno_skore.cpp" line="45"/>
-        <location filename="../okno_skore.cpp" line="138"/>
+        <location filename="../okno_skore.cpp" line="141"/>
         <source>bez zaznamu</source>
         <translation>no replay</translation>
     </message>
@@ -713,72 +713,72 @@ Name for the table:</translation>
         <translation>The game was recorded with other rules (version %1).</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="105"/>
+        <location filename="../okno_skore.cpp" line="108"/>
         <source>Najlepsie skore</source>
         <translation>Best scores</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="107"/>
+        <location filename="../okno_skore.cpp" line="110"/>
         <source>Meno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="107"/>
+        <location filename="../okno_skore.cpp" line="110"/>
         <source>Skore</source>
         <translation>Score</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="107"/>
+        <location filename="../okno_skore.cpp" line="110"/>
         <source>Level</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="107"/>
+        <location filename="../okno_skore.cpp" line="110"/>
         <source>Obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="107"/>
+        <location filename="../okno_skore.cpp" line="110"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="107"/>
+        <location filename="../okno_skore.cpp" line="110"/>
         <source>Zaznam</source>
         <translation>Replay</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="109"/>
+        <location filename="../okno_skore.cpp" line="112"/>
         <source>Zaznam kazdej hry sa prehra znova: overene, ked da presne jej skore a level.</source>
         <translation>Each game&apos;s replay is played again: verified when it gives exactly its score and level.</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="110"/>
+        <location filename="../okno_skore.cpp" line="113"/>
         <source>Zavriet</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="111"/>
+        <location filename="../okno_skore.cpp" line="114"/>
         <source>&amp;Prehrat</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="112"/>
+        <location filename="../okno_skore.cpp" line="115"/>
         <source>&amp;Tento pocitac</source>
         <translation>&amp;This computer</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="113"/>
+        <location filename="../okno_skore.cpp" line="116"/>
         <source>&amp;Svet</source>
         <translation>&amp;World</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="133"/>
+        <location filename="../okno_skore.cpp" line="136"/>
         <source>(bez mena)</source>
         <translation>(no name)</translation>
     </message>
     <message>
-        <location filename="../okno_skore.cpp" line="138"/>
+        <location filename="../okno_skore.cpp" line="141"/>
         <source>overuje sa...</source>
         <translation>checking...</translation>
     </message>

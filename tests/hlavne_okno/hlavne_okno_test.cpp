@@ -346,7 +346,7 @@ TEST_F(HlavneOkno, the_world_tab_shows_names_as_text_and_each_sent_game_with_its
   for (int r = 0; r < 4; ++r) {
     EXPECT_EQ(moje->item(r, 0)->text(), "<i>hrac</i>");
     // The newest first.
-    EXPECT_EQ(moje->item(r, 5)->text(), stavy[3 - r].second);
+    EXPECT_EQ(moje->item(r, 6)->text(), stavy[3 - r].second);
   }
 }
 

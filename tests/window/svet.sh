@@ -3,8 +3,8 @@
 # with world scores off reaches no server; the name dialog offers them once, and taken up, the
 # game is sent and proved with its score, its name (with markup) kept as typed. With the server
 # stopped the next game waits in the queue, whole even when the game is killed right after the
-# name dialog; started again, the game sends it and it is proved. A world entry is watched from
-# the Svet tab, its replay downloaded from the server.
+# name dialog; started again, the game sends it and it is proved. A queued game the server
+# refuses is told once. A world entry is watched from the Svet tab, its replay downloaded.
 source "$(dirname "$0")/lib.sh"
 : "${NAUVIK_SERVER:?path of nauvik-server}"
 SERVER_PID=""
@@ -43,6 +43,7 @@ subor_fronty() { grep -lx "meno $1" "$FRONTA"/*.txt 2>/dev/null | head -n1; }
 stav_vo_fronte() { sed -n 's/^stav //p' "$(subor_fronty "$1")" 2>/dev/null; }
 stav_je_vo_fronte() { [ "$(stav_vo_fronte "$1")" = "$2" ]; }
 okno_je() { [ -n "$(okno_s_nazvom "$1")" ]; }
+okno_nie_je() { ! okno_je "$1"; }
 
 # One game to its end: diving down at once, three lives drown (about two minutes).
 odohraj_do_konca() {
@@ -113,10 +114,22 @@ if [ -n "$subor" ]; then
   over grep -q ' koniecHry$' <(tail -n1 "$subor") -- "and its whole replay, to the game over"
 fi
 
+# A game whose replay the server will refuse, queued by an earlier run.
+printf '%s\n' 'nauvik-odoslat 1' 'meno Zly' 'stav caka' 'skore 5' 'level 1' 'obtiaznost 2' \
+  'datum 2026-12-17T20:00:00' 'zaznam' 'nauvik-replay 1' 'toto nie je zaznam' \
+  >"$FRONTA/hra-00000000-000000-000.txt"
+
 # The server back on the same address, the game started again: it is sent and proved.
 spusti_server "$(sed 's|.*:\([0-9]*\)/$|\1|' <<<"$ADRESA")"
 spusti_hru
 over cakaj 60 stav_je_vo_fronte Druhy overene -- "at the next start the queued game is sent and proved"
+over cakaj 60 stav_je_vo_fronte Zly odmietnute -- "a game the server refuses is marked refused"
+over grep -q '^dovod damaged at line' "$(subor_fronty Zly)" -- "with the server's reason"
+over cakaj 10 okno_je '^Nauvik$' -- "the player is told why"
+over grep -qx 'ohlasene 1' "$(subor_fronty Zly)" -- "once: the queue remembers it was told"
+xdotool windowactivate --sync "$(okno_s_nazvom '^Nauvik$' | head -n1)" 2>/dev/null || true
+xdotool key Return
+over cakaj 10 okno_nie_je '^Nauvik$' -- "the message closes"
 over test "$(vo_svete Druhy)" = "$druhe proved" -- "the world's table has it with its score ($druhe)"
 over test "$(vo_svete '<b>x</b>')" = "$prve proved" -- "the first game is there once"
 klik "$(x_menu 1)" $((HORE + MENU / 2))
