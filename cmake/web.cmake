@@ -72,3 +72,7 @@ if(TARGET nauvik-server)
     ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE};NAUVIK_SERVER=$<TARGET_FILE:nauvik-server>"
     LABELS web TIMEOUT 400 RESOURCE_LOCK nauvik_window)
 endif()
+# A minute's game played by touch alone on a phone, its replay checked by nauvik-sim.
+add_test(NAME web.dotykom COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/dotykom.cjs)
+set_tests_properties(web.dotykom PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
+  LABELS web TIMEOUT 180 RESOURCE_LOCK nauvik_window)

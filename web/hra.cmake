@@ -45,6 +45,19 @@ foreach(subor ${NAUVIK_OBRAZKY} ${NAUVIK_ZVUKY})
   add_custom_command(OUTPUT ${NAUVIK_STRANKA}/${cesta}
     COMMAND ${CMAKE_COMMAND} -E copy ${subor} ${NAUVIK_STRANKA}/${cesta} DEPENDS ${subor})
 endforeach()
+# The sounds as Opus in Ogg, a tenth of the WAVs' bytes; the page takes these where the browser
+# plays them and the WAVs elsewhere. A fixed stream number keeps the build reproducible (the
+# service worker names its cache by the files' hash).
+find_program(NAUVIK_OPUSENC opusenc REQUIRED)
+foreach(subor ${NAUVIK_ZVUKY})
+  get_filename_component(meno ${subor} NAME_WE)
+  list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/sounds/${meno}.ogg)
+  add_custom_command(OUTPUT ${NAUVIK_STRANKA}/sounds/${meno}.ogg
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${NAUVIK_STRANKA}/sounds
+    COMMAND ${NAUVIK_OPUSENC} --quiet --bitrate 32 --serial 1 ${subor}
+      ${NAUVIK_STRANKA}/sounds/${meno}.ogg
+    DEPENDS ${subor})
+endforeach()
 # What the page's script and the module say to each other (command numbers, key bits, the
 # fields of the module's texts), written into stranka/rozhranie.js from the module's own tables.
 add_executable(nauvik-rozhranie ${CMAKE_CURRENT_SOURCE_DIR}/rozhranie_stranky.cpp)

@@ -35,6 +35,7 @@ struct Hra {
   Tmalovanie platno{640, 480};
   uint32_t drzane = 0;
   int32_t levelKonca = 0;  // the level the last game ended at
+  bool oznamy = true;      // the notices over the frame, as Nastavenia says
   TmeranieFPS meranie;
   // Everything that reached the rules, as a nauvik-sim script: the same script replays this
   // very game.
@@ -139,11 +140,16 @@ EMSCRIPTEN_KEEPALIVE void nauvik_ukazFPS(int zapnute) {
   hra->relacia->scena().ukazFPS = zapnute != 0;
 }
 
-// Paints the frame, with the pause label when paused; returns the 640 x 480 RGBA buffer. The
-// texts follow from nauvik_texty.
+// Notices off: every frame exactly as the rules draw it.
+EMSCRIPTEN_KEEPALIVE void nauvik_ukazOznamy(int zapnute) {
+  hra->oznamy = zapnute != 0;
+}
+
+// Paints the frame, with the notices and the pause label unless they are off; returns the
+// 640 x 480 RGBA buffer. The texts follow from nauvik_texty.
 EMSCRIPTEN_KEEPALIVE const uint32_t* nauvik_kresli(int pauza) {
   popisSnimku(hra->relacia->scena(), hra->rozmery, hra->meranie.fps(), hra->snimka);
-  hra->relacia->oznamy().pridajDo(hra->snimka, pauza != 0);
+  if (hra->oznamy) hra->relacia->oznamy().pridajDo(hra->snimka, pauza != 0);
   namaluj(hra->snimka, hra->obrazky, hra->platno);
   return hra->platno.body();
 }

@@ -22,8 +22,15 @@ async function main() {
       const skore = Object.values(v.categories).map((k) => `${k.title} ${Math.round(k.score * 100)}`);
       const bajty = v.audits['total-byte-weight'].numericValue;
       const poziadavky = v.audits['network-requests'].details.items.length;
+      // The longest tasks on the page's thread, at the run's CPU slowdown.
+      const ulohy = ((v.audits['long-tasks'].details || {}).items || []).slice(0, 3)
+        .map((u) => `${Math.round(u.duration)} ms (${String(u.url).replace(/^.*\//, '') || '?'})`);
       console.log(`${nazov}: ${skore.join(', ')}; ${(bajty / 1024).toFixed(0)} KiB in ${poziadavky} ` +
-                  `requests; total blocking time ${v.audits['total-blocking-time'].displayValue}`);
+                  `requests; total blocking time ${v.audits['total-blocking-time'].displayValue}; ` +
+                  `longest tasks ${ulohy.join(', ') || 'none'}`);
+      for (const a of Object.values(v.audits)) {
+        if (a.score !== null && a.score < 0.9 && a.scoreDisplayMode === 'binary') console.log(`  failed: ${a.id}`);
+      }
     }
   } finally {
     server.close();

@@ -259,8 +259,8 @@ async function main() {
           poskodene: Object.keys(localStorage).filter((k) => k.startsWith('nauvik.skore.poskodene.'))
             .map((k) => localStorage.getItem(k)).join() }));
         ocakavaj(JSON.stringify(riadky) === JSON.stringify(
-            ['1.|Jan|300|7|tazka|2026-12-02 11:00:00|no replay|',
-             '2.|Eva|120|4|normalna|2026-12-01 10:00:00|no replay|']),
+            ['1.|Jan|300|7|tazka|2026-12-02 11:00:00|bez zaznamu|',
+             '2.|Eva|120|4|normalna|2026-12-01 10:00:00|bez zaznamu|']),
             JSON.stringify(riadky));
         ocakavaj(poskodene === tabulka, 'the damaged text was not kept aside');
         ocakavaj(!ulozene.includes('toto nie je'), 'the damaged line was saved again');
@@ -355,9 +355,10 @@ async function main() {
         ['iny', 5, povodny],
         ['ziadny', 2, null],
       ];
+      // The cell's word in the page's language (Slovak here), and what its why must name.
       const ocakavane = {};
       for (const [meno, , text] of pripady) {
-        if (text === null) { ocakavane[meno] = 'no replay'; continue; }
+        if (text === null) { ocakavane[meno] = ['bez zaznamu', 'nenasiel']; continue; }
         const subor = path.join(profil, meno + '.replay');
         fs.writeFileSync(subor, text);
         let vystup;
@@ -368,11 +369,11 @@ async function main() {
         }
         const rozchod = vystup.match(/went apart at tick ([0-9]+)/);
         const riadok = vystup.match(/\.replay:([0-9]+): /);
-        ocakavane[meno] = rozchod ? `does not reproduce (tick ${rozchod[1]})`
-                        : riadok ? `damaged replay (line ${riadok[1]})`
-                        : meno === 'iny' ? 'another game\'s replay' : 'proved';
+        ocakavane[meno] = rozchod ? ['nezhoduje sa', `od tiku ${rozchod[1]} `]
+                        : riadok ? ['poskodeny zaznam', `(riadok ${riadok[1]})`]
+                        : meno === 'iny' ? ['ina hra', 'inej hre'] : ['overene', 'presne toto skore'];
       }
-      ocakavaj(Object.values(ocakavane).filter((v) => v.startsWith('does not')).length === 3,
+      ocakavaj(Object.values(ocakavane).filter(([v]) => v === 'nezhoduje sa').length === 3,
                'the fixtures do not part: ' + JSON.stringify(ocakavane));
       const tabulka = 'nauvik-skore 1\n' + pripady.map(([meno, skore, text], i) =>
           `${skore}\t2\t2\t2026-12-0${i + 1}T10:00:00\t${text === null ? '-' : meno + '.replay'}\t${meno}\n`).join('');
@@ -388,13 +389,14 @@ async function main() {
         await stranka.click('.nazov-menu');
         await stranka.click('[data-akcia="skore"]');
         await stranka.waitForFunction(() => !Array.from(document.querySelectorAll('#tabulkaSkore .dokaz'))
-          .some((b) => b.textContent === 'checking...'), { timeout: 30000 });
+          .some((b) => b.textContent === 'overuje sa...'), { timeout: 30000 });
         const { znacky, casy, ulozene } = await stranka.evaluate(() => ({
-          znacky: Object.fromEntries(Array.from(document.querySelectorAll('#tabulkaSkore tr'),
-                                                (tr) => [tr.children[1].textContent, tr.querySelector('.dokaz').textContent])),
+          znacky: Object.fromEntries(Array.from(document.querySelectorAll('#tabulkaSkore tr'), (tr) =>
+            [tr.children[1].textContent, [tr.querySelector('.dokaz').textContent, tr.querySelector('.dokaz').title]])),
           casy: window.nauvik.casyDokazov(), ulozene: localStorage.getItem('nauvik.skore') }));
         ocakavaj(Object.keys(znacky).length === pripady.length &&
-                 Object.entries(ocakavane).every(([meno, z]) => znacky[meno] === z),
+                 Object.entries(ocakavane).every(([meno, [z, preco]]) =>
+                   znacky[meno][0] === z && znacky[meno][1].includes(preco)),
                  `marks ${JSON.stringify(znacky)}, expected ${JSON.stringify(ocakavane)}`);
         ocakavaj(ulozene === tabulka, 'the table changed');
         console.log(`      ${JSON.stringify(znacky)}; in the worker: ${casy.map((c) => c.ms.toFixed(1)).join(', ')} ms`);
@@ -448,13 +450,13 @@ async function main() {
         await s.type('#meno', 'Potapac');
         await s.click('#koniecHry button[value="ok"]');
         await s.waitForFunction(() => document.querySelector('#tabulkaSkore .dokaz') &&
-          document.querySelector('#tabulkaSkore .dokaz').textContent !== 'checking...', { timeout: 30000 });
+          document.querySelector('#tabulkaSkore .dokaz').textContent !== 'overuje sa...', { timeout: 30000 });
         const { riadok, tabulka, zaznamy } = await s.evaluate(() => ({
           riadok: Array.from(document.querySelector('#tabulkaSkore tr').children, (td) => td.textContent),
           tabulka: localStorage.getItem('nauvik.skore'),
           zaznamy: Object.keys(localStorage).filter((k) => k.includes('.zaznam.')).sort() }));
         const subor = tabulka.split('\n')[1].split('\t')[4];
-        ocakavaj(riadok[1] === 'Potapac' && riadok[6] === 'proved', riadok.join('|'));
+        ocakavaj(riadok[1] === 'Potapac' && riadok[6] === 'overene', riadok.join('|'));
         ocakavaj(zaznamy.length === 2 && zaznamy[0] === `nauvik.skore.zaznam.${subor}` &&
                  `${zaznamy[1]}.replay` === `nauvik.zaznam.${subor}`, JSON.stringify([subor, zaznamy]));
       });

@@ -131,13 +131,23 @@ async function main() {
     const { stranka, chyby } = await otvor(prehliadac, koren, telefon);
     const cdp = await stranka.target().createCDPSession();
 
-    await over('a hint shows over the demonstration; a tap on the playfield starts a game and the ' +
-               'hint goes', async () => {
+    await over('a hint shows over the demonstration and goes with the other notices; a tap on the ' +
+               'playfield starts a game and the hint goes', async () => {
       const videna = () => stranka.evaluate(() => !document.getElementById('rada').hidden &&
                                                   document.getElementById('nacitava').hidden);
-      await stranka.waitForFunction(() => !document.getElementById('rada').hidden, { timeout: 5000 })
-        .catch(() => { throw new Error('no hint over the demonstration'); });
+      const rada = (ukazana, sprava) => stranka.waitForFunction(
+          (u) => document.getElementById('rada').hidden !== u, { timeout: 5000 }, ukazana)
+        .catch(() => { throw new Error(sprava); });
+      const oznamy = async () => {
+        await stranka.tap('.polozka-menu:nth-child(2) .nazov-menu');
+        await stranka.tap('#menu [data-akcia="oznamy"]');
+      };
+      await rada(true, 'no hint over the demonstration');
       ocakavaj(await videna(), 'the hint is not shown alone');
+      await oznamy();
+      await rada(false, 'the hint stays with the notices off');
+      await oznamy();
+      await rada(true, 'the hint does not come back with the notices');
       const platno = await stredPrvku(stranka, '#platno');
       await stranka.touchscreen.tap(platno.x, platno.y);
       await stranka.waitForFunction(() => document.getElementById('rada').hidden, { timeout: 5000 })

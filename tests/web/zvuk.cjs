@@ -1,5 +1,6 @@
 // The page's sound in a real Chromium, headless, playing into a real PulseAudio server with a null
-// sink whose monitor is recorded: the sounds are decoded at load and wait for the first gesture,
+// sink whose monitor is recorded: the effects (Opus) are decoded at load and wait for the first
+// gesture (no sound device opened before it), the sea's loop is fetched only once chosen,
 // the demonstration is silent, a dive, the way up and the harpoon are heard, the loudness and the
 // sea under water follow the menu, a pause holds the sound, switched off nothing is played, and
 // the sound's settings survive a reload while a damaged entry gives the defaults.
@@ -113,6 +114,11 @@ async function main() {
     stranka.on('console', (s) => { if (s.type() === 'error') chyby.push('console: ' + s.text()); });
     stranka.on('pageerror', (e) => chyby.push('exception: ' + e.message));
     stranka.on('response', (r) => { if (r.status() >= 400) chyby.push(`HTTP ${r.status()}: ${r.url()}`); });
+    const zvukyStiahnute = [];
+    stranka.on('request', (r) => {
+      const m = r.url().match(/\/sounds\/([^/?]+)$/);
+      if (m) zvukyStiahnute.push(m[1]);
+    });
     const nacitaj = async () => {
       await stranka.waitForFunction(() => window.nauvik && window.nauvik.prvaSnimka() !== null,
                                     { timeout: 20000 });
@@ -128,12 +134,18 @@ async function main() {
       await cakaj(100);
     }
 
-    await over('every sound is decoded at load and waits for the first gesture', async () => {
+    await over('every effect is fetched once as Opus and decoded at load, the sea\'s loop not yet, ' +
+               'and they wait for the first gesture', async () => {
       const s = await bezGesta('nauvikZvuk.stav()');
       const prazdne = Object.entries(s.dlzky).filter(([, d]) => !(d > 0)).map(([m]) => m);
-      ocakavaj(Object.keys(s.dlzky).length === 18 && prazdne.length === 0,
+      ocakavaj(Object.keys(s.dlzky).length === 18 && prazdne.join() === 'okolie.wav',
                `decoded: ${JSON.stringify(s.dlzky)}`);
-      ocakavaj(s.kontext === 'suspended', `before any gesture the sound is ${s.kontext}`);
+      const ocakavane = Object.keys(s.dlzky).filter((m) => m !== 'okolie.wav')
+        .map((m) => m.replace(/\.wav$/, '.ogg')).sort();
+      ocakavaj(JSON.stringify(zvukyStiahnute.slice().sort()) === JSON.stringify(ocakavane),
+               `fetched: ${zvukyStiahnute.join(' ')}`);
+      // Before a gesture no sound device is even opened: the context that plays is made by it.
+      ocakavaj(s.kontext === 'none', `before any gesture the sound is ${s.kontext}`);
       await stranka.click('#platno');
       await stranka.waitForFunction(() => nauvikZvuk.stav().kontext === 'running', { timeout: 5000 })
         .catch(() => { throw new Error('a click did not let the sound start'); });
@@ -197,6 +209,7 @@ async function main() {
 
     await over('the sea sounds under water once chosen in the menu, and stops when unchosen', async () => {
       ocakavaj(!(await stav(stranka)).okolie, 'the sea sounds before it was chosen');
+      ocakavaj(!zvukyStiahnute.includes('okolie.ogg'), 'the sea\'s loop was fetched before it was chosen');
       await polozka(stranka, '[data-zvuk="okolie"]');
       await ponor(stranka);
       // Heard whenever nothing else started lately.

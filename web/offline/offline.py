@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the page's service worker: every file of the page folder listed, and a hash of all
-their contents naming the cache, so that a build that changes any file replaces the cache.
+their contents naming the cache, so that a build that changes any file replaces the cache. The
+sounds come in two formats of which a browser plays one: they are cached as the page uses them,
+not listed.
 
     offline.py PAGE_FOLDER sw.js.in
 """
@@ -29,7 +31,8 @@ def main():
     with open(vzor, encoding='utf-8') as f:
         js = f.read()
     js = js.replace('@HASH@', odtlacok.hexdigest()[:16])
-    js = js.replace('@SUBORY@', json.dumps(['./'] + subory, indent=1))
+    vopred = ['./'] + [c for c in subory if not c.startswith('sounds/')]
+    js = js.replace('@SUBORY@', json.dumps(vopred, indent=1))
     ciel = os.path.join(koren, 'sw.js')
     with open(ciel + '.tmp', 'w', encoding='utf-8') as f:
         f.write(js)

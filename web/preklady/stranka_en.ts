@@ -26,6 +26,8 @@
     <message><source>Dlzka</source><translation>Length</translation></message>
     <message><source>Ziadna hra este nebola nahrana.</source><translation>No game has been recorded yet.</translation></message>
     <message><source>Prehrat</source><translation>Play</translation></message>
+    <message><source>overuje sa...</source><translation>checking...</translation></message>
+    <message><source>neda sa overit</source><translation>cannot be checked</translation></message>
     <message><source>Stiahnut</source><translation>Download</translation></message>
     <message><source>%1 tikov</source><translation>%1 ticks</translation></message>
     <message><source>koniec hry</source><translation>game over</translation></message>

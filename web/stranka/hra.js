@@ -14,17 +14,30 @@ import * as zvuk from './zvuk.js';
 
 const sprava = document.getElementById('sprava');
 
-// Every picture of the catalogue, decoded by the browser.
+// The start is cut into tasks short enough for a slow phone to stay responsive between them.
+const dalsiaUloha = () => (globalThis.scheduler && scheduler.yield ? scheduler.yield()
+  : new Promise((hotovo) => setTimeout(hotovo, 0)));
+
+// Every picture of the catalogue, decoded by the browser. Fetched once: About's legend shows
+// the same files, from here.
+const obsahObrazkov = new Map();
 async function nacitajObrazok(subor) {
   const odpoved = await fetch(subor);
   if (!odpoved.ok) throw new Error(`Picture '${subor}' cannot be read: HTTP ${odpoved.status}`);
+  const obsah = await odpoved.blob();
+  obsahObrazkov.set(subor, obsah);
   let bitmapa;
   try {
-    bitmapa = await createImageBitmap(await odpoved.blob(),
+    bitmapa = await createImageBitmap(obsah,
         { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
   } catch (e) {
     throw new Error(`Picture '${subor}' is damaged or not a picture`);
   }
+  return bitmapa;
+}
+
+// A decoded picture's pixels, read on the page's thread.
+function pixely(bitmapa) {
   const c = new OffscreenCanvas(bitmapa.width, bitmapa.height);
   const k = c.getContext('2d', { willReadFrequently: true });
   k.drawImage(bitmapa, 0, 0);
@@ -32,18 +45,24 @@ async function nacitajObrazok(subor) {
 }
 
 // Offline after one visit: the service worker keeps the page's files. Registered once the game
-// runs, so that its copying does not compete with the start. When a new build's worker takes
-// over a page nobody has touched yet, the page loads again from the new build.
+// runs and its sounds are in, so that its copying does not compete with the start; told which
+// sounds this browser plays. When a new build's worker takes over a page nobody has touched
+// yet, the page loads again from the new build.
 const bolRiadeny = 'serviceWorker' in navigator && navigator.serviceWorker.controller !== null;
 let dotknute = false;
 for (const u of ['keydown', 'pointerdown']) document.addEventListener(u, () => { dotknute = true; }, true);
 
 function zapisOffline() {
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  const povedzZvuky = () => {
+    const c = navigator.serviceWorker.controller;
+    if (c) c.postMessage({ ulozit: zvuk.pouzite() });
+  };
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     if (bolRiadeny && !dotknute) location.reload();
+    else povedzZvuky();
   });
-  navigator.serviceWorker.register('sw.js').catch((e) => {
+  navigator.serviceWorker.register('sw.js').then(povedzZvuky, (e) => {
     console.warn('nauvik: the page will not work offline: ' + e.message);
   });
 }
@@ -57,12 +76,18 @@ async function start() {
     if (s === 0) break;
     subory.push(text(s));
   }
-  const obrazky = await Promise.all(subory.map(nacitajObrazok));
-  obrazky.forEach((o, i) => {
-    const adresa = modul._nauvik_obrazok(i, o.width, o.height);
-    modul.HEAPU8.set(o.data, adresa);
-  });
+  const bitmapy = await Promise.all(subory.map(nacitajObrazok));
+  for (const [i, bitmapa] of bitmapy.entries()) {
+    const o = pixely(bitmapa);
+    modul.HEAPU8.set(o.data, modul._nauvik_obrazok(i, o.width, o.height));
+    await dalsiaUloha();
+  }
+  for (const img of document.querySelectorAll('img[data-obrazok]')) {
+    const obsah = obsahObrazkov.get(img.dataset.obrazok);
+    if (obsah) img.src = URL.createObjectURL(obsah);
+  }
   modul._nauvik_start(performance.now());
+  await dalsiaUloha();
   spustene();
   skore.nacitajSkore();
   menu.dajNastavenia();
@@ -75,8 +100,8 @@ async function start() {
   slucka.spusti(menu.vykonaj);
   document.getElementById('nacitava').hidden = true;
   rada.spusti(() => menu.vykonaj('nova'));
-  zvuk.nacitaj(modul);  // after the first frame, which does not wait for the sounds
-  zapisOffline();
+  // After the first frame, which does not wait for the sounds.
+  zvuk.nacitaj(modul).then(zapisOffline);
 }
 
 // For the tests and the curious: the state in nauvik-sim's format and everything played so

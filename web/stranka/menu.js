@@ -15,12 +15,17 @@ const oHre = document.getElementById('oHre');
 
 // ---- Settings: one JSON entry; a damaged one is kept aside and gives defaults.
 const KLUC_NASTAVENI = 'nauvik.nastavenia';
-const PREDVOLBY = { verzia: 1, obtiaznost: 2, vidiZaPrekazky: true, ukazFPS: false };
+const PREDVOLBY = { verzia: 1, obtiaznost: 2, vidiZaPrekazky: true, ukazFPS: false, oznamy: true };
 
+// An entry written before the notices had their item leaves them on.
 const nastavenia = ulozisko.citaj(KLUC_NASTAVENI, PREDVOLBY, (n) =>
   (n && n.verzia === 1 && [1, 2, 3].includes(n.obtiaznost) &&
-   typeof n.vidiZaPrekazky === 'boolean' && typeof n.ukazFPS === 'boolean' ? n : null),
+   typeof n.vidiZaPrekazky === 'boolean' && typeof n.ukazFPS === 'boolean' &&
+   ['boolean', 'undefined'].includes(typeof n.oznamy) ? { oznamy: true, ...n } : null),
 'settings');
+
+// Notices on the screen: the module's over the frame and the page's hint.
+export const oznamy = () => nastavenia.oznamy;
 
 function ulozNastavenia() {
   ulozisko.uloz(KLUC_NASTAVENI, nastavenia, 'settings');
@@ -31,6 +36,7 @@ export function dajNastavenia() {
   if (nastavenia.obtiaznost !== PREDVOLBY.obtiaznost) modul._nauvik_prikaz(PRIKAZ.obtiaznost, nastavenia.obtiaznost);
   if (!nastavenia.vidiZaPrekazky) modul._nauvik_prikaz(PRIKAZ.skryvaju, 1);
   modul._nauvik_ukazFPS(nastavenia.ukazFPS ? 1 : 0);
+  modul._nauvik_ukazOznamy(nastavenia.oznamy ? 1 : 0);
 }
 
 // ---- The items
@@ -45,10 +51,16 @@ export function ukazZaskrtnutia() {
     polozka('obtiaznost', o).setAttribute('aria-checked', String(nastavenia.obtiaznost === o));
   }
   polozka('fps').setAttribute('aria-checked', String(nastavenia.ukazFPS));
+  polozka('oznamy').setAttribute('aria-checked', String(nastavenia.oznamy));
 }
 
 function zatvorMenu() {
-  for (const p of menu.querySelectorAll('.otvorene')) p.classList.remove('otvorene');
+  for (const p of menu.querySelectorAll('.polozka-menu')) otvor(p, false);
+}
+
+function otvor(polozkaMenu, ano) {
+  polozkaMenu.classList.toggle('otvorene', ano);
+  polozkaMenu.querySelector('.nazov-menu').setAttribute('aria-expanded', String(ano));
 }
 okna.priZmene((otvorene) => { if (otvorene) zatvorMenu(); });
 
@@ -68,6 +80,11 @@ const akcie = {
   fps() {
     nastavenia.ukazFPS = !nastavenia.ukazFPS;
     modul._nauvik_ukazFPS(nastavenia.ukazFPS ? 1 : 0);
+    ulozNastavenia();
+  },
+  oznamy() {
+    nastavenia.oznamy = !nastavenia.oznamy;
+    modul._nauvik_ukazOznamy(nastavenia.oznamy ? 1 : 0);
     ulozNastavenia();
   },
   celaObrazovka() {
@@ -95,11 +112,16 @@ menu.addEventListener('click', (e) => {
     const p = nazov.parentElement;
     const bolo = p.classList.contains('otvorene');
     zatvorMenu();
-    if (!bolo) p.classList.add('otvorene');
+    if (!bolo) otvor(p, true);
     return;
   }
   const b = e.target.closest('button[data-akcia]');
-  if (!b || b.disabled) return;
+  if (!b) {
+    // The sound's and the language's items are their files' own; the menu closes all the same.
+    if (e.target.closest('[role="menu"] button')) zatvorMenu();
+    return;
+  }
+  if (b.disabled) return;
   zatvorMenu();
   vykonaj(b.dataset.akcia, b.dataset.hodnota === undefined ? undefined : Number(b.dataset.hodnota));
   platno.focus({ preventScroll: true });
@@ -108,7 +130,7 @@ menu.addEventListener('mouseover', (e) => {
   const nazov = e.target.closest('.nazov-menu');
   if (nazov && menu.querySelector('.otvorene') && !nazov.parentElement.classList.contains('otvorene')) {
     zatvorMenu();
-    nazov.parentElement.classList.add('otvorene');
+    otvor(nazov.parentElement, true);
   }
 });
 document.addEventListener('pointerdown', (e) => { if (!menu.contains(e.target)) zatvorMenu(); });

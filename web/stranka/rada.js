@@ -1,5 +1,6 @@
-// A first-time player's hint over the demonstration: "F2 or tap to play", while no game runs;
-// a tap on the playfield then starts one.
+// A first-time player's hint over the demonstration: "F2 or tap to play", while no game runs
+// and the notices are on; a tap on the playfield then starts one.
+import { oznamy } from './menu.js';
 import { modul } from './modul.js';
 
 const rada = document.getElementById('rada');
@@ -10,7 +11,7 @@ const hraBezi = () => modul.UTF8ToString(modul._nauvik_stav()).split(' ', 7)[6] 
 
 // Looked at twice a second: whether a game runs is in the state's first line.
 function pozri() {
-  rada.hidden = hraBezi();
+  rada.hidden = !oznamy() || hraBezi();
 }
 
 platno.addEventListener('pointerdown', (e) => {

@@ -13,12 +13,16 @@ import { PRIPONA, prehrajText, textZaznamu } from './zaznamy.js';
 const KLUC_SKORE = 'nauvik.skore';
 const KLUC_ZAZNAMU_SKORE = 'nauvik.skore.zaznam.';
 const OBTIAZNOSTI = ['', 'lahka', 'normalna', 'tazka'];
+// Each verdict in the page's language, as the desktop's table says it: the word in the cell,
+// the why (with the tick, the line or the rules' version) over it.
 const DOKAZ = {
-  dokazane: () => 'proved',
-  rozchod: (cislo) => `does not reproduce (tick ${cislo})`,
-  poskodeny: (cislo) => `damaged replay (line ${cislo})`,
-  iny: () => 'another game\'s replay',
-  inePravidla: (cislo) => `recorded with other rules (version ${cislo})`,
+  dokazane: () => [t('overene'), t('Zaznam hry prehraty znova dava presne toto skore a level.')],
+  rozchod: (cislo) => [t('nezhoduje sa'), t('Zaznam prehraty znova sa od tiku %1 rozchadza s hrou, ' +
+                                            'ktoru zaznamenal: toto skore z neho nevyjde.', cislo)],
+  poskodeny: (cislo) => [t('poskodeny zaznam'), t('Zaznam sa neda precitat (riadok %1).', cislo)],
+  iny: () => [t('ina hra'), t('Zaznam patri inej hre ako tato.')],
+  inePravidla: (cislo) => [t('ine pravidla'),
+                           t('Hra bola zaznamenana s inymi pravidlami (verzia %1).', cislo)],
 };
 for (const druh of DRUHY_DOKAZU) {
   if (!(druh in DOKAZ)) console.error(`nauvik: the proofs' verdict '${druh}' has no words on the page`);
@@ -64,7 +68,8 @@ export function ukazSkore() {
     tr.append(dokaz, prehrat);
     const zaznam = z.zaznam === '' ? null : localStorage.getItem(KLUC_ZAZNAMU_SKORE + z.zaznam);
     if (zaznam === null) {
-      dokaz.textContent = 'no replay';
+      dokaz.textContent = t('bez zaznamu');
+      dokaz.title = t('Zaznam tejto hry sa nenasiel.');
     } else {
       dokazuj(zaznam, z.skore, z.level, dokaz);
       const b = document.createElement('button');
@@ -99,20 +104,19 @@ function dokazuj(zaznam, skore, level, bunka) {
       const { druh, cislo, sprava } = riadok(vysledok, POLIA_DOKAZU);
       const b = cakajuceDokazy.get(id);
       cakajuceDokazy.delete(id);
-      casyDokazov.push({ ms, druh, cislo });
-      b.textContent = DOKAZ[druh](cislo);
-      b.title = sprava;
+      casyDokazov.push({ ms, druh, cislo, sprava });
+      [b.textContent, b.title] = DOKAZ[druh](cislo);
     };
     dokazovac.onerror = (e) => {
       console.error('nauvik: the replays cannot be checked: ' + e.message);
-      for (const b of cakajuceDokazy.values()) b.textContent = 'cannot be checked';
+      for (const b of cakajuceDokazy.values()) b.textContent = t('neda sa overit');
       cakajuceDokazy.clear();
       dokazovac = null;
     };
   }
   const id = ++dalsiDokaz;
   cakajuceDokazy.set(id, bunka);
-  bunka.textContent = 'checking...';
+  bunka.textContent = t('overuje sa...');
   dokazovac.postMessage({ id, text: zaznam, skore, level });
 }
 

@@ -1,7 +1,9 @@
 // The sound through Web Audio. The game module chooses the effects after every tick, as the
-// desktop does; this plays them: every file fetched and decoded once at load, one buffer source
-// per effect through the loudness' gain. The browser lets sound start only after the player's
-// first key or click; a paused game or a hidden page holds its sounds where they are. The
+// desktop does; this plays them: every effect fetched and decoded once at load (Opus where the
+// browser plays it, the WAV otherwise), the sea's loop only once it is switched on; one buffer
+// source per effect through the loudness' gain. The browser lets sound start only after the player's
+// first key or click, so the context that plays (which opens the sound device, a long task on a
+// slow phone) is made only then; an offline one decodes before; a paused game or a hidden page holds its sounds where they are. The
 // sound's menu items and M are kept here, their settings in localStorage beside the others.
 import * as ulozisko from './ulozisko.js';
 
@@ -39,32 +41,58 @@ const zvuky = [];    // decoded buffers by the same numbers; null for one that f
 const znejuce = new Set();
 let okolie = null;   // { zdroj, zosilnenie } while the sea's loop sounds
 let pauza = false;
-let nacitane = false;  // every file has been tried
+let nacitane = false;  // every effect has been tried
+const nacitavane = new Map();  // effect number -> its fetch and decoding, begun once
 // The last effects chosen: the file, the moment (Date.now) and whether it was played; for the
 // tests and the curious.
 const ZAZNAM = 500;
 const zaznam = [];
 
+let dekoder = null;  // an offline context: decodes with no sound device
+const Kontext = window.AudioContext || window.webkitAudioContext;
+const Dekoder = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+
 function vytvorKontext() {
-  const Kontext = window.AudioContext || window.webkitAudioContext;
-  if (!Kontext) {
-    console.warn('nauvik: this browser has no Web Audio; the game goes on silent');
-    return;
-  }
   kontext = new Kontext({ latencyHint: 'interactive' });
   hlasitost = kontext.createGain();
   hlasitost.gain.value = nastavenia.hlasitost / 100;
   hlasitost.connect(kontext.destination);
 }
 
-async function dekoduj(subor) {
-  const odpoved = await fetch('sounds/' + subor);
-  if (!odpoved.ok) throw new Error(`HTTP ${odpoved.status}`);
-  return kontext.decodeAudioData(await odpoved.arrayBuffer());
+// Every current browser plays Opus in Ogg, at a tenth of the WAV's bytes; the module names the
+// WAVs, which stay for any other.
+const OPUS = typeof Audio !== 'undefined' && new Audio().canPlayType('audio/ogg; codecs="opus"') !== '';
+export const adresa = (subor) => 'sounds/' + (OPUS ? subor.replace(/\.wav$/, '.ogg') : subor);
+
+const OKOLIE = 'okolie.wav';
+
+// Fetches and decodes effect i and tells the module its length. Never fails: a sound that
+// cannot be had stays silent, and the message names it.
+function nacitajEfekt(i) {
+  if (!nacitavane.has(i)) {
+    nacitavane.set(i, (async () => {
+      const odpoved = await fetch(adresa(subory[i]));
+      if (!odpoved.ok) throw new Error(`HTTP ${odpoved.status}`);
+      return dekoder.decodeAudioData(await odpoved.arrayBuffer());
+    })().then((buffer) => {
+      zvuky[i] = buffer;
+    }, (chyba) => {
+      zvuky[i] = null;
+      console.warn(`nauvik: ${adresa(subory[i])} not loaded: ${chyba.message || chyba}`);
+    }).then(() => {
+      modul._nauvik_zvukDlzka(i, zvuky[i] ? Math.ceil(zvuky[i].duration / DLZKA_TIKU) : 0);
+    }));
+  }
+  return nacitavane.get(i);
 }
 
-// Fetches and decodes every effect and tells the module their lengths. Never fails: a sound
-// that cannot be had stays silent, and the message names it.
+// The sea's loop is the biggest file, and off unless chosen: fetched once it is.
+function nacitajOkolie() {
+  const i = subory.indexOf(OKOLIE);
+  if (dekoder && i >= 0 && nastavenia.okolie) nacitajEfekt(i);
+}
+
+// Every effect but the sea's loop, decoded once.
 export async function nacitaj(m) {
   modul = m;
   subory = [];
@@ -73,18 +101,18 @@ export async function nacitaj(m) {
     if (s === 0) break;
     subory.push(modul.UTF8ToString(s));
   }
-  vytvorKontext();
-  if (!kontext) return;
-  const vysledky = await Promise.allSettled(subory.map(dekoduj));
-  const chyby = [];
-  vysledky.forEach((v, i) => {
-    zvuky[i] = v.status === 'fulfilled' ? v.value : null;
-    if (zvuky[i] === null) chyby.push(`sounds/${subory[i]}: ${v.reason.message || v.reason}`);
-    modul._nauvik_zvukDlzka(i, zvuky[i] ? Math.ceil(zvuky[i].duration / DLZKA_TIKU) : 0);
-  });
-  if (chyby.length > 0) console.warn('nauvik: sounds not loaded: ' + chyby.join('; '));
+  if (!Kontext || !Dekoder) {
+    console.warn('nauvik: this browser has no Web Audio; the game goes on silent');
+    return;
+  }
+  dekoder = new Dekoder(1, 1, 48000);
+  nacitajOkolie();
+  await Promise.all(subory.map((s, i) => (s === OKOLIE ? null : nacitajEfekt(i))));
   nacitane = true;
 }
+
+// The files this page plays (the sea's once it was chosen), for the offline copy.
+export const pouzite = () => Array.from(nacitavane.keys(), (i) => adresa(subory[i]));
 
 const pocut = () => nastavenia.zapnuty && kontext !== null && kontext.state === 'running';
 
@@ -113,7 +141,6 @@ function spusti(buffer, kam = hlasitost) {
   return zdroj;
 }
 
-const OKOLIE = 'okolie.wav';
 function zvukOkolia(znie) {
   if (znie === (okolie !== null)) return;
   const teraz = kontext.currentTime;
@@ -146,7 +173,8 @@ function stisni() {
 // A paused game or a hidden page holds the sounds; the first key or click lets them start.
 // Asked every time rather than after a look at the state: the state changes only once an
 // earlier request is done, and the context carries out requests in their order.
-function pokracuj() {
+function pokracuj(udalost) {
+  if (!kontext && dekoder && udalost && udalost.type !== 'visibilitychange') vytvorKontext();
   if (!kontext) return;
   if (pauza || document.hidden) kontext.suspend().catch(() => {});
   else kontext.resume().catch(() => {});
@@ -183,6 +211,7 @@ const akcie = {
   okolie() {
     nastavenia.okolie = !nastavenia.okolie;
     if (!nastavenia.okolie && okolie) zvukOkolia(false);
+    nacitajOkolie();
   },
 };
 
@@ -211,6 +240,7 @@ export const stav = () => ({
   kontext: kontext ? kontext.state : 'none',
   nacitane,
   dlzky: Object.fromEntries(subory.map((s, i) => [s, zvuky[i] ? zvuky[i].length : 0])),
+  subory: pouzite(),
   zaznam: zaznam.slice(),
   okolie: okolie !== null,
   podVodou: modul !== null && modul._nauvik_podVodou() === 1,
