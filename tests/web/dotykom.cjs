@@ -101,7 +101,6 @@ async function main() {
         palec = true;
         await cakaj(10);
         s = await stav();
-        if (process.env.LADENIE) console.log(s.tik, JSON.stringify({ kx, ky, zober, h: s.hrac.slice(2, 6), nesie: s.nesie, kyslik: s.kyslik, zbran: s.zbran, skore: s.skore, n: s.poklady.length }));
       }
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
       ocakavaj(s.skore > zaciatok.skore,

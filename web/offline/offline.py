@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the page's service worker: every file of the page folder listed, and a hash of all
 their contents naming the cache, so that a build that changes any file replaces the cache. The
-sounds come in two formats of which a browser plays one: they are cached as the page uses them,
-not listed.
+sounds come in two formats of which a browser plays one: listed by name alone, the worker takes
+the format the page names.
 
     offline.py PAGE_FOLDER sw.js.in
 """
@@ -31,8 +31,10 @@ def main():
     with open(vzor, encoding='utf-8') as f:
         js = f.read()
     js = js.replace('@HASH@', odtlacok.hexdigest()[:16])
-    vopred = ['./'] + [c for c in subory if not c.startswith('sounds/')]
-    js = js.replace('@SUBORY@', json.dumps(vopred, indent=1))
+    zvuky = sorted({os.path.splitext(c)[0] for c in subory if c.startswith('sounds/')})
+    ostatne = ['./'] + [c for c in subory if not c.startswith('sounds/')]
+    js = js.replace('@SUBORY@', json.dumps(ostatne, indent=1))
+    js = js.replace('@ZVUKY@', json.dumps(zvuky, indent=1))
     ciel = os.path.join(koren, 'sw.js')
     with open(ciel + '.tmp', 'w', encoding='utf-8') as f:
         f.write(js)

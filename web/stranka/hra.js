@@ -46,23 +46,18 @@ function pixely(bitmapa) {
 
 // Offline after one visit: the service worker keeps the page's files. Registered once the game
 // runs and its sounds are in, so that its copying does not compete with the start; told which
-// sounds this browser plays. When a new build's worker takes over a page nobody has touched
-// yet, the page loads again from the new build.
+// sounds' format this browser plays. When a new build's worker takes over a page nobody has
+// touched yet, the page loads again from the new build.
 const bolRiadeny = 'serviceWorker' in navigator && navigator.serviceWorker.controller !== null;
 let dotknute = false;
 for (const u of ['keydown', 'pointerdown']) document.addEventListener(u, () => { dotknute = true; }, true);
 
 function zapisOffline() {
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-  const povedzZvuky = () => {
-    const c = navigator.serviceWorker.controller;
-    if (c) c.postMessage({ ulozit: zvuk.pouzite() });
-  };
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     if (bolRiadeny && !dotknute) location.reload();
-    else povedzZvuky();
   });
-  navigator.serviceWorker.register('sw.js').then(povedzZvuky, (e) => {
+  navigator.serviceWorker.register('sw.js?zvuky=' + zvuk.FORMAT).catch((e) => {
     console.warn('nauvik: the page will not work offline: ' + e.message);
   });
 }

@@ -61,8 +61,9 @@ function vytvorKontext() {
 
 // Every current browser plays Opus in Ogg, at a tenth of the WAV's bytes; the module names the
 // WAVs, which stay for any other.
-const OPUS = typeof Audio !== 'undefined' && new Audio().canPlayType('audio/ogg; codecs="opus"') !== '';
-export const adresa = (subor) => 'sounds/' + (OPUS ? subor.replace(/\.wav$/, '.ogg') : subor);
+export const FORMAT = typeof Audio !== 'undefined' &&
+  new Audio().canPlayType('audio/ogg; codecs="opus"') !== '' ? '.ogg' : '.wav';
+const adresa = (subor) => 'sounds/' + subor.replace(/\.wav$/, FORMAT);
 
 const OKOLIE = 'okolie.wav';
 
@@ -110,9 +111,6 @@ export async function nacitaj(m) {
   await Promise.all(subory.map((s, i) => (s === OKOLIE ? null : nacitajEfekt(i))));
   nacitane = true;
 }
-
-// The files this page plays (the sea's once it was chosen), for the offline copy.
-export const pouzite = () => Array.from(nacitavane.keys(), (i) => adresa(subory[i]));
 
 const pocut = () => nastavenia.zapnuty && kontext !== null && kontext.state === 'running';
 
@@ -240,7 +238,6 @@ export const stav = () => ({
   kontext: kontext ? kontext.state : 'none',
   nacitane,
   dlzky: Object.fromEntries(subory.map((s, i) => [s, zvuky[i] ? zvuky[i].length : 0])),
-  subory: pouzite(),
   zaznam: zaznam.slice(),
   okolie: okolie !== null,
   podVodou: modul !== null && modul._nauvik_podVodou() === 1,
