@@ -65,7 +65,11 @@ export function priZmene(f) {
 
 function preloz() {
   document.documentElement.lang = jazyk;
-  for (const [uzol, sk] of uzly) uzol.nodeValue = prelozUzol(sk);
+  // Only what changes: each text set dirties the page's layout.
+  for (const [uzol, sk] of uzly) {
+    const text = prelozUzol(sk);
+    if (uzol.nodeValue !== text) uzol.nodeValue = text;
+  }
   for (const [prvok, a, sk] of mena) prvok.setAttribute(a, t(sk));
   for (const b of menu.querySelectorAll('[data-jazyk]')) {
     b.setAttribute('aria-checked', String(b.dataset.jazyk === jazyk));
