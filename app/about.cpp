@@ -76,6 +76,11 @@ const char* const pomocnyText[] = {
     QT_TRANSLATE_NOOP("TAboutBox", ""),
 };
 
+// The lines of the help text that name the game's own keys for moving, the weapons, a new game
+// and the pause: " pohyb : SIPKY" to " pauza : ESC".
+constexpr int prvyRiadokKlaves = 16;
+constexpr int poslednyRiadokKlaves = 27;
+
 // The face closest to the 11-pixel sans-serif dialog font the About box is laid out for, of
 // those fontconfig is likely to have.
 QFont pismoOkna() {
@@ -171,6 +176,11 @@ TAboutBox::TAboutBox(QWidget* rodic) : QDialog(rodic) {
 void TAboutBox::prelozTexty() {
   QStringList riadky;
   for (const char* r : pomocnyText) riadky << tr(r);
+  if (!riadkyKlaves_.isEmpty()) {
+    riadky.remove(prvyRiadokKlaves, poslednyRiadokKlaves - prvyRiadokKlaves + 1);
+    for (qsizetype i = 0; i < riadkyKlaves_.size(); ++i)
+      riadky.insert(prvyRiadokKlaves + i, riadkyKlaves_[i]);
+  }
   Memo1->setPlainText(riadky.join('\n'));
   const std::pair<QLabel*, const char*> popisy[] = {{Label1, QT_TR_NOOP("Hrac")},
                                                     {Label2, QT_TR_NOOP("Pyrana")},
@@ -223,6 +233,12 @@ void TAboutBox::setVisible(bool viditelne) {
   // Each time it opens the focus is in the text, so Space (the game's action key) cannot press
   // OK by accident.
   if (viditelne) Memo1->setFocus();
+}
+
+void TAboutBox::nastavRiadkyKlaves(const QStringList& riadky) {
+  if (riadky == riadkyKlaves_) return;
+  riadkyKlaves_ = riadky;
+  prelozTexty();
 }
 
 void TAboutBox::OKButtonClick() {

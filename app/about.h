@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QStringList>
 
 class QFrame;
 class QLabel;
@@ -18,6 +19,9 @@ class TAboutBox : public QDialog {
   explicit TAboutBox(QWidget* rodic = nullptr);
 
   void setVisible(bool viditelne) override;
+  // The player's keys as lines of the help text, in place of the game's own (none: the game's
+  // own keys). The text is written anew only when they change.
+  void nastavRiadkyKlaves(const QStringList& riadky);
 
   QFrame* Panel1;
   QPlainTextEdit* Memo1;
@@ -46,6 +50,7 @@ class TAboutBox : public QDialog {
   void prelozTexty();
 
   bool uzBoloUkazane_ = false;
+  QStringList riadkyKlaves_;
 };
 
 // Built hidden at program start, after the main window.

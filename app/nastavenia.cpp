@@ -103,10 +103,14 @@ void Tnastavenia::odlozPoskodeny() {
 }
 
 void Tnastavenia::zapis(const char* kluc, const QVariant& hodnota) {
+  zapis({{kluc, hodnota}});
+}
+
+void Tnastavenia::zapis(const std::vector<std::pair<std::string, QVariant>>& hodnoty) {
   odlozPoskodeny();
   if (poskodeny_) return;
   QSettings s(subor_, QSettings::IniFormat);
-  s.setValue(kluc, hodnota);
+  for (const auto& [kluc, hodnota] : hodnoty) s.setValue(QString::fromStdString(kluc), hodnota);
   s.sync();
   if (s.status() != QSettings::NoError) hlas(QString("settings %1 cannot be written").arg(subor_));
 }

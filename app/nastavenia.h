@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "session/nastavenia_hodnoty.h"
 
@@ -23,6 +26,8 @@ class Tnastavenia {
 
   // Remembers one setting (a key of kluce::).
   void zapis(const char* kluc, const QVariant& hodnota);
+  // Several settings that belong together, in one write.
+  void zapis(const std::vector<std::pair<std::string, QVariant>>& hodnoty);
   // Remembers the window's place only when the file is sound or already rewritten: leaving the
   // game is not a reason to set a damaged file aside.
   void zapisPolohu(int x, int y);

@@ -16,9 +16,11 @@
 #include <exception>
 
 #include "app/about.h"
+#include "app/ako_hrat.h"
 #include "app/ikony_menu.h"
 #include "app/nastavenie_sveta.h"
 #include "app/odosielac.h"
+#include "app/okno_klaves.h"
 #include "app/okno_skore.h"
 #include "app/okno_zaznamov.h"
 #include "app/subor_skore.h"
@@ -51,6 +53,20 @@ TForm1::TForm1() : DXDraw1(new Tplocha(this)) {
   oknoSkore_ = new ToknoSkore(odosielac_, this);
   odosielac_->naZmenu = [this] { oknoSkore_->zmenaOdoslanych(); };
   odosielac_->naOdmietnutie = [this](const PolozkaOdoslania& hra) { odmietnutaHra(hra); };
+  oknoKlaves = new ToknoKlaves(this);
+  oknoKlaves->naUlozenie = [this](const TklavesyHraca& k) {
+    nastavKlavesy(k);
+    std::vector<std::pair<std::string, QVariant>> zapisy;
+    for (int a = 0; a < pocetAkcii; ++a)
+      zapisy.emplace_back(klucAkcie(static_cast<AkciaHraca>(a)),
+                          QString::fromStdString(textKlavesAkcie(k.akcie[a])));
+    nastavenia_.zapis(zapisy);
+  };
+  akoHrat = new TakoHrat(this);
+  connect(akoHrat, &QDialog::finished, this, [this] {
+    if (novaPoNavode_) dajPrikaz({.druh = Prikaz::Druh::nova});
+    novaPoNavode_ = false;
+  });
   oknoSkore_->naPrehratie = [this](const QString& subor, const QString& popis) {
     prehrajZaznam(subor, popis);
   };
@@ -116,9 +132,12 @@ void TForm1::vytvorMenu() {
   vytvorMenuOkna(nastavenia);
   menuZvuku = new TmenuZvuku(nastavenia, &zvuk);
   SvetoveSkore1 = nastavenia->addAction("Svetove skore...");
+  nastavenia->addSeparator();
+  Klavesy1 = nastavenia->addAction("Klavesy...");
 
   QMenu* pomoc = menu->addMenu("pomoc");
   Oprograme1 = pomoc->addAction(ikonyMenu::oHre(), "O Hre");
+  AkoHrat1 = pomoc->addAction("Ako hrat");
 
   connect(Nova1, &QAction::triggered, this, [this] { Nova1Click(); });
   connect(Prehrat1, &QAction::triggered, this, [this] { Prehrat1Click(); });
@@ -133,6 +152,8 @@ void TForm1::vytvorMenu() {
   connect(UkazatFPS1, &QAction::triggered, this, [this] { UkazatFPS1Click(); });
   connect(SvetoveSkore1, &QAction::triggered, this, [this] { SvetoveSkore1Click(); });
   connect(Oprograme1, &QAction::triggered, this, [this] { Oprograme1Click(); });
+  connect(Klavesy1, &QAction::triggered, this, [this] { otvorKlavesy(); });
+  connect(AkoHrat1, &QAction::triggered, this, [this] { ukazNavod(false); });
 }
 
 void TForm1::FormCreate() {
@@ -318,7 +339,31 @@ void TForm1::dajPrikaz(Prikaz prikaz) {
 }
 
 void TForm1::Nova1Click() {
+  // The first game ever starts once the player has read how to play.
+  if (!navodUkazany_ && relacia_ != nullptr) {
+    navodUkazany_ = true;
+    nastavenia_.zapis(kluce::navodUkazany, true);
+    ukazNavod(true);
+    return;
+  }
   dajPrikaz({.druh = Prikaz::Druh::nova});
+}
+
+void TForm1::ukazNavod(bool potomHra) {
+  if (akoHrat->isVisible()) return;
+  novaPoNavode_ = potomHra;
+  pozastavPocas(akoHrat);
+  akoHrat->ukaz(zoznamKlaves());
+}
+
+void TForm1::pozastavPocas(QDialog* okno) {
+  if (relacia_ == nullptr || !relacia_->scena().hraBezi || Pause1->isChecked()) return;
+  Pause1->trigger();
+  connect(
+      okno, &QDialog::finished, this, [this] {
+        if (Pause1->isChecked()) Pause1->trigger();
+      },
+      Qt::SingleShotConnection);
 }
 
 void TForm1::Prehrat1Click() {
@@ -382,7 +427,59 @@ void TForm1::UkazatFPS1Click() {
 void TForm1::Oprograme1Click() {
   // One window: shown when hidden, brought to the front when already open.
   if (AboutBox == nullptr) return;
+  AboutBox->nastavRiadkyKlaves(riadkyKlaves());
   AboutBox->show();
   AboutBox->raise();
   AboutBox->activateWindow();
+}
+
+void TForm1::nastavKlavesy(const TklavesyHraca& klavesy) {
+  klavesy_ = klavesy;
+  DXInput1.klavesnica().nastavKlavesy(klavesy);
+  const auto skratky = [&](AkciaHraca a) {
+    QList<QKeySequence> s;
+    for (uint8_t kod : klavesy[a])
+      if (const int k = klavesQt(kod); k != 0) s << QKeySequence(k);
+    return s;
+  };
+  Nova1->setShortcuts(skratky(AkciaHraca::novaHra));
+  Pause1->setShortcuts(skratky(AkciaHraca::pauza));
+  if (AboutBox != nullptr) AboutBox->nastavRiadkyKlaves(riadkyKlaves());
+}
+
+QStringList TForm1::riadkyKlaves() const {
+  if (klavesy_ == TklavesyHraca::predvolene()) return {};
+  return zoznamKlaves();
+}
+
+QStringList TForm1::zoznamKlaves() const {
+  QStringList riadky;
+  for (int a = 0; a < pocetAkcii; ++a) {
+    QStringList mena;
+    for (uint8_t kod : klavesy_.akcie[a])
+      if (kod != 0) mena << ToknoKlaves::nazovKlavesy(kod);
+    riadky << QString(" %1 : %2")
+                  .arg(ToknoKlaves::nazovAkcie(static_cast<AkciaHraca>(a)), mena.join(", "));
+  }
+  return riadky;
+}
+
+void TForm1::otvorKlavesy() {
+  // A key of a menu item of its own (F, F5, F11, M) cannot also steer the diver.
+  std::map<uint8_t, QString> vyhradene;
+  for (QMenu* m : menuBar()->findChildren<QMenu*>())
+    for (QAction* a : m->actions()) {
+      if (a == Nova1 || a == Pause1) continue;
+      for (const QKeySequence& s : a->shortcuts()) {
+        if (s.count() != 1) continue;
+        const QKeyCombination k = s[0];
+        const Qt::KeyboardModifiers m = k.keyboardModifiers();
+        if ((m & ~Qt::KeypadModifier) != Qt::NoModifier) continue;
+        if (const uint8_t kod = virtualnyKod(k.key(), m.testFlag(Qt::KeypadModifier)); kod != 0)
+          vyhradene[kod] = a->text().remove('&');
+      }
+    }
+  if (oknoKlaves->isVisible()) return;
+  pozastavPocas(oknoKlaves);
+  oknoKlaves->ukaz(klavesy_, std::move(vyhradene));
 }

@@ -20,12 +20,15 @@
 
 class QAction;
 class QActionGroup;
+class QDialog;
 class QMenu;
 class Tplocha;
 class Tscena;
 class TscenaDX;
 class ToknoSkore;
 class ToknoZaznamov;
+class ToknoKlaves;
+class TakoHrat;
 class TmenuZvuku;
 class Todosielac;
 struct PolozkaOdoslania;
@@ -60,6 +63,10 @@ class TForm1 : public QMainWindow {
   QAction* UkazatFPS1;
   QAction* SvetoveSkore1;
   QAction* Oprograme1;
+  QAction* Klavesy1;  // Nastavenia > Klavesy...
+  ToknoKlaves* oknoKlaves;
+  QAction* AkoHrat1;  // pomoc > Ako hrat
+  TakoHrat* akoHrat;
 
   // The scene the window plays (nothing when its pictures are missing), for reading only.
   const Tscena* scenaHry() const;
@@ -108,6 +115,17 @@ class TForm1 : public QMainWindow {
   // Plays a replay file in the window; popis (its date and player) goes into its notice.
   void prehrajZaznam(const QString& subor, const QString& popis);
   void prelozOznamy();
+  // The player's keys: the diver's, the shortcuts of Nova and Pause, the About text's list.
+  void nastavKlavesy(const TklavesyHraca& klavesy);
+  void otvorKlavesy();
+  // The keys in use, a line an action (" plavanie hore : K, Sipka hore, Num 8").
+  QStringList zoznamKlaves() const;
+  // The About text's key lines: none for the game's own keys, whose lines it has.
+  QStringList riadkyKlaves() const;
+  // How to play; potomHra: a new game starts when it closes.
+  void ukazNavod(bool potomHra);
+  // A running game pauses while the window is open and goes on when it closes.
+  void pozastavPocas(QDialog* okno);
   // A game ended by losing the last life: into the table, when good enough, with its replay.
   void koniecHry(const Trelacia::KoniecHry& koniec);
 
@@ -130,6 +148,8 @@ class TForm1 : public QMainWindow {
   QTranslator preklad_;
   QPoint nacitanaPoloha_;
   bool mierkaAuto_ = true;  // the size follows the screen (Velkost > Auto)
+  bool navodUkazany_ = false;
+  bool novaPoNavode_ = false;
 
   bool chybaUkladaniaOhlasena_ = false;
   bool chybaSkoreOhlasena_ = false;
@@ -139,6 +159,7 @@ class TForm1 : public QMainWindow {
   QString adresaSveta_;
   bool ponuknuteSvetu_ = false;  // the name dialog has offered world scores once
   ToknoZaznamov* oknoZaznamov_;
+  TklavesyHraca klavesy_ = TklavesyHraca::predvolene();
   zaznamyHier::Tpriecinok priecinokZaznamov_;
   TzaznamyHier zaznamy_{priecinokZaznamov_};
 

@@ -147,6 +147,8 @@ void TForm1::obnovNastavenia() {
   odosielac_->skus();  // what waits from an earlier run goes now
   (n.jazyk == "en" ? English1 : n.jazyk == "system" ? JazykSystemu1 : Slovensky1)->setChecked(true);
   nastavJazyk(QString::fromStdString(n.jazyk));
+  nastavKlavesy(n.klavesy);
+  navodUkazany_ = n.navodUkazany;
 
   umiestni();
   if (n.celaObrazovka) {
@@ -316,6 +318,9 @@ void TForm1::prelozTexty() {
   Oznamy1->setText(tr("Oznamy na obrazovke"));
   PauzaNeaktivne1->setText(tr("Pauza ked je okno neaktivne"));
   Oprograme1->setText(tr("O Hre"));
+  Klavesy1->setText(tr("Klavesy..."));
+  AkoHrat1->setText(tr("Ako hrat"));
+  if (AboutBox != nullptr) AboutBox->nastavRiadkyKlaves(riadkyKlaves());
   JazykSystemu1->setText(tr("Podla systemu"));
   for (QAction* a : mierky_->actions())
     if (a->data().toInt() == 0) a->setText(tr("Auto"));

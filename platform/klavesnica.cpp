@@ -1,16 +1,21 @@
 #include "platform/klavesnica.h"
 
 #include "objects/klavesy.h"
-#include "platform/virtualne_kody.h"
+#include "session/virtualne_kody.h"
 
 Tklavesnica::Tklavesnica() {
-  priradenia_[hore] = {vk::pismenoK, vk::hore, vk::numericka0 + 8};
-  priradenia_[dole] = {vk::pismenoJ, vk::dole, vk::numericka0 + 2};
-  priradenia_[vlavo] = {vk::pismenoH, vk::vlavo, vk::numericka0 + 4};
-  priradenia_[vpravo] = {vk::pismenoL, vk::vpravo, vk::numericka0 + 6};
-  priradenia_[tlacidlo1] = {vk::pismenoZ, vk::medzera, 0};
+  nastavKlavesy(TklavesyHraca::predvolene());
   priradenia_[tlacidlo1 + 1] = {vk::pismenoX, vk::enter, 0};
   priradenia_[tlacidlo1 + 8] = {vk::f2, 0, 0};
+}
+
+void Tklavesnica::nastavKlavesy(const TklavesyHraca& klavesy) {
+  priradenia_[hore] = klavesy[AkciaHraca::hore];
+  priradenia_[dole] = klavesy[AkciaHraca::dole];
+  priradenia_[vlavo] = klavesy[AkciaHraca::vlavo];
+  priradenia_[vpravo] = klavesy[AkciaHraca::vpravo];
+  priradenia_[tlacidlo1] = klavesy[AkciaHraca::zbran];
+  zmenaZbrane_ = klavesy[AkciaHraca::zmenaZbrane];
 }
 
 uint32_t Tklavesnica::klavesyTiku() const {
@@ -20,7 +25,8 @@ uint32_t Tklavesnica::klavesyTiku() const {
   if (stavy_[vlavo]) k |= kVlavo;
   if (stavy_[vpravo]) k |= kVpravo;
   if (stavy_[tlacidlo1]) k |= kFire;
-  if (precitane_[vk::ctrl]) k |= kCtrl;  // read by its code, not through a binding
+  for (uint8_t kod : zmenaZbrane_)
+    if (kod != 0 && precitane_[kod]) k |= kCtrl;
   return k;
 }
 

@@ -4,6 +4,8 @@
 #include <bitset>
 #include <cstdint>
 
+#include "session/klavesy_hraca.h"
+
 // The keyboard as the diver sees it: 36 input states (four directions, then buttons 1 to 32),
 // each bound to up to three keys, rebuilt from the keys at every poll. Keys are Windows-style
 // virtual-key codes (1 to 255) so that bindings read the same everywhere. Whoever owns the real
@@ -14,6 +16,10 @@ class Tklavesnica {
   enum Stav : int { hore = 0, dole = 1, vlavo = 2, vpravo = 3, tlacidlo1 = 4, pocetStavov = 36 };
 
   Tklavesnica();
+
+  // The player's keys for the four directions, the action key (button 1) and the weapon change
+  // (the game's own: those of TklavesyHraca::predvolene()).
+  void nastavKlavesy(const TklavesyHraca& klavesy);
 
   // The owner of the keys reports a key going down or up.
   void klavesa(uint8_t kod, bool stlacena);
@@ -32,6 +38,7 @@ class Tklavesnica {
 
  private:
   std::array<std::array<uint8_t, 3>, pocetStavov> priradenia_{};
+  KlavesyAkcie zmenaZbrane_{};  // read by their codes, as the weapon change is, not as a state
   std::bitset<256> dole_;       // keys down now, as reported
   std::bitset<256> precitane_;  // keys down at the last poll
   std::bitset<pocetStavov> stavy_;

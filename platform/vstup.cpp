@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <vector>
 
-#include "platform/virtualne_kody.h"
+#include "session/virtualne_kody.h"
 
 uint8_t virtualnyKod(int k, bool numericka) {
   if (numericka && k >= Qt::Key_0 && k <= Qt::Key_9)
@@ -69,6 +70,25 @@ uint8_t virtualnyKod(int k, bool numericka) {
     default:
       return 0;
   }
+}
+
+int klavesQt(uint8_t kod) {
+  if (kod == 0) return 0;
+  // The codes' own Qt keys: letters, digits, F keys and those virtualnyKod names one by one.
+  std::vector<int> kandidati = {
+      Qt::Key_Backspace, Qt::Key_Tab,      Qt::Key_Return,   Qt::Key_Shift,    Qt::Key_Control,
+      Qt::Key_Alt,       Qt::Key_Pause,    Qt::Key_CapsLock, Qt::Key_Escape,   Qt::Key_Space,
+      Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_End,      Qt::Key_Home,     Qt::Key_Left,
+      Qt::Key_Up,        Qt::Key_Right,    Qt::Key_Down,     Qt::Key_Insert,   Qt::Key_Delete,
+      Qt::Key_Asterisk,  Qt::Key_Plus,     Qt::Key_Minus,    Qt::Key_Period,   Qt::Key_Slash,
+      Qt::Key_NumLock};
+  for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k) kandidati.push_back(k);
+  for (int k = Qt::Key_0; k <= Qt::Key_9; ++k) kandidati.push_back(k);
+  for (int k = Qt::Key_F1; k <= Qt::Key_F24; ++k) kandidati.push_back(k);
+  for (bool numericka : {false, true})
+    for (int k : kandidati)
+      if (virtualnyKod(k, numericka) == kod) return numericka ? (k | Qt::KeypadModifier) : k;
+  return 0;
 }
 
 Tvstup::Tvstup(QObject* rodic) : QObject(rodic) {}

@@ -13,6 +13,9 @@ class QWidget;
 // Virtual-key code of a Qt key (0 for a key the game has no code for). The numeric keypad's
 // digits have codes of their own, told apart by the keypad modifier.
 uint8_t virtualnyKod(int klavesQt, bool numerickaKlavesnica);
+// The Qt key (with the keypad modifier for the keypad's keys) of a virtual-key code, for a
+// menu's shortcut; 0 for a code no Qt key gives.
+int klavesQt(uint8_t kod);
 
 // The keyboard input of the game window: watches the application's key events, feeds the
 // keyboard the diver reads, and lets every key read as released while the window is not the

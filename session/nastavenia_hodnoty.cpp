@@ -90,6 +90,11 @@ TnastaveniaHry citajNastavenia(
   precitaj(hodnota, kluce::adresa, "an http:// or https:// address", citajAdresu, n.adresa,
            hlasenia);
   precitaj(hodnota, kluce::ponuknute, pravdaText, pravda, n.ponuknute, hlasenia);
+  precitaj(hodnota, kluce::navodUkazany, pravdaText, pravda, n.navodUkazany, hlasenia);
+  std::array<std::optional<std::string>, pocetAkcii> klavesy;
+  for (int a = 0; a < pocetAkcii; ++a)
+    klavesy[a] = hodnota(klucAkcie(static_cast<AkciaHraca>(a)).c_str());
+  n.klavesy = citajKlavesyHraca(klavesy, hlasenia);
   return n;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "session/klavesy_hraca.h"
+
 // What the player sets and the game remembers between starts, with the defaults a first start
 // uses. No Qt here: reading a value checks its text, so a wrong one falls back to the default.
 struct TnastaveniaHry {
@@ -26,6 +28,8 @@ struct TnastaveniaHry {
   bool online = false;             // online/zapnute: games are sent to the world's table
   std::string adresa = "http://127.0.0.1:8077/";  // online/adresa: the score server
   bool ponuknute = false;          // online/ponuknute: the name dialog has offered it once
+  TklavesyHraca klavesy = TklavesyHraca::predvolene();  // klavesy/<action>: "K Up Num8"
+  bool navodUkazany = false;       // navod/ukazany: how to play was shown at a first game
 };
 
 // The keys, as written in the settings file.
@@ -46,6 +50,8 @@ inline constexpr const char* okolie = "zvuk/okolie";
 inline constexpr const char* online = "online/zapnute";
 inline constexpr const char* adresa = "online/adresa";
 inline constexpr const char* ponuknute = "online/ponuknute";
+inline constexpr const char* navodUkazany = "navod/ukazany";
+// The player's keys are klucAkcie(action): klavesy/hore ... klavesy/novaHra.
 }  // namespace kluce
 
 inline constexpr int32_t najvacsiaMierkaNastavenia = 8;

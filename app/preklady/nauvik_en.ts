@@ -169,32 +169,32 @@
         <translation> new game : BACK</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="175"/>
+        <location filename="../about.cpp" line="185"/>
         <source>Hrac</source>
         <translation>Player</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="176"/>
+        <location filename="../about.cpp" line="186"/>
         <source>Pyrana</source>
         <translation>Piranha</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="177"/>
+        <location filename="../about.cpp" line="187"/>
         <source>Mala neskodna ryba</source>
         <translation>Small harmless fish</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="178"/>
+        <location filename="../about.cpp" line="188"/>
         <source>Velka neskodna ryba</source>
         <translation>Big harmless fish</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="179"/>
+        <location filename="../about.cpp" line="189"/>
         <source>Poklad</source>
         <translation>Treasure</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="180"/>
+        <location filename="../about.cpp" line="190"/>
         <source>Lod</source>
         <translation>Boat</translation>
     </message>
@@ -202,252 +202,310 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../nauvik_okno.cpp" line="330"/>
+        <location filename="../nauvik_okno.cpp" line="335"/>
         <source>LEVEL</source>
         <translation>LEVEL</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="330"/>
+        <location filename="../nauvik_okno.cpp" line="335"/>
         <source>STRATA ZIVOTA</source>
         <translation>LIFE LOST</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="331"/>
+        <location filename="../nauvik_okno.cpp" line="336"/>
         <source>KONIEC HRY</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="331"/>
-        <location filename="../nauvik_okno.cpp" line="338"/>
+        <location filename="../nauvik_okno.cpp" line="336"/>
+        <location filename="../nauvik_okno.cpp" line="343"/>
         <source>SKORE</source>
         <translation>SCORE</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="332"/>
+        <location filename="../nauvik_okno.cpp" line="337"/>
         <source>PAUZA</source>
         <translation>PAUSED</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="226"/>
+        <location filename="../nauvik.cpp" line="247"/>
         <source>Koniec hry</source>
         <translation>Game over</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="228"/>
+        <location filename="../nauvik.cpp" line="249"/>
         <source>KONIEC HRY: %1 bodov, level %2.
 Meno do tabulky:</source>
         <translation>GAME OVER: %1 points, level %2.
 Name for the table:</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="229"/>
+        <location filename="../nauvik.cpp" line="250"/>
         <source>(najviac %1 znakov)</source>
         <translation>(at most %1 characters)</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="231"/>
+        <location filename="../nauvik.cpp" line="252"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="232"/>
+        <location filename="../nauvik.cpp" line="253"/>
         <source>Bez mena</source>
         <translation>No name</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="238"/>
+        <location filename="../nauvik.cpp" line="259"/>
         <source>Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore a zaznam tejto hry)</source>
         <translation>Send it to the world&apos;s table too (your name, score and this game&apos;s replay go to the server %1)</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="305"/>
+        <location filename="../nauvik.cpp" line="326"/>
         <source>Svetova tabulka odmietla hru %1 (%2 bodov): %3</source>
         <translation>The world&apos;s table refused the game of %1 (%2 points): %3</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="327"/>
+        <location filename="../nauvik.cpp" line="372"/>
         <source>Zatial nebola zaznamenana ziadna hra.</source>
         <translation>No game has been recorded yet.</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="342"/>
+        <location filename="../nauvik.cpp" line="387"/>
         <source>Zaznam %1 sa neda prehrat: subor je poskodeny alebo nie je zaznamom hry.</source>
         <translation>The replay %1 cannot be played: the file is damaged or is not a game replay.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="290"/>
+        <location filename="../nauvik_okno.cpp" line="292"/>
         <source>Hra</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="290"/>
+        <location filename="../nauvik_okno.cpp" line="292"/>
         <source>Nastavenia</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="290"/>
+        <location filename="../nauvik_okno.cpp" line="292"/>
         <source>pomoc</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="292"/>
+        <location filename="../nauvik_okno.cpp" line="294"/>
         <source>Nova</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="293"/>
+        <location filename="../nauvik_okno.cpp" line="295"/>
         <source>Prehrat poslednu hru</source>
         <translation>Replay the last game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="294"/>
+        <location filename="../nauvik_okno.cpp" line="296"/>
         <source>Najlepsie skore</source>
         <translation>Best scores</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="295"/>
+        <location filename="../nauvik_okno.cpp" line="297"/>
         <source>Zaznamy hier...</source>
         <translation>Recorded games...</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="296"/>
+        <location filename="../nauvik_okno.cpp" line="298"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="297"/>
+        <location filename="../nauvik_okno.cpp" line="299"/>
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="298"/>
+        <location filename="../nauvik_okno.cpp" line="300"/>
         <source>Hrac vidi za prekazky</source>
         <translation>Player sees behind obstacles</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="300"/>
+        <location filename="../nauvik_okno.cpp" line="302"/>
         <source>obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="301"/>
+        <location filename="../nauvik_okno.cpp" line="303"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="302"/>
+        <location filename="../nauvik_okno.cpp" line="304"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="303"/>
+        <location filename="../nauvik_okno.cpp" line="305"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="305"/>
+        <location filename="../nauvik_okno.cpp" line="307"/>
         <source>Pyrane a velke ryby prenasleduju pomaly: na zoznamenie sa s morom.</source>
         <translation>Piranhas and big fish give chase slowly: for getting to know the sea.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="306"/>
+        <location filename="../nauvik_okno.cpp" line="308"/>
         <source>Pyrane a velke ryby prenasleduju o petinu rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase a fifth faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="307"/>
+        <location filename="../nauvik_okno.cpp" line="309"/>
         <source>Pyrane a velke ryby prenasleduju o 60 % rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase 60 % faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="312"/>
+        <location filename="../nauvik_okno.cpp" line="314"/>
         <source>Ukazat FPS</source>
         <translation>Show FPS</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="313"/>
+        <location filename="../nauvik_okno.cpp" line="315"/>
         <source>Svetove skore...</source>
         <translation>World scores...</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="314"/>
+        <location filename="../nauvik_okno.cpp" line="316"/>
         <source>Velkost</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="315"/>
+        <location filename="../nauvik_okno.cpp" line="317"/>
         <source>Na celu obrazovku</source>
         <translation>Full screen</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="316"/>
+        <location filename="../nauvik_okno.cpp" line="318"/>
         <source>Oznamy na obrazovke</source>
         <translation>On-screen notices</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="317"/>
+        <location filename="../nauvik_okno.cpp" line="319"/>
         <source>Pauza ked je okno neaktivne</source>
         <translation>Pause when the window is inactive</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="318"/>
+        <location filename="../nauvik_okno.cpp" line="320"/>
         <source>O Hre</source>
         <translation>About the game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="319"/>
+        <location filename="../nauvik_okno.cpp" line="321"/>
+        <source>Klavesy...</source>
+        <translation>Keys...</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="322"/>
+        <source>Ako hrat</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <location filename="../nauvik_okno.cpp" line="324"/>
         <source>Podla systemu</source>
         <translation>As the system</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="321"/>
+        <location filename="../nauvik_okno.cpp" line="326"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="332"/>
+        <location filename="../nauvik_okno.cpp" line="337"/>
         <source>ZAZNAM</source>
         <translation>REPLAY</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="336"/>
+        <location filename="../nauvik_okno.cpp" line="341"/>
         <source>ENERGY:</source>
         <translation>ENERGY:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="336"/>
+        <location filename="../nauvik_okno.cpp" line="341"/>
         <source>KYSLIK:</source>
         <translation>OXYGEN:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="336"/>
+        <location filename="../nauvik_okno.cpp" line="341"/>
         <source>ZIVOTY:</source>
         <translation>LIVES:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="337"/>
+        <location filename="../nauvik_okno.cpp" line="342"/>
         <source>ZBRAN:</source>
         <translation>WEAPON:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="337"/>
+        <location filename="../nauvik_okno.cpp" line="342"/>
         <source>RUKA</source>
         <translation>HAND</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="337"/>
+        <location filename="../nauvik_okno.cpp" line="342"/>
         <source>NEVIDITELNOST</source>
         <translation>INVISIBILITY</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="338"/>
+        <location filename="../nauvik_okno.cpp" line="343"/>
         <source>HARPUNA</source>
         <translation>HARPOON</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="338"/>
+        <location filename="../nauvik_okno.cpp" line="343"/>
         <source>LEVEL: </source>
         <translation>LEVEL: </translation>
+    </message>
+</context>
+<context>
+    <name>TakoHrat</name>
+    <message>
+        <location filename="../ako_hrat.cpp" line="39"/>
+        <source>Ako hrat</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <location filename="../ako_hrat.cpp" line="40"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../ako_hrat.cpp" line="45"/>
+        <source>&lt;b&gt;Ciel:&lt;/b&gt; pozbieraj vsetky poklady levelu z morskeho dna a odnes ich do lode; potom pride dalsi level. Pyrane ta hryzu, ked ta uvidia, ale skrz skalu nevidia: schovaj sa za nu.</source>
+        <translation>&lt;b&gt;Goal:&lt;/b&gt; collect every treasure of the level from the sea floor and carry each up to the boat; then the next level comes. Piranhas bite you when they see you, but they cannot see through a rock: hide behind one.</translation>
+    </message>
+    <message>
+        <location filename="../ako_hrat.cpp" line="48"/>
+        <source>&lt;b&gt;Zbrane&lt;/b&gt; (zmena zbrane ich strieda, pouzitie zbrane pouzije zvolenu):</source>
+        <translation>&lt;b&gt;Weapons&lt;/b&gt; (change the weapon goes through them, use the weapon uses the one chosen):</translation>
+    </message>
+    <message>
+        <location filename="../ako_hrat.cpp" line="49"/>
+        <source>ruka: zdvihne poklad alebo pusti ten, co nesies;</source>
+        <translation>the hand: picks up a treasure or lets go of the one you carry;</translation>
+    </message>
+    <message>
+        <location filename="../ako_hrat.cpp" line="50"/>
+        <source>neviditelnost: pyrane ta nevidia, kym je zapnuta;</source>
+        <translation>invisibility: piranhas do not see you while it is on;</translation>
+    </message>
+    <message>
+        <location filename="../ako_hrat.cpp" line="51"/>
+        <source>harpuna: zasiahnutu pyranu alebo velku rybu vrati na lavy okraj.</source>
+        <translation>the harpoon: a piranha or big fish it hits goes back to the left edge.</translation>
+    </message>
+    <message>
+        <location filename="../ako_hrat.cpp" line="52"/>
+        <source>&lt;b&gt;Kyslik&lt;/b&gt; pod vodou ubuda, nad hladinou sa doplni. Ked dojde, ubuda energia, tak ako pri uhryznuti; doplni ju lod. Bez energie prides o zivot.</source>
+        <translation>&lt;b&gt;Oxygen&lt;/b&gt; runs down under water and refills above the surface. Without it your energy runs down, as it does from a bite; the boat refills it. Without energy you lose a life.</translation>
+    </message>
+    <message>
+        <location filename="../ako_hrat.cpp" line="54"/>
+        <source>&lt;b&gt;Klavesy:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Keys:&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -627,6 +685,140 @@ Name for the table:</translation>
         <location filename="../nastavenie_sveta.cpp" line="41"/>
         <source>Adresa servera:</source>
         <translation>Server address:</translation>
+    </message>
+</context>
+<context>
+    <name>ToknoKlaves</name>
+    <message>
+        <location filename="../okno_klaves.cpp" line="49"/>
+        <source>plavanie hore</source>
+        <translation>swim up</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="50"/>
+        <source>plavanie dole</source>
+        <translation>swim down</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="51"/>
+        <source>plavanie vlavo</source>
+        <translation>swim left</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="52"/>
+        <source>plavanie vpravo</source>
+        <translation>swim right</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="53"/>
+        <source>pouzitie zbrane</source>
+        <translation>use the weapon</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="54"/>
+        <source>zmena zbrane</source>
+        <translation>change the weapon</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="55"/>
+        <source>pauza</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="56"/>
+        <source>nova hra</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="115"/>
+        <source>Medzernik</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="116"/>
+        <source>Sipka hore</source>
+        <translation>Up arrow</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="117"/>
+        <source>Sipka dole</source>
+        <translation>Down arrow</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="118"/>
+        <source>Sipka vlavo</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="119"/>
+        <source>Sipka vpravo</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="120"/>
+        <source>Num %1</source>
+        <translation>Num %1</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="125"/>
+        <source>Klavesy</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="127"/>
+        <source>Klavesa %1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="131"/>
+        <source>&amp;Zmenit...</source>
+        <translation>&amp;Change...</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="132"/>
+        <source>&amp;Odobrat</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="133"/>
+        <source>&amp;Predvolene</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="134"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="135"/>
+        <location filename="../okno_klaves.cpp" line="208"/>
+        <source>Zrusit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="171"/>
+        <source>Klavesa %1 uz patri akcii &quot;%2&quot;. Najprv ju zmen tam.</source>
+        <translation>The key %1 already belongs to &quot;%2&quot;. Change it there first.</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="176"/>
+        <source>Klavesa %1 patri polozke menu &quot;%2&quot;.</source>
+        <translation>The key %1 belongs to the menu item &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="181"/>
+        <source>Klavesa %1 uz patri akcii &quot;%2&quot;.</source>
+        <translation>The key %1 already belongs to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="207"/>
+        <source>Stlac novu klavesu pre &quot;%1&quot;.</source>
+        <translation>Press the new key for &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../okno_klaves.cpp" line="220"/>
+        <source>Akcia &quot;%1&quot; nema ziadnu klavesu.</source>
+        <translation>&quot;%1&quot; has no key.</translation>
     </message>
 </context>
 <context>

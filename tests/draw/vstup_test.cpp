@@ -13,7 +13,7 @@
 
 #include "objects/klavesy.h"
 #include "platform/klavesnica.h"
-#include "platform/virtualne_kody.h"
+#include "session/virtualne_kody.h"
 
 namespace {
 

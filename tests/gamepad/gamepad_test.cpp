@@ -36,8 +36,9 @@ TEST(Gamepad, a_virtual_controller_starts_a_game_moves_the_diver_and_pauses) {
   {
     QFile f(domov.filePath("config/nauvik/nauvik.conf"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    // Nothing else competes for the offscreen platform's focus: no pause when away.
-    f.write("[obrazovka]\nmierka=1\npauzaKedNeaktivne=false\n");
+    // Nothing else competes for the offscreen platform's focus: no pause when away. Back starts
+    // a game at once: how to play counts as read.
+    f.write("[obrazovka]\nmierka=1\npauzaKedNeaktivne=false\n[navod]\nukazany=true\n");
   }
   QDir::setCurrent(NAUVIK_KOREN);  // the pictures
 

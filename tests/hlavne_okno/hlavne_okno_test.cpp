@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QCheckBox>
@@ -26,10 +28,12 @@
 #include "app/about.h"
 #include "app/karta_sveta.h"
 #include "app/nastavenie_sveta.h"
+#include "app/okno_klaves.h"
 #include "app/okno_skore.h"
 #include "app/okno_zaznamov.h"
 #include "app/nauvik.h"
 #include "app/zvuk_menu.h"
+#include "objects/klavesy.h"
 #include "platform/plocha.h"
 #include "scene/scena.h"
 #include "session/fronta_odoslania.h"
@@ -52,10 +56,11 @@ class HlavneOkno : public ::testing::Test {
   ~HlavneOkno() override { zavri(); }
 
   static QString suborNastaveni() { return domov_->filePath("config/nauvik/nauvik.conf"); }
+  // The settings file made of text; the first game's "how to play" counts as read.
   void nastavenia(const QByteArray& text) {
     QFile f(suborNastaveni());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
+    f.write(text + "[navod]\nukazany=true\n");
   }
   QByteArray obsahNastaveni() const {
     QFile f(suborNastaveni());
@@ -379,6 +384,81 @@ TEST_F(HlavneOkno, world_scores_are_switched_on_with_an_address_that_is_checked_
   const QByteArray subor = obsahNastaveni();
   EXPECT_TRUE(subor.contains("zapnute=true")) << subor.toStdString();
   EXPECT_TRUE(subor.contains("adresa=https://skore.example.org/nauvik\n")) << subor.toStdString();
+}
+
+// Runs f, which opens a message box; returns the box's text (and closes it).
+QString sprava(const std::function<void()>& f) {
+  auto text = std::make_shared<QString>();
+  QTimer::singleShot(300, [text] {
+    if (auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      *text = okno->text();
+      okno->accept();
+    }
+  });
+  f();
+  return *text;
+}
+
+void stlac(QDialog* okno, const QString& text) {
+  for (QPushButton* b : okno->findChildren<QPushButton*>())
+    if (b->text().remove('&') == text) b->click();
+}
+
+// The diver's keys read from one key held down in the window.
+uint32_t klavesyPri(TForm1& o, Qt::Key klaves) {
+  o.DXInput1.aktivne(true);
+  o.DXInput1.spracuj(QKeyEvent(QEvent::KeyPress, klaves, Qt::NoModifier));
+  o.DXInput1.klavesnica().poll();
+  const uint32_t k = o.DXInput1.klavesnica().klavesyTiku();
+  o.DXInput1.spracuj(QKeyEvent(QEvent::KeyRelease, klaves, Qt::NoModifier));
+  return k;
+}
+
+TEST_F(HlavneOkno, keys_held_elsewhere_are_refused_and_the_players_keys_are_kept_and_listed) {
+  nastavenia("[obrazovka]\nmierka=1\n");
+  TForm1& o = otvor();
+  o.Klavesy1->trigger();
+  ToknoKlaves* okno = o.oknoKlaves;
+  EXPECT_TRUE(pockajNa([&] { return okno->isVisible(); }));
+  bool prijata = true;
+  EXPECT_TRUE(sprava([&] { prijata = okno->zmen(AkciaHraca::dole, 0, 'K'); })
+                  .contains("\"plavanie hore\"")) << "names the action holding K";
+  EXPECT_FALSE(prijata);
+  EXPECT_TRUE(sprava([&] { prijata = okno->zmen(AkciaHraca::dole, 0, 'F'); })
+                  .contains("\"Ukazat FPS\"")) << "names the menu item of F";
+  EXPECT_FALSE(prijata);
+  EXPECT_TRUE(okno->zmen(AkciaHraca::dole, 0, 'S'));
+  EXPECT_TRUE(okno->zmen(AkciaHraca::pauza, 0, 'P'));
+  okno->odober(AkciaHraca::zbran, 0);
+  stlac(okno, "OK");
+  EXPECT_FALSE(okno->isVisible());
+  const QByteArray subor = obsahNastaveni();
+  EXPECT_TRUE(subor.contains("dole=S Down Num2")) << subor.toStdString();
+  EXPECT_TRUE(subor.contains("pauza=P")) << subor.toStdString();
+  EXPECT_TRUE(subor.contains("zbran=Space")) << subor.toStdString();
+
+  TForm1& druhe = otvor();
+  EXPECT_EQ(klavesyPri(druhe, Qt::Key_S), uint32_t{kDole});
+  EXPECT_EQ(klavesyPri(druhe, Qt::Key_J), 0u) << "the key replaced does nothing";
+  EXPECT_EQ(klavesyPri(druhe, Qt::Key_Z), 0u);
+  EXPECT_EQ(klavesyPri(druhe, Qt::Key_Space), uint32_t{kFire});
+  EXPECT_EQ(klavesyPri(druhe, Qt::Key_Control), uint32_t{kCtrl});
+  EXPECT_EQ(druhe.Pause1->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_P)});
+  druhe.Oprograme1->trigger();
+  const QString pomoc = AboutBox->Memo1->toPlainText();
+  EXPECT_TRUE(pomoc.contains("\n plavanie dole : S, Sipka dole, Num 2\n")) << pomoc.toStdString();
+  EXPECT_TRUE(pomoc.contains("\n pauza : P\n nova hra : F2\n hrac vidi za prekazky : F5\n"));
+  EXPECT_FALSE(pomoc.contains("SIPKY"));
+
+  // Predvolene: the game's own keys again, and its own help text.
+  druhe.Klavesy1->trigger();
+  ToknoKlaves* znova = druhe.oknoKlaves;
+  stlac(znova, "Predvolene");
+  stlac(znova, "OK");
+  EXPECT_TRUE(obsahNastaveni().contains("dole=J Down Num2"));
+  EXPECT_EQ(klavesyPri(druhe, Qt::Key_J), uint32_t{kDole});
+  EXPECT_EQ(druhe.Pause1->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_Escape)});
+  EXPECT_TRUE(AboutBox->Memo1->toPlainText().contains("\n pohyb : SIPKY\n"));
 }
 
 }  // namespace

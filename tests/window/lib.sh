@@ -11,13 +11,14 @@ PRACA=$(mktemp -d /tmp/nauvik-okno.XXXXXX)
 # The game keeps settings, scores and replays in the desktop's places: a fresh home for each test.
 # Unless a test writes settings of its own (nastavenia), the game opens at scale 1, where the
 # playfield is the bottom 640 x 480 of the window, and draws nothing over the frame (no pause
-# label), so frames compare as the rules drew them.
+# label), so frames compare as the rules drew them. Either way the first game's "how to play"
+# counts as read, so F2 starts a game at once; a test of that window writes the file itself.
 export XDG_CONFIG_HOME=$PRACA/config XDG_DATA_HOME=$PRACA/data
 NASTAVENIA=$XDG_CONFIG_HOME/nauvik/nauvik.conf
 mkdir -p "$XDG_CONFIG_HOME/nauvik" "$XDG_DATA_HOME"
-printf '[obrazovka]\nmierka=1\noznamy=false\n' >"$NASTAVENIA"
+printf '[obrazovka]\nmierka=1\noznamy=false\n[navod]\nukazany=true\n' >"$NASTAVENIA"
 nastavenia() {  # nastavenia LINE...: the settings file, made of these lines
-  printf '%s\n' "$@" >"$NASTAVENIA"
+  printf '%s\n' "$@" '[navod]' 'ukazany=true' >"$NASTAVENIA"
 }
 XVFB_PID=""
 WM_PID=""
@@ -248,4 +249,20 @@ drz() {  # drz KEY SECONDS: holds a game key
 # The playfield is showing frames: the water surface is the white row 100.
 hladina_biela() {
   [ "$(pocet_farby "$(snimka hladina)" white 640x1+0+100)" = 640 ]
+}
+
+# The About window's whole text into a file: pomoc > O Hre, a click into the text, Ctrl+A, Ctrl+C.
+text_about() {
+  local xm
+  xm=$(x_menu 3)  # before the menu opens: its open caption is not dark text
+  klik "$xm" $((HORE + MENU / 2))
+  sleep 0.5
+  klik "$xm" $((HORE + MENU + 12))
+  cakaj 10 bash -c "xdotool search --onlyvisible --pid $HRA_PID --name '^About\$' >/dev/null" ||
+    { zle "About did not open"; return 1; }
+  rozmery "$(okno_s_nazvom '^About$' | head -n1)"
+  klik $((OX + 100)) $((OY + 100))
+  xdotool key --delay 30 ctrl+a ctrl+c
+  sleep 0.3
+  timeout 5 xclip -o -selection clipboard >"$1" 2>/dev/null || true
 }

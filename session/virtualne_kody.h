@@ -7,6 +7,7 @@
 namespace vk {
 constexpr uint8_t enter = 0x0D;
 constexpr uint8_t ctrl = 0x11;
+constexpr uint8_t esc = 0x1B;
 constexpr uint8_t medzera = 0x20;
 constexpr uint8_t vlavo = 0x25;
 constexpr uint8_t hore = 0x26;
