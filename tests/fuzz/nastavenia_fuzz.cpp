@@ -2,7 +2,8 @@
 // written as $XDG_CONFIG_HOME/nauvik/nauvik.conf, read as the game reads it at start, one
 // setting is changed as the player changes one, and the file is read again. A finding is a
 // crash, a sanitizer report, or any of:
-//   - a value read outside what the game accepts, or a window place with only one coordinate;
+//   - a value read outside what the game accepts, a window place with only one coordinate, or a
+//     key that does two actions;
 //   - a message that is not one readable line naming the file;
 //   - a sound file losing a key the game does not know, or changing another key's value, when
 //     one setting is written; a damaged file not kept aside byte for byte;
@@ -114,13 +115,19 @@ void overHodnoty(const TnastaveniaHry& n) {
   if (n.polohaX && (std::abs(*n.polohaX) > 1000000 || std::abs(*n.polohaY) > 1000000)) {
     nalez("a window place far off", "");
   }
+  for (int a = 0; a < pocetAkcii; ++a)
+    for (uint8_t kod : n.klavesy.akcie[a])
+      if (kod != 0 && koliziaKlavesy(n.klavesy, static_cast<AkciaHraca>(a), kod)) {
+        nalez("a key doing two actions", nazovKlavesy(kod));
+      }
 }
 
 bool rovnake(const TnastaveniaHry& a, const TnastaveniaHry& b) {
   return a.obtiaznost == b.obtiaznost && a.prekazkySkryvaju == b.prekazkySkryvaju &&
          a.ukazFPS == b.ukazFPS && a.mierka == b.mierka && a.celaObrazovka == b.celaObrazovka &&
          a.oznamy == b.oznamy && a.pauzaKedNeaktivne == b.pauzaKedNeaktivne && a.jazyk == b.jazyk &&
-         a.polohaX == b.polohaX && a.polohaY == b.polohaY;
+         a.polohaX == b.polohaX && a.polohaY == b.polohaY && a.klavesy == b.klavesy &&
+         a.navodUkazany == b.navodUkazany;
 }
 
 }  // namespace

@@ -414,11 +414,19 @@ uint32_t klavesyPri(TForm1& o, Qt::Key klaves) {
   return k;
 }
 
-TEST_F(HlavneOkno, keys_held_elsewhere_are_refused_and_the_players_keys_are_kept_and_listed) {
-  nastavenia("[obrazovka]\nmierka=1\n");
+TEST_F(HlavneOkno, the_keys_window_pauses_a_game_refuses_keys_held_elsewhere_and_keeps_the_players) {
+  nastavenia("[obrazovka]\nmierka=1\npauzaKedNeaktivne=false\n");
   TForm1& o = otvor();
-  o.Klavesy1->trigger();
   ToknoKlaves* okno = o.oknoKlaves;
+  // A running game waits paused while the keys change.
+  o.Nova1->trigger();
+  ASSERT_TRUE(pockajNa([&] { return o.scenaHry()->hraBezi; }));
+  o.Klavesy1->trigger();
+  EXPECT_TRUE(pockajNa([&] { return okno->isVisible(); }));
+  EXPECT_TRUE(o.Pause1->isChecked());
+  stlac(okno, "Zrusit");
+  EXPECT_FALSE(o.Pause1->isChecked()) << "and goes on when the window closes";
+  o.Klavesy1->trigger();
   EXPECT_TRUE(pockajNa([&] { return okno->isVisible(); }));
   bool prijata = true;
   EXPECT_TRUE(sprava([&] { prijata = okno->zmen(AkciaHraca::dole, 0, 'K'); })
