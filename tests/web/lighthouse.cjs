@@ -26,8 +26,11 @@ async function main() {
       const ulohy = ((v.audits['long-tasks'].details || {}).items || []).slice(0, 3)
         .map((u) => `${Math.round(u.duration)} ms (${String(u.url).replace(/^.*\//, '') || '?'})`);
       console.log(`${nazov}: ${skore.join(', ')}; ${(bajty / 1024).toFixed(0)} KiB in ${poziadavky} ` +
-                  `requests; total blocking time ${v.audits['total-blocking-time'].displayValue}; ` +
-                  `longest tasks ${ulohy.join(', ') || 'none'}`);
+                  `requests; longest tasks ${ulohy.join(', ') || 'none'}`);
+      const miery = ['first-contentful-paint', 'largest-contentful-paint', 'speed-index',
+                     'total-blocking-time', 'cumulative-layout-shift']
+        .map((m) => `${v.audits[m].title} ${v.audits[m].displayValue} (${Math.round(v.audits[m].score * 100)})`);
+      console.log('  ' + miery.join(', '));
       for (const a of Object.values(v.audits)) {
         if (a.score !== null && a.score < 0.9 && a.scoreDisplayMode === 'binary') console.log(`  failed: ${a.id}`);
       }
