@@ -178,6 +178,15 @@ TEST_F(HlavneOkno, a_size_larger_than_the_screen_cannot_be_chosen_and_auto_takes
   EXPECT_TRUE(obsahNastaveni().contains("mierka=0")) << obsahNastaveni().toStdString();
 }
 
+// The window's dialogs have no meta-object of their own, so findChild<T*> would take the first
+// dialog of any kind.
+template <class T>
+T* dialogTypu(TForm1& o) {
+  for (auto* d : o.findChildren<QDialog*>())
+    if (auto* t = dynamic_cast<T*>(d)) return t;
+  return nullptr;
+}
+
 // Every text of the menus (items, submenus, tips) and of the score window (title, headings,
 // buttons), in the order they stand.
 QStringList textyOkna(TForm1& o) {
@@ -193,7 +202,7 @@ QStringList textyOkna(TForm1& o) {
     texty << a->text();
     if (a->menu() != nullptr) menu(a->menu());
   }
-  auto* skore = o.findChild<ToknoSkore*>();
+  auto* skore = dialogTypu<ToknoSkore>(o);
   EXPECT_NE(skore, nullptr);
   if (skore != nullptr) {
     texty << skore->windowTitle();
@@ -277,7 +286,7 @@ TEST_F(HlavneOkno, the_list_of_recorded_games_shows_each_and_plays_the_one_chose
   TForm1& o = otvor();
   ASSERT_TRUE(odohrajKratkuHru(o));
   o.Zaznamyhier1->trigger();
-  auto* zoznam = o.findChild<ToknoZaznamov*>();
+  auto* zoznam = dialogTypu<ToknoZaznamov>(o);
   ASSERT_NE(zoznam, nullptr);
   EXPECT_TRUE(pockajNa([&] { return zoznam->isVisible(); }));
   auto* tabulka = zoznam->findChild<QTableWidget*>();
