@@ -19,22 +19,31 @@ void rozsirRiadok(const uint32_t* z, int sirka, uint32_t* c) {
   }
 }
 
-// Columns od .. po - 1 of the widened row z, written to c[od .. po - 1].
+// Columns od .. po - 1 of the widened row z, written to c[od .. po - 1]: a block cut at either
+// end pixel by pixel, the whole blocks between in one go.
 void rozsirRiadok(const uint32_t* z, int s, int od, int po, uint32_t* c) {
-  if (od == 0 && po % s == 0) {
+  if (s == 1) {
+    std::memcpy(c + od, z + od, static_cast<std::size_t>(po - od) * sizeof(uint32_t));
+    return;
+  }
+  const int celeOd = (od + s - 1) / s * s;
+  const int celePo = po / s * s;
+  if (celeOd < celePo && s <= 4) {
+    std::fill(c + od, c + celeOd, z[od / s]);
+    const int bloky = (celePo - celeOd) / s;
     switch (s) {
-      case 1:
-        std::memcpy(c, z, static_cast<std::size_t>(po) * sizeof(uint32_t));
-        return;
       case 2:
-        return rozsirRiadok<2>(z, po / 2, c);
+        rozsirRiadok<2>(z + celeOd / s, bloky, c + celeOd);
+        break;
       case 3:
-        return rozsirRiadok<3>(z, po / 3, c);
-      case 4:
-        return rozsirRiadok<4>(z, po / 4, c);
+        rozsirRiadok<3>(z + celeOd / s, bloky, c + celeOd);
+        break;
       default:
+        rozsirRiadok<4>(z + celeOd / s, bloky, c + celeOd);
         break;
     }
+    if (po > celePo) std::fill(c + celePo, c + po, z[celePo / s]);
+    return;
   }
   for (int sx = od / s; sx * s < po; ++sx) {
     const int a = std::max(od, sx * s);

@@ -48,17 +48,20 @@ TEST(Zvacsenie, a_part_of_the_enlarged_frame_is_written_exactly_and_nothing_arou
   for (size_t i = 0; i < zdroj.size(); ++i) zdroj[i] = static_cast<uint32_t>(i) + 1;
   const Tplocha2D casti[] = {{0, 0, 18, 12}, {1, 1, 5, 4}, {4, 2, 7, 9}, {17, 11, 1, 1},
                              {0, 5, 18, 1},  {16, 0, 9, 9}};  // the last reaches past the edge
-  for (const Tplocha2D& o : casti) {
-    const int s = 3, riadok = sirka * s;
-    std::vector<uint32_t> ciel(riadok * vyska * s, 0);
-    zvacsi(zdroj.data(), sirka, vyska, sirka, s, ciel.data(), riadok, o);
-    for (int y = 0; y < vyska * s; ++y)
-      for (int x = 0; x < riadok; ++x) {
-        const bool dnu = x >= o.x && x < o.x + o.sirka && y >= o.y && y < o.y + o.vyska;
-        ASSERT_EQ(ciel[y * riadok + x], dnu ? zdroj[(y / s) * sirka + x / s] : 0u)
-            << "part " << o.x << "," << o.y << " " << o.sirka << "x" << o.vyska << " at " << x
-            << "," << y;
-      }
+  // Parts that begin and end inside a block, at every scale the menu offers.
+  for (int s = 1; s <= 4; ++s) {
+    for (const Tplocha2D& o : casti) {
+      const int riadok = sirka * s;
+      std::vector<uint32_t> ciel(riadok * vyska * s, 0);
+      zvacsi(zdroj.data(), sirka, vyska, sirka, s, ciel.data(), riadok, o);
+      for (int y = 0; y < vyska * s; ++y)
+        for (int x = 0; x < riadok; ++x) {
+          const bool dnu = x >= o.x && x < o.x + o.sirka && y >= o.y && y < o.y + o.vyska;
+          ASSERT_EQ(ciel[y * riadok + x], dnu ? zdroj[(y / s) * sirka + x / s] : 0u)
+              << "scale " << s << ", part " << o.x << "," << o.y << " " << o.sirka << "x"
+              << o.vyska << " at " << x << "," << y;
+        }
+    }
   }
 }
 
