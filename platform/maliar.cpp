@@ -177,15 +177,25 @@ const std::vector<Tplocha2D>& Tmaliar::namaluj(const TpopisSnimky& snimka,
       std::visit(maliar, prvky[i]);
       continue;
     }
-    // Only where the tiles are painted anew: the rest of it is on the back buffer already.
-    const Tplocha2D& o = obrysy_[i];
-    QPainter& p = plocha.painter();
+    // Only where the tiles are painted anew: the rest of it is on the back buffer already. The
+    // runs of tiles it reaches, those one above the other joined, each drawn through as a clip.
+    const QRect o(obrysy_[i].x, obrysy_[i].y, obrysy_[i].sirka, obrysy_[i].vyska);
+    casti_.clear();
     for (const Tplocha2D& r : zmeny_.oblasti()) {
-      if (r.x >= o.x + o.sirka || o.x >= r.x + r.sirka || r.y >= o.y + o.vyska ||
-          o.y >= r.y + r.vyska) {
-        continue;
+      const QRect cast = QRect(r.x, r.y, r.sirka, r.vyska) & o;
+      if (cast.isEmpty()) continue;
+      const auto nad = std::find_if(casti_.begin(), casti_.end(), [&cast](const QRect& c) {
+        return c.left() == cast.left() && c.width() == cast.width() && c.bottom() + 1 == cast.top();
+      });
+      if (nad != casti_.end()) {
+        nad->setBottom(cast.bottom());
+      } else {
+        casti_.push_back(cast);
       }
-      p.setClipRect(r.x, r.y, r.sirka, r.vyska);
+    }
+    QPainter& p = plocha.painter();
+    for (const QRect& cast : casti_) {
+      p.setClipRect(cast);
       std::visit(maliar, prvky[i]);
     }
     p.setClipping(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 #include <cstdint>
 #include <vector>
@@ -38,5 +39,6 @@ class Tmaliar {
   TzmenySnimky zmeny_;
   std::vector<Tplocha2D> obrysy_;
   std::vector<uint8_t> vcelku_;  // per item: drawn whole, never in parts
+  std::vector<QRect> casti_;     // the parts of an item drawn in parts
   std::vector<Tplocha2D> cela_;
 };

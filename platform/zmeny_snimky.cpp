@@ -41,6 +41,27 @@ void TzmenySnimky::porovnaj(int sirka, int vyska, std::span<const popis::Prvok> 
   }
   teraz_.prvky.assign(prvky.begin(), prvky.end());
 
+  // Each item's equal among the items before, looked for near where the last one found lay:
+  // items keep their order from frame to frame, a few coming or going, and one whose equal is
+  // not found near is taken as changed.
+  constexpr std::ptrdiff_t okolie = 8;
+  rovnaky_.assign(prvky.size(), ziadny);
+  if (predoslaPlati) {
+    const std::vector<popis::Prvok>& predtym = predtym_.prvky;
+    const auto pocetPred = static_cast<std::ptrdiff_t>(predtym.size());
+    std::ptrdiff_t posun = 0;  // where the equal of the last item found lay, against it
+    for (size_t i = 0; i < prvky.size(); ++i) {
+      const std::ptrdiff_t stred = static_cast<std::ptrdiff_t>(i) + posun;
+      for (std::ptrdiff_t d = 0; d <= okolie; ++d) {
+        const std::ptrdiff_t k = d % 2 == 0 ? stred + d / 2 : stred - (d + 1) / 2;
+        if (k < 0 || k >= pocetPred || !(prvky[i] == predtym[static_cast<size_t>(k)])) continue;
+        rovnaky_[i] = static_cast<uint32_t>(k);
+        posun = k - static_cast<std::ptrdiff_t>(i);
+        break;
+      }
+    }
+  }
+
   // Tiles that differ, then every tile of an item drawn whole in one of them, until nothing is
   // added.
   nova_.assign(pocet, 0);
@@ -108,9 +129,7 @@ bool TzmenySnimky::rovnakaDlazdica(size_t t) const {
   const uint32_t predOd = predtym_.zaciatky[t];
   if (po - od != predtym_.zaciatky[t + 1] - predOd) return false;
   for (uint32_t k = 0; k < po - od; ++k) {
-    if (!(teraz_.prvky[teraz_.polozky[od + k]] == predtym_.prvky[predtym_.polozky[predOd + k]])) {
-      return false;
-    }
+    if (rovnaky_[teraz_.polozky[od + k]] != predtym_.polozky[predOd + k]) return false;
   }
   return true;
 }

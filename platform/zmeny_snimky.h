@@ -50,6 +50,8 @@ class TzmenySnimky {
   Tdlazdice teraz_;
   Tdlazdice predtym_;
   std::vector<Tplocha2D> rozsahy_;  // each item's tiles: columns x .. x + sirka - 1, rows alike
+  static constexpr uint32_t ziadny = UINT32_MAX;
+  std::vector<uint32_t> rovnaky_;  // per item: the equal item of the frame before, or ziadny
   std::vector<uint8_t> kreslit_;
   std::vector<uint8_t> nova_;  // per tile: painted anew
   std::vector<uint32_t> fronta_;

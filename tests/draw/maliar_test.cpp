@@ -144,6 +144,19 @@ TEST_F(MaliarTest, every_change_of_the_description_shows_in_the_next_frame) {
                         Obrazok{.obrazok = obr::malaR, .x = 150, .y = 90, .kluc = true});
        },
        640 * 8},
+      {"a shoal of six small fish comes",
+       [](TpopisSnimky& s) {
+         for (int32_t x = 20; x < 260; x += 40) {
+           s.prvky.insert(s.prvky.begin() + 1,
+                          Obrazok{.obrazok = obr::malaR, .x = x, .y = 420, .kluc = true});
+         }
+       }},
+      // Everything after the shoal is as before and stays on the back buffer.
+      {"the shoal swims on",
+       [](TpopisSnimky& s) {
+         for (size_t i = 1; i <= 6; ++i) std::get<Obrazok>(s.prvky[i]).x += 2;
+       },
+       640 * 8},
       {"the surface line goes", [](TpopisSnimky& s) { s.prvky.erase(s.prvky.end() - 2); }},
   };
 
