@@ -4,7 +4,8 @@
 // the world tab with its score and its name as text; with the network cut the next game waits in
 // the queue, survives a reload, and is sent and proved when the network is back; a refusal is
 // shown once and a damaged entry of the queue is set aside; a world entry is watched; served by
-// the server itself the page's address is its own; a server that has had too many waits.
+// the server itself the page's address is its own; a server that has had too many, or does not
+// answer, leaves the game waiting.
 //
 //   node svet.cjs   with NAUVIK_WEB (the browser build), NAUVIK_SERVER (nauvik-server), NODE_PATH
 //                   NAUVIK_NECHAJ=1 keeps the folder with the tab's screenshots (sk, en)
@@ -35,11 +36,16 @@ function spustiSvetovyServer(priecinok, log, rate = 0) {
   });
 }
 
-// A TCP relay to the server that counts every connection made to it.
+// A TCP relay to the server that counts every connection made to it; while drz holds a list,
+// a connection is put there instead, never answered.
 function spustiPocitadlo(port) {
-  const pocitadlo = { spojenia: 0 };
+  const pocitadlo = { spojenia: 0, drz: null };
   pocitadlo.server = net.createServer((klient) => {
     ++pocitadlo.spojenia;
+    if (pocitadlo.drz) {
+      pocitadlo.drz.push(klient);
+      return;
+    }
     const k = net.connect(port, '127.0.0.1');
     klient.on('error', () => k.destroy());
     k.on('error', () => klient.destroy());
@@ -57,13 +63,14 @@ async function hraBezi(s) {
   ocakavaj(sprava === null, `the page did not start: ${sprava}`);
 }
 
-// The diver left at the bottom drowns three times. Resolves with the score the game-over dialog names.
-async function hrajDoKonca(s) {
+// The diver left at the bottom drowns three times. Resolves with the score the game-over dialog
+// names. Games given other keys differ: the server knows a replay sent twice as one game.
+async function hrajDoKonca(s, klavesy) {
   await s.focus('#platno');
   await s.keyboard.press('F2');
-  await s.keyboard.down('ArrowDown');
+  for (const k of klavesy) await s.keyboard.down(k);
   await s.waitForFunction(() => document.getElementById('koniecHry').open, { timeout: 180000, polling: 500 });
-  await s.keyboard.up('ArrowDown');
+  for (const k of klavesy) await s.keyboard.up(k);
   const text = await s.$eval('#koniecHryText', (e) => e.textContent);
   return Number(text.match(/(\d+)/)[1]);
 }
@@ -137,7 +144,7 @@ async function main() {
       ocakavaj(tab.nastavenia.adresa === adresaSveta && tab.nastavenia.zapnute === false,
                JSON.stringify(tab.nastavenia));
       await s.evaluate(() => document.getElementById('skore').close());
-      skore = await hrajDoKonca(s);
+      skore = await hrajDoKonca(s, ['ArrowDown']);
       const ponuka = await s.evaluate(() => ({
         vidno: !document.getElementById('ponukaSveta').hidden,
         text: document.getElementById('ponukaSvetaText').textContent,
@@ -190,7 +197,7 @@ async function main() {
       await s.evaluate(() => document.getElementById('skore').close());
       await s.setOfflineMode(true);
       try {
-        const druhe = await hrajDoKonca(s);
+        const druhe = await hrajDoKonca(s, ['ArrowDown', 'ArrowLeft']);
         ocakavaj(await s.$eval('#ponukaSveta', (e) => e.hidden), 'the choice offered a second time');
         await potvrdMeno(s, 'Bez siete');
         await s.waitForFunction(() => Object.keys(localStorage).some((k) => k.startsWith('nauvik.svet.hra.') &&
@@ -298,6 +305,30 @@ async function main() {
                  hry[1].dovod === undefined, JSON.stringify(hry));
       } finally {
         druhy.proces.kill('SIGTERM');
+      }
+    });
+
+    await over('a send the server never answers is given up and the game waits in the queue', async () => {
+      const kontext = await prehliadac.createBrowserContext();  // storage of its own
+      pocitadlo.drz = [];
+      try {
+        const n = await kontext.newPage();
+        await n.goto(adresaStranky, { waitUntil: 'load' });
+        await n.evaluate((adresa) => {
+          localStorage.setItem('nauvik.svet', JSON.stringify({ verzia: 1, zapnute: true, adresa, ponuknute: true }));
+          localStorage.setItem('nauvik.svet.hra.visi', JSON.stringify({ verzia: 1, meno: 'Visi', skore: 5,
+            level: 1, obtiaznost: 2, datum: '2026-12-04T10:00:00', stav: 'caka', zaznam: 'nauvik-replay 1\n' }));
+        }, adresaSveta);
+        await n.reload({ waitUntil: 'load' });
+        const stav = (s) => `JSON.parse(localStorage.getItem('nauvik.svet.hra.visi')).stav === '${s}'`;
+        await n.waitForFunction(stav('odosiela'), { timeout: 20000, polling: 100 });
+        await n.waitForFunction(stav('caka'), { timeout: 90000, polling: 500 })
+          .catch(async () => { throw new Error(`still ${await n.evaluate(() => localStorage.getItem('nauvik.svet.hra.visi'))}`); });
+        ocakavaj(pocitadlo.drz.length > 0, 'no connection was held');
+      } finally {
+        for (const k of pocitadlo.drz) k.destroy();
+        pocitadlo.drz = null;
+        await kontext.close();
       }
     });
   } finally {
