@@ -63,6 +63,7 @@ function zapisOffline() {
 }
 
 async function start() {
+  await dalsiaUloha();  // the modules' own set-up is one task already
   platno.prisposob();
   await nacitajModul();
   const subory = [];
