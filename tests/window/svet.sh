@@ -8,6 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 : "${NAUVIK_SERVER:?path of nauvik-server}"
 SERVER_PID=""
+RELE_PID=""
 DATABAZA=$PRACA/svet.sqlite
 FRONTA=$XDG_DATA_HOME/nauvik/odoslat
 TABULKA=$XDG_DATA_HOME/nauvik/skore.txt
@@ -25,7 +26,18 @@ zastav_server() {
   wait "$SERVER_PID" || true
   SERVER_PID=""
 }
-trap 'if [ -n "$SERVER_PID" ]; then kill "$SERVER_PID" 2>/dev/null || true; fi; upratanie' EXIT
+trap 'for p in "$SERVER_PID" "$RELE_PID"; do [ -z "$p" ] || kill "$p" 2>/dev/null || true; done
+      upratanie' EXIT
+
+# The game reaches the server through a relay that counts its connections (RELE: its address),
+# so "no request at all" covers every kind of request, not only submissions.
+spusti_rele() {
+  python3 "$(dirname "$0")/pocitadlo_spojeni.py" "$1" "$PRACA/spojenia" >"$PRACA/rele.out" &
+  RELE_PID=$!
+  cakaj 20 grep -q listening "$PRACA/rele.out" || zle "the relay did not start"
+  RELE="http://127.0.0.1:$(awk '{ print $2 }' "$PRACA/rele.out")/"
+}
+spojenia() { cat "$PRACA/spojenia"; }
 
 # Submissions the server has answered, of any kind.
 podania() {
@@ -57,22 +69,25 @@ odohraj_do_konca() {
 }
 
 spusti_server 0
-echo "server at $ADRESA"
+spusti_rele "$(sed 's|.*:\([0-9]*\)/$|\1|' <<<"$ADRESA")"
+echo "server at $ADRESA, the game's way to it $RELE"
 # The notices on, as a player has them; world scores off (the default), the address of the
-# test's server.
+# test's server through the relay.
 nastavenia '[obrazovka]' 'mierka=1' 'oznamy=true' 'pauzaKedNeaktivne=false' '[online]' \
-  "adresa=$ADRESA"
+  "adresa=$RELE"
 spusti_x
 spusti_hru
 cakaj 20 hladina_biela || zle "no frame drawn"
 odohraj_do_konca
 over test "$(podania)" = 0 -- "with world scores off the server got nothing"
+over test "$(spojenia)" = 0 -- "with world scores off the game made no connection at all"
 import -silent -window root "$PRACA/meno.png"
 # The offer follows the name: Tab, space takes it up.
 xdotool type --delay 40 "<b>x</b>"
 xdotool key Tab space Return
 over cakaj 10 okno_je '^Najlepsie skore$' -- "the score window opens"
 over cakaj 30 stav_je_vo_fronte '<b>x</b>' overene -- "the game is sent and proved"
+over test "$(spojenia)" -gt 0 -- "through the relay the test counts"
 prve=$(skore_v_tabulke '<b>x</b>')
 over test "$(vo_svete '<b>x</b>')" = "$prve proved" -- "the world's table has it with its score ($prve) and its name as typed"
 over grep -qx 'zapnute=true' "$NASTAVENIA" -- "world scores are on from now"
