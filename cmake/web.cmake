@@ -41,10 +41,16 @@ set(NAUVIK_WEB_PROSTREDIE
 if(TARGET nauvik-snimka-plochy)
   list(APPEND NAUVIK_WEB_PROSTREDIE "NAUVIK_SNIMKA=$<TARGET_FILE:nauvik-snimka-plochy>")
 endif()
-add_test(NAME web.browser COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/prehliadac.cjs)
-set_tests_properties(web.browser PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
-  LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
+# One test of the page in Chromium: NAME, its script in tests/web/, its timeout, and any
+# further environment; all of them share the one display lock.
+function(nauvik_test_stranky name skript timeout)
+  set(prostredie ${NAUVIK_WEB_PROSTREDIE} ${ARGN})
+  add_test(NAME web.${name} COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/${skript})
+  set_tests_properties(web.${name} PROPERTIES ENVIRONMENT "${prostredie}"
+    LABELS web TIMEOUT ${timeout} RESOURCE_LOCK nauvik_window)
+endfunction()
 
+nauvik_test_stranky(browser prehliadac.cjs 300)
 # Replays across the two programs: the window's game watched in the page, the page's game proved
 # by nauvik-sim. The window under Xvfb and openbox, the page in headless Chromium.
 if(TARGET nauvik-snimka-plochy AND NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPENBOX)
@@ -54,25 +60,14 @@ if(TARGET nauvik-snimka-plochy AND NAUVIK_XVFB AND NAUVIK_XDOTOOL AND NAUVIK_OPE
     LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
 endif()
 # The page on phones, tablets and laptops: a table of viewports, touch emulated.
-add_test(NAME web.zariadenia COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/zariadenia.cjs)
-set_tests_properties(web.zariadenia PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
-  LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
+nauvik_test_stranky(zariadenia zariadenia.cjs 300)
 # The page installable and offline: manifest, icons, a reload with the network cut, a rebuild.
-add_test(NAME web.offline COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/offline.cjs)
-set_tests_properties(web.offline PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
-  LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
+nauvik_test_stranky(offline offline.cjs 300)
 # The page's sound in the same Chromium, playing into a real PulseAudio server's null sink.
-add_test(NAME web.zvuk COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/zvuk.cjs)
-set_tests_properties(web.zvuk PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
-  LABELS web TIMEOUT 300 RESOURCE_LOCK nauvik_window)
+nauvik_test_stranky(zvuk zvuk.cjs 300)
 # World scores from the page: a real nauvik-server on 127.0.0.1, the network cut and back.
 if(TARGET nauvik-server)
-  add_test(NAME web.svet COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/svet.cjs)
-  set_tests_properties(web.svet PROPERTIES
-    ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE};NAUVIK_SERVER=$<TARGET_FILE:nauvik-server>"
-    LABELS web TIMEOUT 400 RESOURCE_LOCK nauvik_window)
+  nauvik_test_stranky(svet svet.cjs 400 "NAUVIK_SERVER=$<TARGET_FILE:nauvik-server>")
 endif()
 # A minute's game played by touch alone on a phone, its replay checked by nauvik-sim.
-add_test(NAME web.dotykom COMMAND ${NAUVIK_NODE} ${CMAKE_SOURCE_DIR}/tests/web/dotykom.cjs)
-set_tests_properties(web.dotykom PROPERTIES ENVIRONMENT "${NAUVIK_WEB_PROSTREDIE}"
-  LABELS web TIMEOUT 180 RESOURCE_LOCK nauvik_window)
+nauvik_test_stranky(dotykom dotykom.cjs 180)
