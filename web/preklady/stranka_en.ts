@@ -4,34 +4,18 @@
 <TS version="2.1" language="en" sourcelanguage="sk">
 <context>
     <name>Stranka</name>
-    <message><source>Zaznamy hier...</source><translation>Game replays...</translation></message>
-    <message><source>Zaznamy hier</source><translation>Game replays</translation></message>
     <message><source>Prehrat subor...</source><translation>Play a replay file...</translation></message>
-    <message><source>Najlepsie skore</source><translation>High scores</translation></message>
     <message><source>Stranku zatvori prehliadac</source><translation>The browser closes the page</translation></message>
-    <message><source>Zvuk</source><translation>Sound</translation></message>
-    <message><source>hlasitost</source><translation>Volume</translation></message>
-    <message><source>More pod vodou</source><translation>The sea under water</translation></message>
     <message><source>Jazyk / Language</source><translation>Jazyk / Language</translation></message>
     <message><source>Meno do tabulky:</source><translation>Name for the table:</translation></message>
-    <message><source>Zrusit</source><translation>Cancel</translation></message>
-    <message><source>Meno</source><translation>Name</translation></message>
-    <message><source>Skore</source><translation>Score</translation></message>
-    <message><source>Obtiaznost</source><translation>Difficulty</translation></message>
-    <message><source>Datum</source><translation>Date</translation></message>
-    <message><source>Zaznam</source><translation>Replay</translation></message>
     <message><source>Ulozeny</source><translation>Saved</translation></message>
     <message><source>Zivoty</source><translation>Lives</translation></message>
-    <message><source>Ako skoncila</source><translation>How it ended</translation></message>
     <message><source>Dlzka</source><translation>Length</translation></message>
     <message><source>Ziadna hra este nebola nahrana.</source><translation>No game has been recorded yet.</translation></message>
     <message><source>Prehrat</source><translation>Play</translation></message>
-    <message><source>overuje sa...</source><translation>checking...</translation></message>
     <message><source>neda sa overit</source><translation>cannot be checked</translation></message>
     <message><source>Stiahnut</source><translation>Download</translation></message>
     <message><source>%1 tikov</source><translation>%1 ticks</translation></message>
-    <message><source>koniec hry</source><translation>game over</translation></message>
-    <message><source>nova hra</source><translation>new game</translation></message>
     <message><source>odchod</source><translation>left</translation></message>
     <message><source>Pohyb</source><translation>Move</translation></message>
     <message><source>Zmena zbrane</source><translation>Change weapon</translation></message>
