@@ -134,7 +134,6 @@ const std::vector<Tplocha2D>& Tmaliar::namaluj(const TpopisSnimky& snimka,
   }
   if (obrazPodkladu == nullptr) {
     ::namaluj(snimka, obrazky, plocha);
-    plocha.uvolniPlatno();
     cela_.assign(1, Tplocha2D{0, 0, ram.width(), ram.height()});
     return cela_;
   }
@@ -200,7 +199,6 @@ const std::vector<Tplocha2D>& Tmaliar::namaluj(const TpopisSnimky& snimka,
     }
     p.setClipping(false);
   }
-  plocha.uvolniPlatno();
 
   podklad_ = *podklad;
   podkladPlati_ = true;

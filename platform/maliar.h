@@ -23,8 +23,9 @@ void namaluj(const TpopisSnimky& snimka, const TzoznamObrazkov& obrazky, Tplocha
 // pixels come out the same as painting every frame whole.
 class Tmaliar {
  public:
-  // Paints snimka and ends the painting on the back buffer. Returns the parts of the frame that
-  // were painted anew, in pixels of the frame: everything else kept its pixels.
+  // Paints snimka into the back buffer, its painter left open for the next frame (beginning one
+  // costs about as much as a small frame). Returns the parts of the frame that were painted
+  // anew, in pixels of the frame: everything else kept its pixels.
   const std::vector<Tplocha2D>& namaluj(const TpopisSnimky& snimka, const TzoznamObrazkov& obrazky,
                                         Tplocha& plocha);
 

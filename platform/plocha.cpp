@@ -36,7 +36,6 @@ void Tplocha::uvolniPlatno() {
 }
 
 void Tplocha::ukaz(const std::vector<Tplocha2D>& zmenene) {
-  uvolniPlatno();
   // At scale 1 the painted parts are shown as they are. Enlarged, only what changed since the
   // last frame is shown anew (fish, the diver, the status), found by comparing the frames, so a
   // large window costs little more than a small one.

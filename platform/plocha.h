@@ -24,13 +24,15 @@ class Tplocha : public QWidget {
   // Ready to draw: a back buffer exists.
   bool pripravena() const { return !zadny_.isNull(); }
 
-  // The back buffer and the one painter on it, begun at the first use in a frame.
+  // The back buffer and the one painter on it, begun at its first use and open from frame to
+  // frame until uvolniPlatno (the raster painter writes straight into the pixels, so they can
+  // be read and shown meanwhile).
   QImage& zadnyBuffer() { return zadny_; }
   QPainter& painter();
 
   // The canvas of the back buffer; its font, fill and pen settings last from frame to frame.
   Tplatno& platno() { return platno_; }
-  // Ends the frame's drawing on the back buffer.
+  // Ends the drawing on the back buffer, as before it is replaced.
   void uvolniPlatno();
 
   // Shows the finished back buffer on the window; only the parts zmenene (in pixels of the
