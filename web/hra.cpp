@@ -176,6 +176,11 @@ EMSCRIPTEN_KEEPALIVE const char* nauvik_stav() {
   return hra->text.c_str();
 }
 
+// 1 while a game is played, 0 during the demonstration: asked often, so not from nauvik_stav.
+EMSCRIPTEN_KEEPALIVE int nauvik_hraBezi() {
+  return hra->relacia->scena().hraBezi ? 1 : 0;
+}
+
 // Watches a replay file's game from the next tick on. Returns 1, or 0 for a damaged or foreign
 // file: nauvik_chybaZaznamu then says "LINE: what is wrong".
 EMSCRIPTEN_KEEPALIVE int nauvik_prehraj(const char* text) {

@@ -160,6 +160,7 @@ async function main() {
         const tlacidla = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
         window.padTlacidla = tlacidla;
         navigator.getGamepads = () => [{ mapping: 'standard', axes: [0, 0, 0, 0], buttons: tlacidla }];
+        window.dispatchEvent(new Event('gamepadconnected'));
       });
       try {
         await stranka.evaluate(() => { window.padTlacidla[15].pressed = true; });

@@ -9,14 +9,12 @@ import * as platno from './platno.js';
 import * as rada from './rada.js';
 import * as skore from './skore.js';
 import * as slucka from './slucka.js';
+import { dalsiaUloha } from './uloha.js';
 import * as zaznamy from './zaznamy.js';
 import * as zvuk from './zvuk.js';
 
 const sprava = document.getElementById('sprava');
 
-// The start is cut into tasks short enough for a slow phone to stay responsive between them.
-const dalsiaUloha = () => (globalThis.scheduler && scheduler.yield ? scheduler.yield()
-  : new Promise((hotovo) => setTimeout(hotovo, 0)));
 
 // Every picture of the catalogue, decoded by the browser. Fetched once: About's legend shows
 // the same files, from here.
@@ -95,6 +93,7 @@ async function start() {
   document.getElementById('platno').focus({ preventScroll: true });
   slucka.spusti(menu.vykonaj);
   document.getElementById('nacitava').hidden = true;
+  await dalsiaUloha();
   rada.spusti(() => menu.vykonaj('nova'));
   // After the first frame, which does not wait for the sounds.
   zvuk.nacitaj(modul).then(zapisOffline);

@@ -1,5 +1,6 @@
 // A first-time player's hint over the demonstration: "F2 or tap to play", while no game runs
-// and the notices are on; a tap on the playfield then starts one.
+// and the notices are on; a tap on the playfield then starts one. The page shows it from its
+// first paint, while the game still loads, so the largest thing it paints comes early.
 import { oznamy } from './menu.js';
 import { modul } from './modul.js';
 
@@ -7,12 +8,12 @@ const rada = document.getElementById('rada');
 const platno = document.getElementById('platno');
 let novaHra = () => {};
 
-const hraBezi = () => modul.UTF8ToString(modul._nauvik_stav()).split(' ', 7)[6] === '1';
-
-// Looked at twice a second: whether a game runs is in the state's first line.
+// Looked at twice a second.
 function pozri() {
-  rada.hidden = !oznamy() || hraBezi();
+  rada.hidden = !oznamy() || modul._nauvik_hraBezi() === 1;
 }
+
+rada.hidden = !oznamy();
 
 platno.addEventListener('pointerdown', (e) => {
   if (e.pointerType === 'touch' && !rada.hidden) novaHra();

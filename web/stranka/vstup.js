@@ -51,12 +51,15 @@ function bityKlaves() {
 
 // ---- Gamepad, in the standard mapping: d-pad or left stick to move, A fires, X changes the
 // weapon, Start pauses, Back starts a new game.
+// Asked for only once the browser has told of one: the first question alone is a long wait.
 let tlacidlaOvladaca = new Set();
+let ovladacPripojeny = false;
+window.addEventListener('gamepadconnected', () => { ovladacPripojeny = true; });
 
 function ovladac() {
   let bity = 0;
   const stlacene = new Set();
-  const pady = navigator.getGamepads ? navigator.getGamepads() : [];
+  const pady = ovladacPripojeny && navigator.getGamepads ? navigator.getGamepads() : [];
   for (const p of pady) {
     if (!p || p.mapping !== 'standard') continue;
     const b = (i) => p.buttons[i] && p.buttons[i].pressed;

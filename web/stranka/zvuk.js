@@ -6,6 +6,7 @@
 // slow phone) is made only then; an offline one decodes before; a paused game or a hidden page holds its sounds where they are. The
 // sound's menu items and M are kept here, their settings in localStorage beside the others.
 import * as ulozisko from './ulozisko.js';
+import { dalsiaUloha } from './uloha.js';
 
 const DLZKA_TIKU = 0.015;   // s, as the page's timer
 const KONIEC_ZOZNAMU = 255; // ends the module's list of chosen effects
@@ -108,7 +109,14 @@ export async function nacitaj(m) {
   }
   dekoder = new Dekoder(1, 1, 48000);
   nacitajOkolie();
-  await Promise.all(subory.map((s, i) => (s === OKOLIE ? null : nacitajEfekt(i))));
+  // Each request started in a task of its own: all of them in one would block the page.
+  const vsetky = [];
+  for (const [i, s] of subory.entries()) {
+    if (s === OKOLIE) continue;
+    vsetky.push(nacitajEfekt(i));
+    await dalsiaUloha();
+  }
+  await Promise.all(vsetky);
   nacitane = true;
 }
 
