@@ -53,7 +53,9 @@ TEST(KlavesyHraca, an_actions_text_is_one_to_three_known_keys_none_twice) {
   };
   for (const Pripad& p : pripady) {
     EXPECT_EQ(citajKlavesyAkcie(p.text), p.klavesy) << '"' << ukazka(p.text) << '"';
-    if (p.klavesy) EXPECT_EQ(citajKlavesyAkcie(textKlavesAkcie(*p.klavesy)), p.klavesy);
+    if (p.klavesy) {
+      EXPECT_EQ(citajKlavesyAkcie(textKlavesAkcie(*p.klavesy)), p.klavesy);
+    }
   }
 }
 
@@ -63,8 +65,11 @@ TEST(KlavesyHraca, the_games_own_keys_are_those_the_help_text_names_and_no_key_d
                                          "Z Space",   "Ctrl",        "Esc",         "F2"};
   for (int a = 0; a < pocetAkcii; ++a) {
     EXPECT_EQ(textKlavesAkcie(k.akcie[a]), texty[a]) << nazovAkcie(static_cast<AkciaHraca>(a));
-    for (uint8_t kod : k.akcie[a])
-      if (kod != 0) EXPECT_FALSE(koliziaKlavesy(k, static_cast<AkciaHraca>(a), kod));
+    for (uint8_t kod : k.akcie[a]) {
+      if (kod != 0) {
+        EXPECT_FALSE(koliziaKlavesy(k, static_cast<AkciaHraca>(a), kod));
+      }
+    }
   }
   EXPECT_EQ(koliziaKlavesy(k, AkciaHraca::dole, vk::hore), AkciaHraca::hore);
   EXPECT_EQ(koliziaKlavesy(k, AkciaHraca::hore, vk::esc), AkciaHraca::pauza);
