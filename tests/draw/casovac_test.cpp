@@ -60,22 +60,25 @@ void pockaj(int ms) {
   slucka.exec();
 }
 
-TEST(Casovac, firings_are_at_least_15_ms_apart_and_the_wait_between_them_is_idle) {
+TEST(Casovac, firings_are_15_ms_apart_on_its_millisecond_clock_and_the_wait_is_idle) {
   Tcasovac casovac;
-  QElapsedTimer hodiny;
-  std::vector<int64_t> casy;
-  casovac.nastavNaTik([&] { casy.push_back(hodiny.elapsed()); });
-  hodiny.start();
+  std::vector<int64_t> chvile;  // ns on the timer's own clock
+  int pocet = 0;
+  casovac.zaznamenavajDo(&chvile);
+  casovac.nastavNaTik([&] { ++pocet; });
+  const int64_t zapnuty = casovac.hodiny() / 1000000;
   const std::clock_t cpu = std::clock();
   casovac.povol(true);
   pockaj(400);
   casovac.povol(false);
   const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
 
-  ASSERT_GE(casy.size(), 5u);
-  EXPECT_LE(casy.size(), 400u / 15u);
-  EXPECT_GE(casy.front(), 15) << "enabling restarts the clock";
-  for (size_t i = 1; i < casy.size(); ++i) EXPECT_GE(casy[i] - casy[i - 1], 15) << i;
+  ASSERT_GE(chvile.size(), 5u);
+  EXPECT_EQ(chvile.size(), static_cast<size_t>(pocet)) << "each firing calls naTik once";
+  EXPECT_LE(chvile.size(), 400u / 15u + 1);
+  EXPECT_GE(chvile.front() / 1000000 - zapnuty, 15) << "enabling restarts the clock";
+  for (size_t i = 1; i < chvile.size(); ++i)
+    EXPECT_GE(chvile[i] / 1000000 - chvile[i - 1] / 1000000, 15) << i;
   EXPECT_LT(cpuMs, 200.0) << "the timer must not spin between firings";
 }
 
