@@ -26,6 +26,8 @@ sprava() {  # the message box's text, selected with a triple click into the X se
   return 1
 }
 
+sprava_zmizla() { [ -z "$(okno_s_nazvom '^Nauvik$')" ]; }
+
 # (folder contents, the file the message must name)
 skus() {
   local nazov=$1 chyba=$2
@@ -38,9 +40,12 @@ skus() {
   over cakaj 20 sprava -- "$nazov: a message box appears"
   over grep -qF "$chyba" <<<"$SPRAVA" -- "$nazov: it names $chyba ($SPRAVA)"
   over grep -qF "$chyba" "$PRACA/hra.err" -- "$nazov: stderr names it too"
+  # The box must hold the focus for Enter to reach it; on a loaded machine it can take a while to go.
+  local box
+  box=$(okno_s_nazvom '^Nauvik$' | head -n1)
+  [ -n "$box" ] && xdotool windowactivate --sync "$box" 2>/dev/null
   xdotool key Return
-  sleep 0.3
-  over test "$(okno_s_nazvom '^Nauvik$')" = "" -- "$nazov: Enter closes the message"
+  over cakaj 5 sprava_zmizla -- "$nazov: Enter closes the message"
   # Every command with no scene behind it.
   klavesy F2 Escape Escape f F5 alt+1 alt+3 Left space ctrl
   sleep 0.5
