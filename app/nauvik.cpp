@@ -2,13 +2,11 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +15,7 @@
 
 #include "app/about.h"
 #include "app/ako_hrat.h"
+#include "app/hra_do_sveta.h"
 #include "app/ikony_menu.h"
 #include "app/nastavenie_sveta.h"
 #include "app/odosielac.h"
@@ -255,16 +254,8 @@ void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
   if (auto* pole = otazka.findChild<QLineEdit*>()) pole->setMaxLength(static_cast<int>(TtabulkaSkore::najdlhsieMeno));
   // World scores are offered once, to a player who has not switched them on.
   QCheckBox* ponuka = nullptr;
-  if (!odosielac_->zapnute() && !ponuknuteSvetu_) {
-    ponuka = new QCheckBox(tr("Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore "
-                              "a zaznam tejto hry)")
-                               .arg(adresaSveta_),
-                           &otazka);
-    if (auto* rozlozenie = qobject_cast<QBoxLayout*>(otazka.layout()))
-      rozlozenie->insertWidget(rozlozenie->count() - 1, ponuka);
-    // Tab goes from the name to the offer, as they stand.
-    if (auto* pole = otazka.findChild<QLineEdit*>()) QWidget::setTabOrder(pole, ponuka);
-  }
+  if (!odosielac_->zapnute() && !ponuknuteSvetu_)
+    ponuka = hraDoSveta::ponukni(otazka, adresaSveta_);
   const bool pomenovana = otazka.exec() == QDialog::Accepted;
   if (pomenovana) zapis.meno = otazka.textValue().trimmed().toStdString();
   if (ponuka != nullptr) {
@@ -277,15 +268,9 @@ void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
   }
   // Queued before anything else is written: from here on a crash loses nothing.
   if (odosielac_->zapnute() && !zapis.meno.empty()) {
-    PolozkaOdoslania hra;
-    hra.meno = upravMeno(zapis.meno);
-    hra.skore = koniec.skore;
-    hra.level = koniec.level;
-    hra.obtiaznost = koniec.obtiaznost;
-    hra.datum = zapis.datum;
-    hra.zaznam = zapisZaznam(koniec.zaznam);
     const QString chybaFronty =
-        odosielac_->pridaj(hra, QString::fromStdString(koniec.menoZaznamu));
+        odosielac_->pridaj(hraDoSveta::polozka(koniec, zapis.meno, zapis.datum),
+                           QString::fromStdString(koniec.menoZaznamu));
     if (!chybaFronty.isEmpty())
       std::fprintf(stderr, "nauvik: the game cannot be queued for the world's table: %s\n",
                    qPrintable(chybaFronty));

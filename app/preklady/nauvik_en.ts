@@ -228,49 +228,44 @@
         <translation>PAUSED</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="247"/>
+        <location filename="../nauvik.cpp" line="246"/>
         <source>Koniec hry</source>
         <translation>Game over</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="249"/>
+        <location filename="../nauvik.cpp" line="248"/>
         <source>KONIEC HRY: %1 bodov, level %2.
 Meno do tabulky:</source>
         <translation>GAME OVER: %1 points, level %2.
 Name for the table:</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="250"/>
+        <location filename="../nauvik.cpp" line="249"/>
         <source>(najviac %1 znakov)</source>
         <translation>(at most %1 characters)</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="252"/>
+        <location filename="../nauvik.cpp" line="251"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="253"/>
+        <location filename="../nauvik.cpp" line="252"/>
         <source>Bez mena</source>
         <translation>No name</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="259"/>
-        <source>Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore a zaznam tejto hry)</source>
-        <translation>Send it to the world&apos;s table too (your name, score and this game&apos;s replay go to the server %1)</translation>
-    </message>
-    <message>
-        <location filename="../nauvik.cpp" line="326"/>
+        <location filename="../nauvik.cpp" line="311"/>
         <source>Svetova tabulka odmietla hru %1 (%2 bodov): %3</source>
         <translation>The world&apos;s table refused the game of %1 (%2 points): %3</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="372"/>
+        <location filename="../nauvik.cpp" line="357"/>
         <source>Zatial nebola zaznamenana ziadna hra.</source>
         <translation>No game has been recorded yet.</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="387"/>
+        <location filename="../nauvik.cpp" line="372"/>
         <source>Zaznam %1 sa neda prehrat: subor je poskodeny alebo nie je zaznamom hry.</source>
         <translation>The replay %1 cannot be played: the file is damaged or is not a game replay.</translation>
     </message>
@@ -1071,6 +1066,14 @@ Name for the table:</translation>
         <location filename="../okno_zaznamov.cpp" line="140"/>
         <source>Zaznamy hier (*.replay);;Vsetky subory (*)</source>
         <translation>Game replays (*.replay);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>hraDoSveta</name>
+    <message>
+        <location filename="../hra_do_sveta.cpp" line="16"/>
+        <source>Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore a zaznam tejto hry)</source>
+        <translation>Send it to the world&apos;s table too (your name, score and this game&apos;s replay go to the server %1)</translation>
     </message>
 </context>
 </TS>
