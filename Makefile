@@ -103,7 +103,7 @@ package: build
 bench: build
 	$(BUILD)/bench/nauvik-bench
 
-# The real window under Xvfb: CPU used, frame rate and frame spacing over 20 s at level 1.
+# The real window under Xvfb: CPU used, frame rate and frame spacing over 12 s at level 1.
 pacing: build
 	scripts/meraj-okno tempo $(BUILD)
 
