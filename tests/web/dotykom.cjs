@@ -12,7 +12,7 @@ const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { spustiServer } = require('./server.cjs');
-const { over, ocakavaj, suhrn, cakaj, cakajTiky, spustiChromium, otvor } = require('./nastroje.cjs');
+const { over, ocakavaj, dokonci, cakaj, cakajTiky, spustiChromium, otvor } = require('./nastroje.cjs');
 
 const MINUTA = 4000;  // ticks of 15 ms
 const TELEFON = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
@@ -66,6 +66,7 @@ async function main() {
   const server = await spustiServer(process.env.NAUVIK_WEB);
   const koren = `http://127.0.0.1:${server.address().port}/stranka/index.html`;
   const { prehliadac, profil } = await spustiChromium();
+  let chyba = null;
   try {
     const { stranka, chyby } = await otvor(prehliadac, koren, TELEFON);
     const cdp = await stranka.target().createCDPSession();
@@ -129,12 +130,10 @@ async function main() {
       ocakavaj(chyby.length === 0, chyby.join('; '));
     });
     await stranka.close();
-  } finally {
-    await prehliadac.close();
-    server.close();
-    fs.rmSync(profil, { recursive: true, force: true });
+  } catch (e) {
+    chyba = e;
   }
-  process.exit(suhrn());
+  await dokonci({ prehliadac, server, profil }, chyba);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

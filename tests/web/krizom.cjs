@@ -47,6 +47,7 @@ async function main() {
   });
   const koren = `http://127.0.0.1:${server.address().port}/stranka/index.html`;
   const { prehliadac, profil } = await t.spustiChromium();
+  let chyba = null;
   try {
     await t.over('the window\'s replay watched in the page ends where the window\'s game ended, ' +
                  'in nauvik-sim\'s state, on the desktop\'s frame outside the texts', async () => {
@@ -131,12 +132,10 @@ async function main() {
       t.ocakavaj(chyby.length === 0, chyby.join('; '));
       await s.close();
     });
-  } finally {
-    await prehliadac.close();
-    server.close();
-    fs.rmSync(profil, { recursive: true, force: true });
+  } catch (e) {
+    chyba = e;
   }
-  process.exit(t.suhrn());
+  await t.dokonci({ prehliadac, server, profil }, chyba);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

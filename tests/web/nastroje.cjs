@@ -33,6 +33,20 @@ function suhrn() {
 }
 const cakaj = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// The end of a test file: closes the browser and the page's server, removes the profile folder
+// and the other folders given, and exits with the tally, or with 1 after chyba, an error outside
+// the checks.
+async function dokonci({ prehliadac, server, profil, priecinky = [] }, chyba = null) {
+  await prehliadac.close();
+  server.close();
+  for (const p of [profil, ...priecinky]) if (p) fs.rmSync(p, { recursive: true, force: true });
+  if (chyba !== null) {
+    console.error(chyba);
+    process.exit(1);
+  }
+  process.exit(suhrn());
+}
+
 // Waits until n more ticks have run: on a busy machine wall time says little about ticks.
 async function cakajTiky(stranka, n) {
   const od = await stranka.evaluate(() => window.nauvik.tiky());
@@ -134,5 +148,5 @@ function okolieTextov(texty) {
                             t: t.y - 2, b: t.y + t.vyska + 3 }));
 }
 
-module.exports = { over, ocakavaj, suhrn, cakaj, cakajTiky, spustiChromium, otvor, bodyPng, rozdiel,
+module.exports = { over, ocakavaj, dokonci, cakaj, cakajTiky, spustiChromium, otvor, bodyPng, rozdiel,
                    okolieTextov, porovnajSoSimulatorom };

@@ -11,7 +11,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { spustiServer } = require('./server.cjs');
-const { over, ocakavaj, suhrn, cakajTiky, spustiChromium, otvor } = require('./nastroje.cjs');
+const { over, ocakavaj, dokonci, cakajTiky, spustiChromium, otvor } = require('./nastroje.cjs');
 
 const SRC = process.env.NAUVIK_SRC;
 
@@ -22,6 +22,7 @@ async function main() {
   const server = await spustiServer(koren);
   const adresa = `http://127.0.0.1:${server.address().port}/stranka/index.html`;
   const { prehliadac, profil } = await spustiChromium();
+  let chyba = null;
   try {
     const { stranka: s, chyby } = await otvor(prehliadac, adresa);
 
@@ -74,13 +75,10 @@ async function main() {
       }
     });
     await s.close();
-  } finally {
-    await prehliadac.close();
-    server.close();
-    fs.rmSync(profil, { recursive: true, force: true });
-    fs.rmSync(koren, { recursive: true, force: true });
+  } catch (e) {
+    chyba = e;
   }
-  process.exit(suhrn());
+  await dokonci({ prehliadac, server, profil, priecinky: [koren] }, chyba);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

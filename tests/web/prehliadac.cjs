@@ -11,7 +11,7 @@ const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { spustiServer } = require('./server.cjs');
-const { over, ocakavaj, suhrn, cakaj, cakajTiky, spustiChromium, otvor, bodyPng, rozdiel,
+const { over, ocakavaj, dokonci, cakaj, cakajTiky, spustiChromium, otvor, bodyPng, rozdiel,
         okolieTextov, porovnajSoSimulatorom } = require('./nastroje.cjs');
 
 const WEB = process.env.NAUVIK_WEB;
@@ -87,6 +87,7 @@ async function main() {
     '/velky.replay': 'nauvik-replay 1\n'.padEnd(16 * 2 ** 20 + 1, '\n') });
   const koren = `http://127.0.0.1:${server.address().port}`;
   const { prehliadac, profil } = await spustiChromium();
+  let chyba = null;
   try {
     const { stranka, chyby } = await otvor(prehliadac, `${koren}/stranka/index.html`);
 
@@ -584,12 +585,10 @@ async function main() {
       ocakavaj(r === null, r);
       await s.close();
     });
-  } finally {
-    await prehliadac.close();
-    server.close();
-    fs.rmSync(profil, { recursive: true, force: true });
+  } catch (e) {
+    chyba = e;
   }
-  process.exit(suhrn());
+  await dokonci({ prehliadac, server, profil }, chyba);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -17,7 +17,7 @@ const os = require('os');
 const path = require('path');
 const { spawn } = require('child_process');
 const { spustiServer } = require('./server.cjs');
-const { over, ocakavaj, suhrn, spustiChromium } = require('./nastroje.cjs');
+const { over, ocakavaj, dokonci, spustiChromium } = require('./nastroje.cjs');
 
 // nauvik-server on a free port; resolves with its port once it says where it listens.
 function spustiSvetovyServer(priecinok, log, rate = 0) {
@@ -104,6 +104,7 @@ async function main() {
   const adresaSveta = `http://127.0.0.1:${pocitadlo.server.address().port}/`;
   const server = await spustiServer(process.env.NAUVIK_WEB);
   const { prehliadac, profil } = await spustiChromium();
+  let chyba = null;
   try {
     const chyby = [];
     const adresaStranky = `http://127.0.0.1:${server.address().port}/stranka/index.html`;
@@ -331,16 +332,14 @@ async function main() {
         await kontext.close();
       }
     });
-  } finally {
-    await prehliadac.close();
-    server.close();
-    pocitadlo.server.close();
-    proces.kill('SIGTERM');
-    fs.rmSync(profil, { recursive: true, force: true });
-    if (process.env.NAUVIK_NECHAJ) console.log(`kept: ${priecinok}`);
-    else fs.rmSync(priecinok, { recursive: true, force: true });
+  } catch (e) {
+    chyba = e;
   }
-  process.exit(suhrn());
+  pocitadlo.server.close();
+  proces.kill('SIGTERM');
+  const nechaj = Boolean(process.env.NAUVIK_NECHAJ);
+  if (nechaj) console.log(`kept: ${priecinok}`);
+  await dokonci({ prehliadac, server, profil, priecinky: nechaj ? [] : [priecinok] }, chyba);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -8,7 +8,7 @@
 'use strict';
 
 const { spustiServer } = require('./server.cjs');
-const { over, ocakavaj, suhrn, cakaj, cakajTiky, spustiChromium, otvor,
+const { over, ocakavaj, dokonci, cakaj, cakajTiky, spustiChromium, otvor,
         porovnajSoSimulatorom } = require('./nastroje.cjs');
 
 const WEB = process.env.NAUVIK_WEB;
@@ -59,6 +59,7 @@ async function main() {
   const server = await spustiServer(WEB);
   const koren = `http://127.0.0.1:${server.address().port}/stranka/index.html`;
   const { prehliadac, profil } = await spustiChromium();
+  let chyba = null;
   try {
     for (const [nazov, zobrazenie] of ZARIADENIA) {
       const { width: w, height: h } = zobrazenie;
@@ -209,12 +210,10 @@ async function main() {
       ocakavaj(chyby.length === 0, chyby.join('; '));
     });
     await stranka.close();
-  } finally {
-    await prehliadac.close();
-    server.close();
-    require('fs').rmSync(profil, { recursive: true, force: true });
+  } catch (e) {
+    chyba = e;
   }
-  process.exit(suhrn());
+  await dokonci({ prehliadac, server, profil }, chyba);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -13,7 +13,7 @@ const os = require('os');
 const path = require('path');
 const { spawn, execFileSync } = require('child_process');
 const { spustiServer } = require('./server.cjs');
-const { over, ocakavaj, cakaj, suhrn, spustiChromium } = require('./nastroje.cjs');
+const { over, ocakavaj, cakaj, dokonci, spustiChromium } = require('./nastroje.cjs');
 
 const WEB = process.env.NAUVIK_WEB;
 const VZORKOVANIE = 44100;
@@ -108,6 +108,7 @@ async function main() {
     ignoreDefaultArgs: ['--mute-audio'],
     env: { ...process.env, PULSE_SERVER: env.PULSE_SERVER },
   });
+  let chyba = null;
   try {
     const stranka = await prehliadac.newPage();
     const chyby = [];
@@ -268,14 +269,12 @@ async function main() {
       ocakavaj(bokom === '{"zapnuty":"ano"}', `kept aside: ${bokom}`);
       ocakavaj(chyby.length === 0, chyby.join('; '));
     });
-  } finally {
-    await prehliadac.close();
-    server.close();
-    nahravka.parec.kill();
-    pulse.kill();
-    fs.rmSync(priecinok, { recursive: true, force: true });
+  } catch (e) {
+    chyba = e;
   }
-  process.exit(suhrn());
+  nahravka.parec.kill();
+  pulse.kill();
+  await dokonci({ prehliadac, server, priecinky: [priecinok] }, chyba);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });
