@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -37,16 +38,31 @@ const Tplatno::Miery& Tplatno::miery(const QString& text) const {
   miery.obrys = QRect(0, 0, miery.sirka, m.height())
                     .united(m.boundingRect(text).translated(0, m.ascent()))
                     .adjusted(-rezerva, -rezerva, rezerva, rezerva);
+  QTextLayout rozlozenie(text, pismo.font);
+  rozlozenie.setCacheEnabled(true);
+  rozlozenie.beginLayout();
+  QTextLine riadok = rozlozenie.createLine();
+  rozlozenie.endLayout();
+  if (riadok.isValid()) {
+    miery.pismena = rozlozenie.glyphRuns();
+    // Baseline at 0, as drawText places its point.
+    for (QGlyphRun& beh : miery.pismena) {
+      QList<QPointF> miesta = beh.positions();
+      for (QPointF& m : miesta) m.ry() -= riadok.ascent();
+      beh.setPositions(miesta);
+    }
+  }
   return *pismo.texty.insert(text, miery);
 }
 
 void Tplatno::text(int x, int y, const QString& text) {
   QPainter& p = plocha_.painter();
   const Pismo& pismo = pisma_[pismo_];
-  if (vyplnat_) p.fillRect(x, y, miery(text).sirka, pismo.metriky.height(), vypln_);
-  p.setFont(pismo.font);
+  const Miery& m = miery(text);
+  if (vyplnat_) p.fillRect(x, y, m.sirka, pismo.metriky.height(), vypln_);
   p.setPen(farbaPisma_);
-  p.drawText(x, y + pismo.metriky.ascent(), text);
+  const QPointF zaklad(x, y + pismo.metriky.ascent());
+  for (const QGlyphRun& beh : m.pismena) p.drawGlyphRun(zaklad, beh);
 }
 
 int Tplatno::sirkaTextu(const QString& text) const {

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -44,6 +46,8 @@ class Tplatno {
   struct Miery {
     int sirka = 0;  // the advance width
     QRect obrys;    // obrysTextu at (0, 0)
+    // The letters as laid out, baseline at 0: drawn as they are, the text is not shaped again.
+    QList<QGlyphRun> pismena;
   };
   struct Pismo {
     QString meno;

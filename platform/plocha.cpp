@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <cmath>
 
+#include "okno/skupiny_zmien.h"
 #include "okno/zvacsenie.h"
 
 Tplocha::Tplocha(QWidget* rodic) : QWidget(rodic), platno_(*this) {
@@ -39,9 +40,11 @@ void Tplocha::ukaz(const std::vector<Tplocha2D>& zmenene) {
   // At scale 1 the painted parts are shown as they are. Enlarged, only what changed since the
   // last frame is shown anew (fish, the diver, the status), found by comparing the frames, so a
   // large window costs little more than a small one.
-  if (mierka() == 1 || zadny_.isNull()) {
+  // Asking the screen for its pixel ratio is not free: once a frame.
+  const qreal pomer = devicePixelRatioF();
+  if (mierkaPri(pomer) == 1 || zadny_.isNull()) {
     predosly_ = QImage();
-    if (!zmenene.empty()) update(oblastNaOkne(zmenene));
+    if (!zmenene.empty()) update(oblastNaOkne(skupinyZmien(zmenene), pomer));
     return;
   }
   if (predosly_.size() != zadny_.size()) {
@@ -53,11 +56,10 @@ void Tplocha::ukaz(const std::vector<Tplocha2D>& zmenene) {
       zmeny(reinterpret_cast<const uint32_t*>(zadny_.constBits()),
             reinterpret_cast<uint32_t*>(predosly_.bits()), zadny_.width(), zadny_.height(),
             zadny_.bytesPerLine() / 4, pasmoZmien);
-  if (!zmeneneBody.empty()) update(oblastNaOkne(zmeneneBody));
+  if (!zmeneneBody.empty()) update(oblastNaOkne(zmeneneBody, pomer));
 }
 
-QRegion Tplocha::oblastNaOkne(const std::vector<Tplocha2D>& zmenene) const {
-  const qreal pomer = devicePixelRatioF();
+QRegion Tplocha::oblastNaOkne(const std::vector<Tplocha2D>& zmenene, qreal pomer) const {
   const QSize plocha(static_cast<int>(std::lround(width() * pomer)),
                      static_cast<int>(std::lround(height() * pomer)));
   const int s = Tzobrazenie::mierkaPre(plocha, zadny_.size());
@@ -71,7 +73,10 @@ QRegion Tplocha::oblastNaOkne(const std::vector<Tplocha2D>& zmenene) const {
 }
 
 int Tplocha::mierka() const {
-  const qreal pomer = devicePixelRatioF();
+  return mierkaPri(devicePixelRatioF());
+}
+
+int Tplocha::mierkaPri(qreal pomer) const {
   const QSize snimka = zadny_.isNull() ? QSize(640, 480) : zadny_.size();
   return Tzobrazenie::mierkaPre(QSize(static_cast<int>(std::lround(width() * pomer)),
                                       static_cast<int>(std::lround(height() * pomer))),

@@ -47,8 +47,10 @@ class Tplocha : public QWidget {
   QSize sizeHint() const override;
 
  private:
-  // The window's area, in logical pixels, that shows the frame's rectangles zmenene.
-  QRegion oblastNaOkne(const std::vector<Tplocha2D>& zmenene) const;
+  // The window's area, in logical pixels, that shows the frame's rectangles zmenene, on a screen
+  // of pomer physical pixels to a logical one.
+  QRegion oblastNaOkne(const std::vector<Tplocha2D>& zmenene, qreal pomer) const;
+  int mierkaPri(qreal pomer) const;
 
  protected:
   void paintEvent(QPaintEvent* udalost) override;

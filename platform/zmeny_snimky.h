@@ -16,7 +16,9 @@
 // anew too, and so on; any other item is drawn only within the tiles painted anew. No Qt here.
 class TzmenySnimky {
  public:
-  static constexpr int dlazdica = 8;  // a tile's side in pixels
+  // A tile's side in pixels. Against 8, 16 halves the cost of listing and comparing a game's
+  // frame and of painting it, for a few more pixels painted around each moving thing.
+  static constexpr int dlazdica = 16;
 
   // The frame of sirka x vyska pixels with the items prvky over the base, item i reaching no
   // pixel outside obrysy[i] (within the frame; empty when it paints nothing) and drawn whole
