@@ -47,8 +47,17 @@ podania() {
 skore_v_tabulke() { awk -F'\t' -v m="$1" '$6 == m { print $1 }' "$TABULKA"; }
 # The world's entry of a name: "score status".
 vo_svete() {
-  curl -sf "${ADRESA}api/v1/scores?difficulty=2" |
+  curl -sf --max-time 10 "${ADRESA}api/v1/scores?difficulty=2" |
     jq -r --arg m "$1" '.scores[] | select(.name == $m) | "\(.score) \(.status)"'
+}
+# je_vo_svete NAME "SCORE STATUS": the world's table lists the name once, so; a busy server may
+# answer a moment late.
+je_vo_svete() { [ "$(vo_svete "$1")" = "$2" ]; }
+# over_svet NAME "SCORE STATUS" DESCRIPTION: that check, with what the table held when it fails.
+over_svet() {
+  over cakaj 15 je_vo_svete "$1" "$2" -- "$3"
+  je_vo_svete "$1" "$2" ||
+    echo "  the world's table: $(curl -s --max-time 10 "${ADRESA}api/v1/scores?difficulty=2")"
 }
 # The queue file of a name, and its state.
 subor_fronty() { grep -lx "meno $1" "$FRONTA"/*.txt 2>/dev/null | head -n1; }
@@ -58,11 +67,13 @@ okno_je() { [ -n "$(okno_s_nazvom "$1")" ]; }
 okno_nie_je() { ! okno_je "$1"; }
 
 # One game to its end: diving down at once, three lives drown (about two minutes).
-odohraj_do_konca() {
+# Each game holds the key for its own number of seconds: the server keeps one entry per replay,
+# so two games pressed alike to the tick would be one entry under the first name.
+odohraj_do_konca() {  # odohraj_do_konca SECONDS
   klavesy F2
   over cakaj 5 stav_je -- "F2 starts a game"
   xdotool keydown Down
-  sleep 1
+  sleep "$1"
   xdotool keyup Down
   over cakaj 420 okno_je '^Koniec hry$' -- "the game ends and asks for a name"
   xdotool windowactivate --sync "$(okno_s_nazvom '^Koniec hry$' | head -n1)" 2>/dev/null || true
@@ -78,7 +89,7 @@ nastavenia '[obrazovka]' 'mierka=1' 'oznamy=true' 'pauzaKedNeaktivne=false' '[on
 spusti_x
 spusti_hru
 cakaj 20 hladina_biela || zle "no frame drawn"
-odohraj_do_konca
+odohraj_do_konca 1
 over test "$(podania)" = 0 -- "with world scores off the server got nothing"
 over test "$(spojenia)" = 0 -- "with world scores off the game made no connection at all"
 import -silent -window root "$PRACA/meno.png"
@@ -89,7 +100,7 @@ over cakaj 10 okno_je '^Najlepsie skore$' -- "the score window opens"
 over cakaj 30 stav_je_vo_fronte '<b>x</b>' overene -- "the game is sent and proved"
 over test "$(spojenia)" -gt 0 -- "through the relay the test counts"
 prve=$(skore_v_tabulke '<b>x</b>')
-over test "$(vo_svete '<b>x</b>')" = "$prve proved" -- "the world's table has it with its score ($prve) and its name as typed"
+over_svet '<b>x</b>' "$prve proved" "the world's table has it with its score ($prve) and its name as typed"
 over grep -qx 'zapnute=true' "$NASTAVENIA" -- "world scores are on from now"
 over grep -qx 'ponuknute=true' "$NASTAVENIA" -- "and offered no more"
 
@@ -110,7 +121,7 @@ cakaj_na_koniec 10 || zle "Ctrl+X did not end the program"
 zastav_server
 spusti_hru
 cakaj 20 hladina_biela || zle "no frame drawn after the restart"
-odohraj_do_konca
+odohraj_do_konca 2
 over test -z "$(find "$XDG_DATA_HOME" -name '*.poskodeny*')" -- "nothing was set aside"
 xdotool type --delay 40 "Druhy"
 xdotool key Return
@@ -145,8 +156,8 @@ over grep -qx 'ohlasene 1' "$(subor_fronty Zly)" -- "once: the queue remembers i
 xdotool windowactivate --sync "$(okno_s_nazvom '^Nauvik$' | head -n1)" 2>/dev/null || true
 xdotool key Return
 over cakaj 10 okno_nie_je '^Nauvik$' -- "the message closes"
-over test "$(vo_svete Druhy)" = "$druhe proved" -- "the world's table has it with its score ($druhe)"
-over test "$(vo_svete '<b>x</b>')" = "$prve proved" -- "the first game is there once"
+over_svet Druhy "$druhe proved" "the world's table has it with its score ($druhe)"
+over_svet '<b>x</b>' "$prve proved" "the first game is there once"
 klik "$(x_menu 1)" $((HORE + MENU / 2))
 sleep 0.5
 xdotool key Down Down Down Return
