@@ -150,9 +150,16 @@ const std::vector<Tplocha2D>& Tmaliar::namaluj(const TpopisSnimky& snimka,
 
   const std::span<const popis::Prvok> prvky = std::span(snimka.prvky).subspan(1);
   const Obrys obrys{obrazky, plocha.platno()};
+  // Most items are the same as the one at their place last frame, the texts among them, whose
+  // outline is dearest to find: theirs is kept.
+  const std::vector<popis::Prvok>& predosle = zmeny_.poslednePrvky();
+  const size_t rovnakoMiest = ponechat && obrysy_.size() == predosle.size()
+                                  ? std::min(predosle.size(), prvky.size())
+                                  : 0;
   obrysy_.resize(prvky.size());
   vcelku_.resize(prvky.size());
   for (size_t i = 0; i < prvky.size(); ++i) {
+    if (i < rovnakoMiest && prvky[i] == predosle[i]) continue;
     const QRect r = std::visit(obrys, prvky[i]) & ram;
     obrysy_[i] = r.isEmpty() ? Tplocha2D{} : Tplocha2D{r.x(), r.y(), r.width(), r.height()};
     vcelku_[i] = vcelku(prvky[i]) ? 1 : 0;

@@ -35,6 +35,8 @@ class TzmenySnimky {
   // The tiles painted anew, as rectangles in pixels within the frame, row by row of tiles,
   // left to right: the base goes there before the items are drawn.
   const std::vector<Tplocha2D>& oblasti() const { return oblasti_; }
+  // The items of the last compared frame.
+  const std::vector<popis::Prvok>& poslednePrvky() const { return predtym_.prvky; }
 
  private:
   // The items reaching into each tile, in their order: those of tile t are
