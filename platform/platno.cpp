@@ -48,7 +48,7 @@ const Tplatno::Miery& Tplatno::miery(const QString& text) const {
     // Baseline at 0, as drawText places its point.
     for (QGlyphRun& beh : miery.pismena) {
       QList<QPointF> miesta = beh.positions();
-      for (QPointF& m : miesta) m.ry() -= riadok.ascent();
+      for (QPointF& bod : miesta) bod.ry() -= riadok.ascent();
       beh.setPositions(miesta);
     }
   }

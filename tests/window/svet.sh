@@ -55,9 +55,12 @@ vo_svete() {
 je_vo_svete() { [ "$(vo_svete "$1")" = "$2" ]; }
 # over_svet NAME "SCORE STATUS" DESCRIPTION: that check, with what the table held when it fails.
 over_svet() {
-  over cakaj 15 je_vo_svete "$1" "$2" -- "$3"
-  je_vo_svete "$1" "$2" ||
+  if cakaj 15 je_vo_svete "$1" "$2"; then
+    dobre "$3"
+  else
+    zle "$3"
     echo "  the world's table: $(curl -s --max-time 10 "${ADRESA}api/v1/scores?difficulty=2")"
+  fi
 }
 # The queue file of a name, and its state.
 subor_fronty() { grep -lx "meno $1" "$FRONTA"/*.txt 2>/dev/null | head -n1; }
