@@ -1,19 +1,24 @@
 #include "session/dokaz.h"
 
-#include <array>
 #include <sstream>
 
 #include "replay/kontrola.h"
 #include "replay/zaznam.h"
 
 std::string_view menoVerdiktu(VerdiktDokazu::Druh druh) {
-  static constexpr std::array<std::string_view, 5> mena = {"dokazane", "rozchod", "poskodeny",
-                                                           "iny", "inePravidla"};
-  return mena[static_cast<size_t>(druh)];
-}
-
-std::string VerdiktDokazu::riadok() const {
-  return std::string(menoVerdiktu(druh)) + "\t" + std::to_string(cislo) + "\t" + sprava;
+  switch (druh) {
+    case VerdiktDokazu::Druh::dokazane:
+      return "dokazane";
+    case VerdiktDokazu::Druh::rozchod:
+      return "rozchod";
+    case VerdiktDokazu::Druh::poskodeny:
+      return "poskodeny";
+    case VerdiktDokazu::Druh::iny:
+      return "iny";
+    case VerdiktDokazu::Druh::inePravidla:
+      break;
+  }
+  return "inePravidla";
 }
 
 VerdiktDokazu dokazZapis(const std::string& textZaznamu, int32_t skore, int32_t level) {

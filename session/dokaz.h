@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,11 +17,13 @@ struct VerdiktDokazu {
   Druh druh = Druh::poskodeny;
   int64_t cislo = 0;
   std::string sprava;  // the checker's or the reader's own words
-
-  // The verdict as one line for the page: its name, the number and the words, tab-separated.
-  std::string riadok() const;
 };
 
+inline constexpr std::array<VerdiktDokazu::Druh, 5> vsetkyVerdikty = {
+    VerdiktDokazu::Druh::dokazane, VerdiktDokazu::Druh::rozchod, VerdiktDokazu::Druh::poskodeny,
+    VerdiktDokazu::Druh::iny, VerdiktDokazu::Druh::inePravidla};
+
+// The verdict's name, as the page and the server's tests know it.
 std::string_view menoVerdiktu(VerdiktDokazu::Druh druh);
 
 // Reads the replay's text and plays it with no display.

@@ -23,7 +23,12 @@ CasUlozenia terazMiestne() {
   std::tm t{};
   localtime_r(&sekundy, &t);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(teraz.time_since_epoch());
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
+  return {t.tm_year + 1900,
+          t.tm_mon + 1,
+          t.tm_mday,
+          t.tm_hour,
+          t.tm_min,
+          t.tm_sec,
           static_cast<int32_t>(ms.count() % 1000)};
 }
 
@@ -41,11 +46,11 @@ bool TzaznamyHier::jeMenoZaznamu(const std::string& m) {
   return true;
 }
 
-std::string TzaznamyHier::datum(const std::string& m) {
+std::string TzaznamyHier::datum(const std::string& m, bool sekundy) {
   if (!jeMenoZaznamu(m)) return {};
   // hra-YYYYMMDD-HHMMSS...
   return m.substr(4, 4) + "-" + m.substr(8, 2) + "-" + m.substr(10, 2) + " " + m.substr(13, 2) +
-         ":" + m.substr(15, 2);
+         ":" + m.substr(15, 2) + (sekundy ? ":" + m.substr(17, 2) : std::string());
 }
 
 std::vector<std::string> TzaznamyHier::mena() const {

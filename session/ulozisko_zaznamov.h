@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where a front end keeps replays: files in a folder on the desktop, the browser's storage in
@@ -46,8 +46,9 @@ class TzaznamyHier {
   std::string najnovsi() const;
 
   static bool jeMenoZaznamu(const std::string& meno);
-  // When a replay of that name was kept, as "2026-12-17 18:25"; empty for another name.
-  static std::string datum(const std::string& meno);
+  // When a replay of that name was kept, as "2026-12-17 18:25" (with sekundy "... 18:25:01");
+  // empty for another name.
+  static std::string datum(const std::string& meno, bool sekundy = false);
 
  private:
   Tulozisko& ulozisko_;

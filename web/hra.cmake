@@ -2,21 +2,22 @@
 # pictures and the sounds, all in stranka/, ready for any static file host.
 set(NAUVIK_STRANKA ${CMAKE_BINARY_DIR}/stranka)
 
+# The page reaches the module only through its bindings (embind), one file a concern:
+# vazby_<concern>.cpp.
 add_executable(nauvik
-  ${CMAKE_CURRENT_SOURCE_DIR}/hra.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/hra_stranky.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/vazby_hra.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/vazby_skore.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/vazby_zaznamy.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/vazby_dokaz.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/maliar_popisu.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/skore.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/zaznamy_stranky.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/dokaz.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/zvuk.cpp
   ${NAUVIK_KOREN}/platform/meranie_fps.cpp
   ${NAUVIK_KOREN}/platform/vyber_zvukov.cpp)
 target_link_libraries(nauvik PRIVATE nauvik_session)
-set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sFILESYSTEM=0
-  -sALLOW_MEMORY_GROWTH=1
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
-  "-sEXPORTED_FUNCTIONS=['_malloc','_free']")
+set(NAUVIK_MODUL_VOLBY --bind -sMODULARIZE=1 -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1)
 # An ES module, which the page's modules import; a second instance runs in the score table's
 # Web Worker (stranka/dokaz.js): the same file, so the browser has it already.
 target_link_options(nauvik PRIVATE ${NAUVIK_MODUL_VOLBY} -sENVIRONMENT=web,worker
@@ -58,19 +59,6 @@ foreach(subor ${NAUVIK_ZVUKY})
       ${NAUVIK_STRANKA}/sounds/${meno}.ogg
     DEPENDS ${subor})
 endforeach()
-# What the page's script and the module say to each other (command numbers, key bits, the
-# fields of the module's texts), written into stranka/rozhranie.js from the module's own tables.
-add_executable(nauvik-rozhranie ${CMAKE_CURRENT_SOURCE_DIR}/rozhranie_stranky.cpp)
-target_link_libraries(nauvik-rozhranie PRIVATE nauvik_session)
-target_link_options(nauvik-rozhranie PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
-  -sWASM_ASYNC_COMPILATION=0)
-# Run by node alone: the emulator emcmake names passes node a flag Node 20 refuses.
-find_program(NAUVIK_NODE NAMES node nodejs REQUIRED)
-set_target_properties(nauvik-rozhranie PROPERTIES CROSSCOMPILING_EMULATOR ${NAUVIK_NODE})
-add_custom_command(OUTPUT ${NAUVIK_STRANKA}/rozhranie.js
-  COMMAND nauvik-rozhranie ${NAUVIK_STRANKA}/rozhranie.js DEPENDS nauvik-rozhranie)
-list(APPEND NAUVIK_SKOPIROVANE ${NAUVIK_STRANKA}/rozhranie.js)
-
 # The page's texts in other languages, from the desktop's translations and the page's own
 # (Qt Linguist files), into stranka/preklady.js. Python comes with emscripten.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

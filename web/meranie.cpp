@@ -1,13 +1,14 @@
 // The rules' speed inside the browser: the same replay nauvik-sim runs, timed by the page.
 
+#include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 
 #include "replay/prehravac.h"
 
-extern "C" {
+namespace {
 
 // Milliseconds that `tiky` ticks take at this level (0 is the demonstration).
-EMSCRIPTEN_KEEPALIVE double nauvik_zmeraj(int level, int tiky) {
+double zmeraj(int level, int tiky) {
   std::vector<Prikaz> prikazy;
   if (level > 0) prikazy.push_back({1, Prikaz::Druh::level, 0, level, 0});
   Prehravac hra(std::move(prikazy));
@@ -16,4 +17,8 @@ EMSCRIPTEN_KEEPALIVE double nauvik_zmeraj(int level, int tiky) {
   return emscripten_get_now() - od;
 }
 
-}  // extern "C"
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(meranie) {
+  emscripten::function("zmeraj", &zmeraj);
+}

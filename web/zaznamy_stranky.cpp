@@ -3,6 +3,8 @@
 // replay that would give way is set aside under "nauvik.zaznam.poskodeny.<name>" instead, never
 // deleted.
 
+#include "web/zaznamy_stranky.h"
+
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -12,8 +14,6 @@
 #include <vector>
 
 #include "replay/zaznam.h"
-#include "session/ulozisko_zaznamov.h"
-#include "web/riadky_stranky.h"
 
 namespace {
 
@@ -100,13 +100,14 @@ class TlocalStorage : public Tulozisko {
     zmazZUloziska((predpona + meno).c_str());
   }
 
-  std::optional<std::string> text(const std::string& meno) const {
+  static std::optional<std::string> text(const std::string& meno) {
     char* t = citajZUloziska((predpona + meno).c_str());
     if (t == nullptr) return std::nullopt;
     return prevezmi(t);
   }
 
-  void odlozPoskodeny(const std::string& meno, const std::string& text, const ChybaSkriptu& chyba) {
+  static void odlozPoskodeny(const std::string& meno, const std::string& text,
+                             const ChybaSkriptu& chyba) {
     const std::string bokom = predpona + "poskodeny." + meno;
     char* slova = nullptr;
     if (zapisDoUloziska(bokom.c_str(), text.c_str(), &slova) != 0) {
@@ -120,52 +121,19 @@ class TlocalStorage : public Tulozisko {
   }
 };
 
-TlocalStorage ulozisko;
-TzaznamyHier zaznamy(ulozisko);
-bool chybaUkladania = false;  // said once
-std::string vysledok;         // the last string handed to the page
-
 }  // namespace
 
-extern "C" {
-
-// Keeps a finished game's replay, under nahrad when it is not empty (the same game kept before
-// it ended), else under a new name; returns the name, or "" when the storage will not take it.
-EMSCRIPTEN_KEEPALIVE const char* nauvik_ulozZaznam(const char* text, const char* nahrad) {
-  std::string chyba;
-  vysledok = zaznamy.uloz(text, chyba, nahrad);
-  if (vysledok.empty() && !chybaUkladania) {
-    varuj(("nauvik: replays cannot be saved: " + chyba).c_str());
-    chybaUkladania = true;
-  }
-  return vysledok.c_str();
+TzaznamyHier& zaznamyStranky() {
+  static TlocalStorage ulozisko;
+  static TzaznamyHier zaznamy(ulozisko);
+  return zaznamy;
 }
 
-// The replays kept, oldest first, one a line (fields in poliaZaznamu); a damaged one is set
-// aside on the way and left out.
-EMSCRIPTEN_KEEPALIVE const char* nauvik_zaznamy() {
-  vysledok.clear();
-  for (const std::string& meno : zaznamy.mena()) {
-    const std::optional<std::string> text = ulozisko.text(meno);
-    if (!text) continue;
-    std::istringstream vstup(*text);
-    ZaznamVZozname z{meno, {}};
-    ChybaSkriptu chyba;
-    if (citajZaznam(vstup, z.zaznam, chyba)) {
-      pridajRiadok(vysledok, poliaZaznamu, z);
-    } else {
-      ulozisko.odlozPoskodeny(meno, *text, chyba);
-    }
-  }
-  return vysledok.c_str();
+std::optional<std::string> textZaznamuStranky(const std::string& meno) {
+  return TlocalStorage::text(meno);
 }
 
-// A kept replay's text, or null.
-EMSCRIPTEN_KEEPALIVE const char* nauvik_textZaznamu(const char* meno) {
-  const std::optional<std::string> text = ulozisko.text(meno);
-  if (!text) return nullptr;
-  vysledok = *text;
-  return vysledok.c_str();
+void odlozPoskodenyZaznam(const std::string& meno, const std::string& text,
+                          const ChybaSkriptu& chyba) {
+  TlocalStorage::odlozPoskodeny(meno, text, chyba);
 }
-
-}  // extern "C"

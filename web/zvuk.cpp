@@ -3,7 +3,7 @@
 
 #include "web/zvuk.h"
 
-#include <emscripten/emscripten.h>
+#include <emscripten/bind.h>
 
 #include <array>
 #include <cstdint>
@@ -13,19 +13,19 @@
 #include "platform/vyber_zvukov.h"
 #include "scene/scena.h"
 
+using emscripten::val;
+
 namespace {
 
 constexpr int maxKopii = 2;  // as on the desktop
 // The page reads the list after every frame; what a page that stopped reading leaves is
 // dropped from the front, a sound that late is no use.
 constexpr size_t najviacCakajucich = 256;
-constexpr uint8_t koniecZoznamu = 255;
 
 struct Zvuk {
   std::array<int32_t, pocetEfektov> dlzky{};
   TvyberZvukov vyber{dlzky, maxKopii};
   std::vector<uint8_t> cakajuce;  // chosen since the page last asked
-  std::vector<uint8_t> odovzdane;
   bool podVodou = false;
 };
 
@@ -47,36 +47,45 @@ void zvukPoTiku(const Tscena& scena) {
   z.podVodou = tik.podVodou;
 }
 
-extern "C" {
+namespace {
 
-// The file of effect i under sounds/, or null past the last.
-EMSCRIPTEN_KEEPALIVE const char* nauvik_zvukSubor(int i) {
-  if (i < 0 || i >= pocetEfektov) return nullptr;
-  return suborEfektu(static_cast<Efekt>(i));
+// The file of every effect under sounds/, by number.
+val zvukSubory() {
+  val v = val::array();
+  for (int i = 0; i < pocetEfektov; ++i)
+    v.call<void>("push", std::string(suborEfektu(static_cast<Efekt>(i))));
+  return v;
 }
 
 // Effect i lasts this many ticks (0 when it could not be decoded): no more than two copies of
 // one effect sound together. Given once the page has decoded the files, which may be after the
 // first ticks: the choice starts afresh then, in the demonstration, which is silent anyway.
-EMSCRIPTEN_KEEPALIVE void nauvik_zvukDlzka(int i, int tiky) {
+void zvukDlzka(int i, int tiky) {
   if (i < 0 || i >= pocetEfektov) return;
   Zvuk& z = zvuk();
   z.dlzky[static_cast<size_t>(i)] = tiky;
   z.vyber = TvyberZvukov(z.dlzky, maxKopii);
 }
 
-// The effects chosen since the last call, by number, ended by 255.
-EMSCRIPTEN_KEEPALIVE const uint8_t* nauvik_zvuky() {
+// The effects chosen since the last call, by number.
+val zvuky() {
   Zvuk& z = zvuk();
-  z.odovzdane.swap(z.cakajuce);
+  val v = val::array();
+  for (uint8_t e : z.cakajuce) v.call<void>("push", static_cast<int>(e));
   z.cakajuce.clear();
-  z.odovzdane.push_back(koniecZoznamu);
-  return z.odovzdane.data();
+  return v;
 }
 
-// 1 while the diver is under water in a game: the time of the sea's quiet loop.
-EMSCRIPTEN_KEEPALIVE int nauvik_podVodou() {
-  return zvuk().podVodou ? 1 : 0;
+// While the diver is under water in a game: the time of the sea's quiet loop.
+bool podVodou() {
+  return zvuk().podVodou;
 }
 
-}  // extern "C"
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(zvuk) {
+  emscripten::function("zvukSubory", &zvukSubory);
+  emscripten::function("zvukDlzka", &zvukDlzka);
+  emscripten::function("zvuky", &zvuky);
+  emscripten::function("podVodou", &podVodou);
+}

@@ -49,9 +49,7 @@ async function dokazVoWorkeri(stranka, text) {
     const prvy = await dokaz(1);
     const druhy = await dokaz(2);
     w.terminate();
-    const { riadok } = await import('./riadky.js');
-    const { POLIA_DOKAZU } = await import('./rozhranie.js');
-    return { prvy: prvy.ms, druhy: druhy.ms, sprava: riadok(prvy.vysledok, POLIA_DOKAZU).sprava };
+    return { prvy: prvy.ms, druhy: druhy.ms, sprava: prvy.vysledok.sprava };
   }, text);
 }
 
@@ -102,7 +100,7 @@ async function main() {
           [path.join(WEB, 'nauvik-sim.js')], level, tiky, priecinok));
       const chromium = await najlepsi(async () => {
         const od = casPrehliadaca(priecinok);
-        await stranka.evaluate((l, t) => window.meranie._nauvik_zmeraj(l, t), level, tiky);
+        await stranka.evaluate((l, t) => window.meranie.zmeraj(l, t), level, tiky);
         return casPrehliadaca(priecinok) - od;
       });
       const zaSekundu = (ms) => Math.round(tiky * 1000 / ms);

@@ -3,7 +3,7 @@
 // the rules and the replays see no difference; every finger counts on its own, so the diver can
 // swim and throw the harpoon at once. Shown where there is a touch screen, hidden after a key or
 // a gamepad's input, shown again at the next touch.
-import { KLAVESA } from './rozhranie.js';
+import { klavesa } from './modul.js';
 
 const dotyk = document.getElementById('dotyk');
 const paka = document.getElementById('paka');
@@ -14,9 +14,8 @@ const prsty = new Map();  // pointerId -> the bits that finger holds
 const akcie = [];         // the pause button's presses since the last frame
 
 // The eight directions by the angle's octant, clockwise from the right (y points down).
-const SMERY = [KLAVESA.vpravo, KLAVESA.vpravo | KLAVESA.dole, KLAVESA.dole,
-               KLAVESA.vlavo | KLAVESA.dole, KLAVESA.vlavo, KLAVESA.vlavo | KLAVESA.hore,
-               KLAVESA.hore, KLAVESA.vpravo | KLAVESA.hore];
+const SMERY = [['vpravo'], ['vpravo', 'dole'], ['dole'], ['vlavo', 'dole'], ['vlavo'],
+               ['vlavo', 'hore'], ['hore'], ['vpravo', 'hore']];
 
 function smer(e) {
   const r = paka.getBoundingClientRect();
@@ -27,7 +26,8 @@ function smer(e) {
   const k = Math.min(1, polomer / Math.max(vzdialenost, 1)) * 0.6;
   hlavica.style.transform = `translate(${dx * k}px, ${dy * k}px)`;
   if (vzdialenost < polomer * MRTVA_ZONA) return 0;
-  return SMERY[Math.round(Math.atan2(dy, dx) / (Math.PI / 4)) & 7];
+  return SMERY[Math.round(Math.atan2(dy, dx) / (Math.PI / 4)) & 7]
+      .reduce((bity, meno) => bity | klavesa(meno), 0);
 }
 
 function drz(prvok, bity) {
@@ -49,7 +49,7 @@ function drz(prvok, bity) {
 }
 
 drz(paka, smer);
-for (const b of dotyk.querySelectorAll('[data-klavesa]')) drz(b, () => KLAVESA[b.dataset.klavesa]);
+for (const b of dotyk.querySelectorAll('[data-klavesa]')) drz(b, () => klavesa(b.dataset.klavesa));
 for (const b of dotyk.querySelectorAll('[data-prikaz]')) {
   b.addEventListener('pointerdown', (e) => {
     e.preventDefault();

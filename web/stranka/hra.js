@@ -4,7 +4,7 @@
 // replays, skore.js the high scores, zvuk.js the sound, okna.js the dialogs.
 import './jazyk.js';  // first: the page's texts in its language before anything shows
 import * as menu from './menu.js';
-import { modul, nacitajModul, spustene, text } from './modul.js';
+import { modul, nacitajModul, spustene } from './modul.js';
 import * as platno from './platno.js';
 import * as rada from './rada.js';
 import * as skore from './skore.js';
@@ -64,23 +64,18 @@ async function start() {
   await dalsiaUloha();  // the modules' own set-up is one task already
   platno.prisposob();
   await nacitajModul();
-  const subory = [];
-  for (let i = 0; ; ++i) {
-    const s = modul._nauvik_subor(i);
-    if (s === 0) break;
-    subory.push(text(s));
-  }
+  const subory = modul.subory();
   const bitmapy = await Promise.all(subory.map(nacitajObrazok));
   for (const [i, bitmapa] of bitmapy.entries()) {
     const o = pixely(bitmapa);
-    modul.HEAPU8.set(o.data, modul._nauvik_obrazok(i, o.width, o.height));
+    modul.obrazok(i, o.width, o.height).set(o.data);
     await dalsiaUloha();
   }
   for (const img of document.querySelectorAll('img[data-obrazok]')) {
     const obsah = obsahObrazkov.get(img.dataset.obrazok);
     if (obsah) img.src = URL.createObjectURL(obsah);
   }
-  modul._nauvik_start(performance.now());
+  modul.start(performance.now());
   await dalsiaUloha();
   spustene();
   skore.nacitajSkore();
@@ -102,15 +97,15 @@ async function start() {
 // For the tests and the curious: the state in nauvik-sim's format and everything played so
 // far as a nauvik-sim script.
 window.nauvik = {
-  tiky: () => modul._nauvik_tiky(),
-  tikyZaSekundu: () => modul._nauvik_tikyZaSekundu(),
-  stav: () => text(modul._nauvik_stav()),
-  zaznam: () => text(modul._nauvik_zaznam()),
+  tiky: () => modul.tiky(),
+  tikyZaSekundu: () => modul.tikyZaSekundu(),
+  stav: () => modul.stav(),
+  zaznam: () => modul.skript(),
   pauza: () => slucka.pauza,
   prvaSnimka: platno.casPrvejSnimky,
   textyNaSnimke: platno.texty,
   // The replay watched last: whether it still plays, and its last tick's level, lives, score.
-  stavPrehravania: () => JSON.parse(text(modul._nauvik_stavPrehravania())),
+  stavPrehravania: () => modul.stavPrehravania(),
   chybaPrehravania: zaznamy.chybaPrehravania,
   // How long each proof of the score table took in its worker, in ms.
   casyDokazov: skore.casy,

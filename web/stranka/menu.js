@@ -2,7 +2,6 @@
 // does, and its check mark. The sound's items are zvuk.js's own.
 import { modul, bezi } from './modul.js';
 import * as okna from './okna.js';
-import { PRIKAZ } from './rozhranie.js';
 import { ukazSkore } from './skore.js';
 import * as slucka from './slucka.js';
 import { ukazNastavenia as nastaveniaSveta } from './svet.js';
@@ -33,10 +32,10 @@ function ulozNastavenia() {
 
 // Settings that differ from the rules' defaults reach them before the first tick.
 export function dajNastavenia() {
-  if (nastavenia.obtiaznost !== PREDVOLBY.obtiaznost) modul._nauvik_prikaz(PRIKAZ.obtiaznost, nastavenia.obtiaznost);
-  if (!nastavenia.vidiZaPrekazky) modul._nauvik_prikaz(PRIKAZ.skryvaju, 1);
-  modul._nauvik_ukazFPS(nastavenia.ukazFPS ? 1 : 0);
-  modul._nauvik_ukazOznamy(nastavenia.oznamy ? 1 : 0);
+  if (nastavenia.obtiaznost !== PREDVOLBY.obtiaznost) modul.prikaz(modul.Prikaz.obtiaznost, nastavenia.obtiaznost);
+  if (!nastavenia.vidiZaPrekazky) modul.prikaz(modul.Prikaz.skryvaju, 1);
+  modul.ukazFPS(nastavenia.ukazFPS);
+  modul.ukazOznamy(nastavenia.oznamy);
 }
 
 // ---- The items
@@ -65,26 +64,26 @@ function otvor(polozkaMenu, ano) {
 okna.priZmene((otvorene) => { if (otvorene) zatvorMenu(); });
 
 const akcie = {
-  nova() { modul._nauvik_prikaz(PRIKAZ.nova, 0); },
+  nova() { modul.prikaz(modul.Prikaz.nova, 0); },
   pauza() { slucka.prepniPauzu(); },
   vidi() {
     nastavenia.vidiZaPrekazky = !nastavenia.vidiZaPrekazky;
-    modul._nauvik_prikaz(PRIKAZ.skryvaju, nastavenia.vidiZaPrekazky ? 0 : 1);
+    modul.prikaz(modul.Prikaz.skryvaju, nastavenia.vidiZaPrekazky ? 0 : 1);
     ulozNastavenia();
   },
   obtiaznost(o) {
     nastavenia.obtiaznost = o;
-    modul._nauvik_prikaz(PRIKAZ.obtiaznost, o);
+    modul.prikaz(modul.Prikaz.obtiaznost, o);
     ulozNastavenia();
   },
   fps() {
     nastavenia.ukazFPS = !nastavenia.ukazFPS;
-    modul._nauvik_ukazFPS(nastavenia.ukazFPS ? 1 : 0);
+    modul.ukazFPS(nastavenia.ukazFPS);
     ulozNastavenia();
   },
   oznamy() {
     nastavenia.oznamy = !nastavenia.oznamy;
-    modul._nauvik_ukazOznamy(nastavenia.oznamy ? 1 : 0);
+    modul.ukazOznamy(nastavenia.oznamy);
     ulozNastavenia();
   },
   celaObrazovka() {

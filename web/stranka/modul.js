@@ -1,5 +1,6 @@
 // The game module (nauvik.wasm, through emscripten's nauvik.js) as the page's other files use
-// it: loaded once, and strings copied in and out of its memory.
+// it: loaded once; its functions (the module's bindings, web/vazby_*.cpp) take and give plain
+// values, strings and objects, with null for "none".
 import NauvikModul from './nauvik.js';
 
 export let modul = null;
@@ -15,15 +16,11 @@ export function spustene() {
   bezi = true;
 }
 
-export const text = (adresa) => modul.UTF8ToString(adresa);
-
-// Calls f with the strings copied into the module's memory, and frees them after.
-export function sTextami(texty, f) {
-  const adresy = texty.map((t) => {
-    const dlzka = modul.lengthBytesUTF8(t) + 1;
-    const a = modul._malloc(dlzka);
-    modul.stringToUTF8(t, a, dlzka);
-    return a;
-  });
-  try { return f(...adresy); } finally { adresy.forEach((a) => modul._free(a)); }
+// The bit of a key the rules read (hore, dole, vlavo, vpravo, fire, ctrl); none before the
+// module is in.
+let bityKlaves = null;
+export function klavesa(meno) {
+  if (modul === null) return 0;
+  bityKlaves ??= modul.klavesy();
+  return bityKlaves[meno];
 }

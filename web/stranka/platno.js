@@ -1,8 +1,6 @@
 // The playfield: the module's 640 x 480 frame put on the canvas with the frame's texts written
 // over it in the browser's fonts, and the canvas scaled to the room the page has.
-import { modul, text } from './modul.js';
-import { POLIA_TEXTU } from './rozhranie.js';
-import { riadky } from './riadky.js';
+import { modul } from './modul.js';
 
 const SIRKA = 640;
 const VYSKA = 480;
@@ -17,24 +15,24 @@ const farbaCss = (v) => `rgb(${v & 255},${(v >> 8) & 255},${(v >> 16) & 255})`;
 
 // Paints the frame, with the pause label when paused.
 export function kresli(pauza) {
-  const adresa = modul._nauvik_kresli(pauza ? 1 : 0);
-  const body = new Uint8ClampedArray(modul.HEAPU8.buffer, adresa, SIRKA * VYSKA * 4);
+  const snimka = modul.kresli(pauza);
+  const body = new Uint8ClampedArray(snimka.buffer, snimka.byteOffset, snimka.byteLength);
   kontext.putImageData(new ImageData(body, SIRKA, VYSKA), 0, 0);
   textyNaSnimke = [];
-  for (const t of riadky(text(modul._nauvik_texty()), POLIA_TEXTU)) {
+  for (const t of modul.texty()) {
     kontext.font = `${t.vyska}px ${t.pismo}, "Liberation Sans", sans-serif`;
     const m = kontext.measureText(t.text);
     const sirka = Math.round(m.width);
     const hore = Math.round(m.fontBoundingBoxAscent);
     const dole = Math.round(m.fontBoundingBoxDescent);
-    const lavo = t.naStred === 1 ? t.x - Math.trunc(sirka / 2) : t.x;
-    if (t.vypln !== -1) {
+    const lavo = t.naStred ? t.x - Math.trunc(sirka / 2) : t.x;
+    if (t.vypln !== null) {
       kontext.fillStyle = farbaCss(t.vypln);
       kontext.fillRect(lavo, t.y, sirka, hore + dole);
     }
     kontext.fillStyle = farbaCss(t.farba);
     kontext.fillText(t.text, lavo, t.y + hore);
-    textyNaSnimke.push({ x: lavo, y: t.y, sirka, vyska: hore + dole, naStred: t.naStred === 1,
+    textyNaSnimke.push({ x: lavo, y: t.y, sirka, vyska: hore + dole, naStred: t.naStred,
                          text: t.text });
   }
   if (prvaSnimka === null) prvaSnimka = performance.now();

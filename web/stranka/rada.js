@@ -10,7 +10,7 @@ let novaHra = () => {};
 
 // Looked at twice a second.
 function pozri() {
-  rada.hidden = !oznamy() || modul._nauvik_hraBezi() === 1;
+  rada.hidden = !oznamy() || modul.hraBezi();
 }
 
 rada.hidden = !oznamy();

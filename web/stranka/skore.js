@@ -1,9 +1,7 @@
 // High scores: the game module keeps the table and its rules; the page keeps its text in
 // localStorage, shows it, proves each entry's replay in a worker, and asks a finished game
 // that enters it for its name.
-import { modul, text, sTextami } from './modul.js';
-import { DRUHY_DOKAZU, POLIA_DOKAZU, POLIA_SKORE } from './rozhranie.js';
-import { riadky, riadok } from './riadky.js';
+import { modul } from './modul.js';
 import { t } from './jazyk.js';
 import * as okna from './okna.js';
 import * as svet from './svet.js';
@@ -24,29 +22,33 @@ const DOKAZ = {
   inePravidla: (cislo) => [t('ine pravidla'),
                            t('Hra bola zaznamenana s inymi pravidlami (verzia %1).', cislo)],
 };
-for (const druh of DRUHY_DOKAZU) {
-  if (!(druh in DOKAZ)) console.error(`nauvik: the proofs' verdict '${druh}' has no words on the page`);
+// Every verdict has its words: checked once the module is in.
+function skontrolujSlova() {
+  for (const druh of modul.druhyDokazu()) {
+    if (!(druh in DOKAZ)) console.error(`nauvik: the proofs' verdict '${druh}' has no words on the page`);
+  }
 }
 
 const koniecHry = document.getElementById('koniecHry');
 const oknoSkore = document.getElementById('skore');
 
 export function nacitajSkore() {
+  skontrolujSlova();
   let ulozene = null;
   try { ulozene = localStorage.getItem(KLUC_SKORE); } catch (e) { return; }
   if (ulozene === null) return;
-  const cislo = sTextami([ulozene], (t) => modul._nauvik_skoreNacitaj(t));
-  if (cislo !== 0) {
+  const poskodene = modul.skoreNacitaj(ulozene);
+  if (poskodene !== null) {
     const bokom = ulozisko.odlozPoskodene(KLUC_SKORE, ulozene);
     console.warn(`nauvik: the score table in localStorage '${KLUC_SKORE}' is damaged at line ` +
-                 `${cislo} (${text(modul._nauvik_skoreChyba())}); what could be ` +
+                 `${poskodene.riadok} (${poskodene.chyba}); what could be ` +
                  `read is kept, the old text is kept as '${bokom}'`);
     ulozSkore();
   }
 }
 
 function ulozSkore() {
-  try { localStorage.setItem(KLUC_SKORE, text(modul._nauvik_skoreText())); } catch (e) {
+  try { localStorage.setItem(KLUC_SKORE, modul.skoreText()); } catch (e) {
     console.warn('nauvik: the score table cannot be saved: ' + e.message);
   }
 }
@@ -54,7 +56,7 @@ function ulozSkore() {
 export function ukazSkore() {
   const telo = document.getElementById('tabulkaSkore');
   telo.replaceChildren();
-  riadky(text(modul._nauvik_skoreZapisy()), POLIA_SKORE).forEach((z, i) => {
+  modul.skoreZapisy().forEach((z, i) => {
     const tr = document.createElement('tr');
     for (const bunka of [`${i + 1}.`, z.meno, z.skore, z.level, t(OBTIAZNOSTI[z.obtiaznost]),
                          z.datum.replace('T', ' ')]) {
@@ -66,7 +68,7 @@ export function ukazSkore() {
     dokaz.className = 'dokaz';
     const prehrat = document.createElement('td');
     tr.append(dokaz, prehrat);
-    const zaznam = z.zaznam === '' ? null : localStorage.getItem(KLUC_ZAZNAMU_SKORE + z.zaznam);
+    const zaznam = z.zaznam === null ? null : localStorage.getItem(KLUC_ZAZNAMU_SKORE + z.zaznam);
     if (zaznam === null) {
       dokaz.textContent = t('bez zaznamu');
       dokaz.title = t('Zaznam tejto hry sa nenasiel.');
@@ -83,7 +85,7 @@ export function ukazSkore() {
     }
     telo.append(tr);
   });
-  svet.priOtvoreni(modul._nauvik_obtiaznost());
+  svet.priOtvoreni(modul.obtiaznost());
   okna.ukaz(oknoSkore);
 }
 
@@ -101,7 +103,7 @@ function dokazuj(zaznam, skore, level, bunka) {
     dokazovac = new Worker('dokaz.js', { type: 'module' });
     dokazovac.onmessage = (e) => {
       const { id, vysledok, ms } = e.data;
-      const { druh, cislo, sprava } = riadok(vysledok, POLIA_DOKAZU);
+      const { druh, cislo, sprava } = vysledok;
       const b = cakajuceDokazy.get(id);
       cakajuceDokazy.delete(id);
       casyDokazov.push({ ms, druh, cislo, sprava });
@@ -131,9 +133,9 @@ oknoSkore.addEventListener('close', () => {
 
 // A finished game that enters the table asks for its name; Cancel keeps it unnamed. Its
 // replay is copied for the table, out of reach of the newest-50 rule.
-export function hraSkoncila(skore, level, menoZaznamu) {
+export function hraSkoncila({ skore, level, obtiaznost, zaznam: menoZaznamu }) {
   svet.poHre();
-  if (!modul._nauvik_skoreVojde(skore)) return;
+  if (!modul.skoreVojde(skore)) return;
   let subor = '';
   const zaznam = menoZaznamu && textZaznamu(menoZaznamu);
   if (zaznam) {
@@ -144,7 +146,6 @@ export function hraSkoncila(skore, level, menoZaznamu) {
       console.warn('nauvik: the replay of a high score cannot be saved: ' + e.message);
     }
   }
-  const obtiaznost = modul._nauvik_obtiaznost();
   const d = new Date();
   const dve = (n) => String(n).padStart(2, '0');
   const datum = `${d.getFullYear()}-${dve(d.getMonth() + 1)}-${dve(d.getDate())}T` +
@@ -157,8 +158,7 @@ export function hraSkoncila(skore, level, menoZaznamu) {
   koniecHry.returnValue = '';
   koniecHry.addEventListener('close', () => {
     const zadane = koniecHry.returnValue === 'ok' ? meno.value.trim() : '';
-    sTextami([zadane, datum, subor],
-             (m, d, z) => modul._nauvik_skorePridaj(m, skore, level, obtiaznost, d, z));
+    modul.skorePridaj(zadane, skore, level, obtiaznost, datum, subor);
     svet.poMene(zadane, zaznam, skore, level, obtiaznost, datum, menoZaznamu);
     ulozSkore();
     ukazSkore();

@@ -6,7 +6,6 @@ import * as okna from './okna.js';
 import { kresli } from './platno.js';
 import { hraSkoncila } from './skore.js';
 import * as vstup from './vstup.js';
-import { zaberHotove } from './zaznamy.js';
 import * as zvuk from './zvuk.js';
 
 const INTERVAL = 15;         // ms per tick, as the desktop's timer
@@ -46,12 +45,11 @@ function snimka(teraz) {
   zasoba = Math.min(zasoba + (teraz - posledny), NAJVIAC_DOHANANIE * INTERVAL);
   posledny = teraz;
   let tiky = 0;
-  while (zasoba >= INTERVAL && modul._nauvik_tiky() < zastavNa) {
+  while (zasoba >= INTERVAL && modul.tiky() < zastavNa) {
     zasoba -= INTERVAL;
-    const skore = modul._nauvik_tik(bity, teraz);
+    const koniec = modul.tik(bity, teraz);
     ++tiky;
-    const menoZaznamu = zaberHotove();
-    if (skore >= 0) hraSkoncila(skore, modul._nauvik_levelKonca(), menoZaznamu);
+    if (koniec !== null) hraSkoncila(koniec);
   }
   zvuk.poTikoch();
   if (tiky > 0) kresli(pauza);

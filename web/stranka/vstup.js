@@ -1,18 +1,18 @@
 // The player's hands: the keys held on the playfield, a standard gamepad and the touch controls,
 // read once a frame as the key bits the rules read, and the menu buttons pressed.
 import * as dotyk from './dotyk.js';
-import { KLAVESA } from './rozhranie.js';
+import { klavesa } from './modul.js';
 
 const platno = document.getElementById('platno');
 
 // Game keys by KeyboardEvent.code.
 const HERNE_KLAVESY = {
-  ArrowUp: KLAVESA.hore, KeyK: KLAVESA.hore, Numpad8: KLAVESA.hore,
-  ArrowDown: KLAVESA.dole, KeyJ: KLAVESA.dole, Numpad2: KLAVESA.dole,
-  ArrowLeft: KLAVESA.vlavo, KeyH: KLAVESA.vlavo, Numpad4: KLAVESA.vlavo,
-  ArrowRight: KLAVESA.vpravo, KeyL: KLAVESA.vpravo, Numpad6: KLAVESA.vpravo,
-  Space: KLAVESA.fire, KeyZ: KLAVESA.fire,
-  ControlLeft: KLAVESA.ctrl, ControlRight: KLAVESA.ctrl,
+  ArrowUp: 'hore', KeyK: 'hore', Numpad8: 'hore',
+  ArrowDown: 'dole', KeyJ: 'dole', Numpad2: 'dole',
+  ArrowLeft: 'vlavo', KeyH: 'vlavo', Numpad4: 'vlavo',
+  ArrowRight: 'vpravo', KeyL: 'vpravo', Numpad6: 'vpravo',
+  Space: 'fire', KeyZ: 'fire',
+  ControlLeft: 'ctrl', ControlRight: 'ctrl',
 };
 
 export const jeHernaKlavesa = (e) => e.code in HERNE_KLAVESY;
@@ -45,7 +45,7 @@ document.addEventListener('pointerdown', (e) => {
 function bityKlaves() {
   if (document.activeElement !== platno) drzane.clear();
   let bity = 0;
-  for (const k of drzane) bity |= HERNE_KLAVESY[k];
+  for (const k of drzane) bity |= klavesa(HERNE_KLAVESY[k]);
   return bity;
 }
 
@@ -63,12 +63,12 @@ function ovladac() {
   for (const p of pady) {
     if (!p || p.mapping !== 'standard') continue;
     const b = (i) => p.buttons[i] && p.buttons[i].pressed;
-    if (b(12) || p.axes[1] < -0.5) bity |= KLAVESA.hore;
-    if (b(13) || p.axes[1] > 0.5) bity |= KLAVESA.dole;
-    if (b(14) || p.axes[0] < -0.5) bity |= KLAVESA.vlavo;
-    if (b(15) || p.axes[0] > 0.5) bity |= KLAVESA.vpravo;
-    if (b(0)) bity |= KLAVESA.fire;
-    if (b(2)) bity |= KLAVESA.ctrl;
+    if (b(12) || p.axes[1] < -0.5) bity |= klavesa('hore');
+    if (b(13) || p.axes[1] > 0.5) bity |= klavesa('dole');
+    if (b(14) || p.axes[0] < -0.5) bity |= klavesa('vlavo');
+    if (b(15) || p.axes[0] > 0.5) bity |= klavesa('vpravo');
+    if (b(0)) bity |= klavesa('fire');
+    if (b(2)) bity |= klavesa('ctrl');
     if (b(9)) stlacene.add('pauza');
     if (b(8)) stlacene.add('nova');
   }

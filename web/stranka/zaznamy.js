@@ -1,11 +1,9 @@
 // Replays: every game the module records, kept by the module in localStorage in the desktop's
 // replay format, named and kept as the desktop's files are (zaznamy_stranky.cpp); watching a
 // kept one, a file or an address on this host; the list of kept replays.
-import { modul, bezi, text as textModulu, sTextami } from './modul.js';
+import { modul, bezi } from './modul.js';
 import { t } from './jazyk.js';
 import * as okna from './okna.js';
-import { POLIA_ZAZNAMU, NAJVACSI_ZAZNAM } from './rozhranie.js';
-import { riadky } from './riadky.js';
 import { povolenyPovod } from './svet.js';
 
 export const PRIPONA = '.replay';
@@ -16,44 +14,20 @@ const oknoZaznamov = document.getElementById('zaznamy');
 const vyberSuboru = document.getElementById('suborZaznamu');
 
 let poslednaChyba = null;  // what the last replay to be watched was refused for
-let rozohrana = '';  // the name of the replay kept of the game still going on, if any
 
 export const chybaPrehravania = () => poslednaChyba;
 
 // The text of a kept replay, or null.
-export function textZaznamu(meno) {
-  const a = sTextami([meno], (m) => modul._nauvik_textZaznamu(m));
-  return a === 0 ? null : textModulu(a);
-}
+export const textZaznamu = (meno) => modul.textZaznamu(meno);
 
 // The readable replays kept, oldest first; damaged ones are set aside by the module.
-const zaznamy = () => riadky(textModulu(modul._nauvik_zaznamy()), POLIA_ZAZNAMU);
-
-// Keeps a finished game; returns its name, or null when the browser's storage will not take it.
-// The first game finished after a page came back is the one kept so far: it takes that name.
-function ulozZaznam(text) {
-  const nahrad = rozohrana;
-  rozohrana = '';
-  return sTextami([text, nahrad], (t, n) => textModulu(modul._nauvik_ulozZaznam(t, n))) || null;
-}
-
-// Takes the games the module finished; returns the name of the last one kept.
-export function zaberHotove() {
-  let meno = null;
-  for (let a = modul._nauvik_hotovyZaznam(); a !== 0; a = modul._nauvik_hotovyZaznam()) {
-    meno = ulozZaznam(textModulu(a));
-  }
-  return meno;
-}
+const zaznamy = () => modul.zaznamy();
 
 // The game being played when the page is put away is kept as it stands, ended by quitting.
 // A page the browser keeps whole can come back: the game goes on, and its replay, when it
 // ends, takes the place of the one kept here, which it contains.
 window.addEventListener('pagehide', () => {
-  if (!bezi) return;
-  zaberHotove();
-  modul._nauvik_doteraz();
-  rozohrana = zaberHotove() || '';
+  if (bezi) modul.doteraz();
 });
 
 // ---- Watching
@@ -65,20 +39,20 @@ function chyba(text) {
 
 // Watches a replay file's game; a damaged or foreign file is named with its line and fault.
 export function prehrajText(text, odkial) {
-  if (!sTextami([text], (t) => modul._nauvik_prehraj(t))) {
-    chyba(`${odkial}:${textModulu(modul._nauvik_chybaZaznamu())}`);
+  const zle = modul.prehraj(text);
+  if (zle !== null) {
+    chyba(`${odkial}:${zle.riadok}: ${zle.sprava}`);
     return false;
   }
   poslednaChyba = null;
-  zaberHotove();
   return true;
 }
 
-const prilisVelky = (odkial) => chyba(`${odkial}: larger than ${NAJVACSI_ZAZNAM / 2 ** 20} MiB`);
+const prilisVelky = (odkial) => chyba(`${odkial}: larger than ${modul.NAJVACSI_ZAZNAM / 2 ** 20} MiB`);
 
 // A file is read whole only up to the largest replay: a larger one is refused unread.
 async function prehrajSubor(subor) {
-  if (subor.size > NAJVACSI_ZAZNAM) prilisVelky(subor.name);
+  if (subor.size > modul.NAJVACSI_ZAZNAM) prilisVelky(subor.name);
   else prehrajText(await subor.text(), subor.name);
 }
 
@@ -121,7 +95,7 @@ export async function prehrajAdresu(adresa) {
     chyba(`${adresa}: cannot be read: HTTP ${odpoved.status}`);
     return;
   }
-  const text = await textNajviac(odpoved, NAJVACSI_ZAZNAM);
+  const text = await textNajviac(odpoved, modul.NAJVACSI_ZAZNAM);
   if (text === null) prilisVelky(adresa);
   else prehrajText(text, adresa);
 }

@@ -9,7 +9,6 @@ import * as ulozisko from './ulozisko.js';
 import { dalsiaUloha } from './uloha.js';
 
 const DLZKA_TIKU = 0.015;   // s, as the page's timer
-const KONIEC_ZOZNAMU = 255; // ends the module's list of chosen effects
 const STUPNE = [25, 50, 75, 100];
 const NABEH_OKOLIA = 0.4;   // s, the sea's loop fades in
 const DOZNENIE_OKOLIA = 0.3;
@@ -82,7 +81,7 @@ function nacitajEfekt(i) {
       zvuky[i] = null;
       console.warn(`nauvik: ${adresa(subory[i])} not loaded: ${chyba.message || chyba}`);
     }).then(() => {
-      modul._nauvik_zvukDlzka(i, zvuky[i] ? Math.ceil(zvuky[i].duration / DLZKA_TIKU) : 0);
+      modul.zvukDlzka(i, zvuky[i] ? Math.ceil(zvuky[i].duration / DLZKA_TIKU) : 0);
     }));
   }
   return nacitavane.get(i);
@@ -97,12 +96,7 @@ function nacitajOkolie() {
 // Every effect but the sea's loop, decoded once.
 export async function nacitaj(m) {
   modul = m;
-  subory = [];
-  for (let i = 0; ; ++i) {
-    const s = modul._nauvik_zvukSubor(i);
-    if (s === 0) break;
-    subory.push(modul.UTF8ToString(s));
-  }
+  subory = modul.zvukSubory();
   if (!Kontext || !Dekoder) {
     console.warn('nauvik: this browser has no Web Audio; the game goes on silent');
     return;
@@ -125,16 +119,14 @@ const pocut = () => nastavenia.zapnuty && kontext !== null && kontext.state === 
 // After the page's ticks: plays what they chose.
 export function poTikoch() {
   if (!modul) return;
-  const adresa = modul._nauvik_zvuky();
   const ano = pocut();
-  for (let i = adresa; modul.HEAPU8[i] !== KONIEC_ZOZNAMU; ++i) {
-    const efekt = modul.HEAPU8[i];
+  for (const efekt of modul.zvuky()) {
     const hra = ano && Boolean(zvuky[efekt]);
     if (hra) spusti(zvuky[efekt]);
     zaznam.push({ subor: subory[efekt], cas: Date.now(), hra });
   }
   if (zaznam.length > ZAZNAM) zaznam.splice(0, zaznam.length - ZAZNAM);
-  if (ano) zvukOkolia(nastavenia.okolie && modul._nauvik_podVodou() === 1);
+  if (ano) zvukOkolia(nastavenia.okolie && modul.podVodou());
 }
 
 function spusti(buffer, kam = hlasitost) {
@@ -248,5 +240,5 @@ export const stav = () => ({
   dlzky: Object.fromEntries(subory.map((s, i) => [s, zvuky[i] ? zvuky[i].length : 0])),
   zaznam: zaznam.slice(),
   okolie: okolie !== null,
-  podVodou: modul !== null && modul._nauvik_podVodou() === 1,
+  podVodou: modul !== null && modul.podVodou(),
 });

@@ -1,0 +1,79 @@
+// The high-score table in the browser: the desktop's own table (the same rules and the same
+// text), kept by the page in localStorage instead of a file.
+
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <string>
+
+#include "session/tabulka_skore.h"
+#include "web/js_hodnoty.h"
+
+using emscripten::val;
+
+namespace {
+
+TtabulkaSkore& tabulka() {
+  static TtabulkaSkore t;
+  return t;
+}
+
+// Reads the table as the page kept it: null, or where a damaged text went wrong as
+// {riadok, chyba} (its readable entries are kept).
+val skoreNacitaj(const std::string& ulozene) {
+  const TtabulkaSkore::Citanie c = tabulka().citaj(ulozene);
+  if (!c.poskodeny) return val::null();
+  return js::objekt().pole("riadok", std::max(c.riadok, 1)).pole("chyba", c.chyba);
+}
+
+bool skoreVojde(int skore) {
+  return tabulka().vojde(skore);
+}
+
+// Enters a finished game with the name of its replay (or ""); gives its place (0 the best), or
+// null when it did not enter.
+val skorePridaj(const std::string& meno, int skore, int level, int obtiaznost,
+                const std::string& datum, const std::string& zaznam) {
+  ZapisSkore z;
+  z.meno = upravMeno(meno);
+  z.skore = skore;
+  z.level = level;
+  z.obtiaznost = obtiaznost;
+  z.datum = datum;
+  z.zaznam = zaznam;
+  const int miesto = tabulka().pridaj(std::move(z));
+  return miesto >= 0 ? val(miesto) : val::null();
+}
+
+// The table in its text form: what the page keeps.
+std::string skoreText() {
+  return tabulka().zapis();
+}
+
+// The entries, best first: {meno, skore, level, obtiaznost, datum, zaznam (null: none)}.
+val skoreZapisy() {
+  val v = val::array();
+  for (const ZapisSkore& z : tabulka().zapisy()) {
+    v.call<void>("push", js::objekt()
+                             .pole("meno", z.meno)
+                             .pole("skore", z.skore)
+                             .pole("level", z.level)
+                             .pole("obtiaznost", z.obtiaznost)
+                             .pole("datum", z.datum)
+                             .pole("zaznam", z.zaznam.empty() ? val::null() : val(z.zaznam))
+                             .hodnota());
+  }
+  return v;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(skore) {
+  using namespace emscripten;
+  function("skoreNacitaj", &skoreNacitaj);
+  function("skoreVojde", &skoreVojde);
+  function("skorePridaj", &skorePridaj);
+  function("skoreText", &skoreText);
+  function("skoreZapisy", &skoreZapisy);
+  constant("NAJDLHSIE_MENO", static_cast<int>(TtabulkaSkore::najdlhsieMeno));
+}
