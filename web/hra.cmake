@@ -9,9 +9,7 @@ add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/skore.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/zaznamy_stranky.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dokaz.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/zvuk.cpp
-  ${NAUVIK_KOREN}/platform/meranie_fps.cpp
-  ${NAUVIK_KOREN}/platform/vyber_zvukov.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/zvuk.cpp)
 target_link_libraries(nauvik PRIVATE nauvik_session)
 set(NAUVIK_MODUL_VOLBY -sMODULARIZE=1 -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1

@@ -15,9 +15,9 @@
 
 #include "draw/katalog_obrazkov.h"
 #include "draw/snimka.h"
-#include "platform/meranie_fps.h"
 #include "replay/skript.h"
 #include "replay/vypis.h"
+#include "session/meranie_fps.h"
 #include "session/relacia.h"
 #include "web/maliar_popisu.h"
 #include "web/malovanie.h"
