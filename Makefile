@@ -1,6 +1,7 @@
 # Two commands set everything up on a fresh machine: `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+CHECK_BUILD ?= build-check
 FUZZ_BUILD ?= build-fuzz
 SOAK_BUILD ?= build-soak
 WEB_BUILD  ?= build-web
@@ -14,8 +15,8 @@ SOAK_TICKS ?= 1000000
 FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: grid-check deps build asan fuzz-build web web-run web-bench test fuzz soak run bench pacing \
-  window-load window-cpu package clean server-run server-bench
+.PHONY: grid-check deps build check asan fuzz-build web web-run web-bench test fuzz soak run bench \
+  pacing window-load window-cpu package clean server-run server-bench
 
 deps:
 	@scripts/install-deps
@@ -23,6 +24,16 @@ deps:
 build: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)
+
+# The quick loop while changing the code: the Qt-free tree (the rules, replays, frame
+# description, session, nauvik-sim, the soak) in a folder of its own, optimised, and its tests:
+# unit, rule and session tests, golden traces, nauvik-sim's, the layering. No Qt, browser,
+# window, fuzz or server; `make test` is still the whole.
+check: deps
+	@test -f $(CHECK_BUILD)/CMakeCache.txt || cmake -S . -B $(CHECK_BUILD) $(GENERATOR) \
+	  -DCMAKE_BUILD_TYPE=Release -DNAUVIK_WINDOW=OFF -DNAUVIK_BENCH=OFF -DNAUVIK_SERVER=OFF
+	cmake --build $(CHECK_BUILD) --parallel $$(nproc)
+	ctest --test-dir $(CHECK_BUILD) --output-on-failure -LE 'web|dlhy' --parallel $$(nproc)
 
 # The rules and their tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
@@ -133,7 +144,7 @@ server-bench: deps
 	$(BUILD)/tests/server/nauvik-server-zataz
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD) $(WEB_BUILD)
 
 # The grid against the whole walk over 200,000 ticks of random play up to level 300 (minutes).
 grid-check: build

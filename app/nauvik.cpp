@@ -156,10 +156,9 @@ void TForm1::vytvorMenu() {
 }
 
 void TForm1::FormCreate() {
-  std::unique_ptr<TscenaDX> scena;
+  std::unique_ptr<TscenaDX> s;
   try {
-    scena = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1,
-                                       najdiPriecinokDat("images"));
+    s = std::make_unique<TscenaDX>(640, 480, DXDraw1, &DXImageList1, najdiPriecinokDat("images"));
   } catch (const std::exception& chyba) {
     // Without its pictures there is no scene: the window opens empty and the timer and the
     // menu leave the scene alone.
@@ -170,9 +169,9 @@ void TForm1::FormCreate() {
         Qt::QueuedConnection);
     return;
   }
-  scenaDX_ = scena.get();
+  scenaDX_ = s.get();
   scenaDX_->casovac = &DXTimer1;
-  relacia_ = std::make_unique<Trelacia>(std::move(scena), &zaznamy_);
+  relacia_ = std::make_unique<Trelacia>(std::move(s), &zaznamy_);
   scenaDX_->nadSnimkou = [this](TpopisSnimky& snimka) {
     // Nastavenia > Oznamy na obrazovke off: every frame exactly as the rules draw it.
     if (Oznamy1->isChecked()) relacia_->oznamy().pridajDo(snimka, Pause1->isChecked());
@@ -190,8 +189,8 @@ void TForm1::DXTimer1Timer() {
   }
   relacia_->tik(klavesy);
   ohlasChybuUkladania();
-  const Tscena& scena = relacia_->scena();
-  zvuk.poTiku(relacia_->udalosti(), scena.hraBezi, scena.hrac != nullptr ? scena.hrac->kyslik : -1);
+  const Tscena& s = relacia_->scena();
+  zvuk.poTiku(relacia_->udalosti(), s.hraBezi, s.hrac != nullptr ? s.hrac->kyslik : -1);
   if (const auto& koniec = relacia_->otazkaNaMeno()) {
     // Asked after the tick, never inside it: the dialog runs its own event loop.
     QMetaObject::invokeMethod(this, [this, k = *koniec] { koniecHry(k); }, Qt::QueuedConnection);
@@ -452,8 +451,8 @@ QStringList TForm1::zoznamKlaves() const {
 void TForm1::otvorKlavesy() {
   // A key of a menu item of its own (F, F5, F11, M) cannot also steer the diver.
   std::map<uint8_t, QString> vyhradene;
-  for (QMenu* m : menuBar()->findChildren<QMenu*>())
-    for (QAction* a : m->actions()) {
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+    for (QAction* a : menu->actions()) {
       if (a == Nova1 || a == Pause1) continue;
       for (const QKeySequence& s : a->shortcuts()) {
         if (s.count() != 1) continue;

@@ -12,10 +12,10 @@
 namespace {
 
 // Fish and harpoons behind a rock stay hidden only when the scene's setting asks for it.
-bool skryty(const Tscena& scena, uint8_t kod, const Tobjekt& o) {
+bool skryty(const Tscena& s, uint8_t kod, const Tobjekt& o) {
   const bool skryva = kod == druh::pyrana || kod == druh::malaRyba || kod == druh::velkaRyba ||
                       kod == druh::harpuna;
-  return skryva && scena.prekazkySkryvaju && !o.viditelny;
+  return skryva && s.prekazkySkryvaju && !o.viditelny;
 }
 
 popis::Obrazok obrazokNa(int32_t obrazok, int32_t x, int32_t y) {
@@ -24,34 +24,33 @@ popis::Obrazok obrazokNa(int32_t obrazok, int32_t x, int32_t y) {
 
 }  // namespace
 
-void popisSnimku(const Tscena& scena, const RozmeryObrazkov& rozmery, int32_t fps,
-                 TpopisSnimky& snimka, const TtextyStavu& texty) {
+void popisSnimku(const Tscena& s, const RozmeryObrazkov& rozmery, int32_t fps, TpopisSnimky& snimka,
+                 const TtextyStavu& texty) {
   snimka.prvky.clear();
   snimka.pridaj(obrazokNa(obr::pozadie, 0, 0));
 
   // Icons under the objects: fish and the diver pass over them.
-  if (scena.hraBezi) {
-    for (int32_t i = 0; i < scena.zivoty; ++i)
-      snimka.pridaj(obrazokNa(obr::zivot, 60 + 15 * i, 59));
-    if (scena.hrac != nullptr) snimka.pridaj(obrazokNa(obr::zbran0 + scena.hrac->zbran, 165, 25));
+  if (s.hraBezi) {
+    for (int32_t i = 0; i < s.zivoty; ++i) snimka.pridaj(obrazokNa(obr::zivot, 60 + 15 * i, 59));
+    if (s.hrac != nullptr) snimka.pridaj(obrazokNa(obr::zbran0 + s.hrac->zbran, 165, 25));
   }
 
   // Newest first, so the rocks, the oldest objects, cover everything else.
-  for (const Tuzol* u = scena.objekty.hlava->dalsi; u != nullptr; u = u->dalsi) {
-    if (!skryty(scena, u->druh, *u->objekt)) kresliObjekt(u->druh, *u->objekt, rozmery, snimka);
+  for (const Tuzol* u = s.objekty.hlava->dalsi; u != nullptr; u = u->dalsi) {
+    if (!skryty(s, u->druh, *u->objekt)) kresliObjekt(u->druh, *u->objekt, rozmery, snimka);
   }
 
-  if (scena.ukazFPS) {
+  if (s.ukazFPS) {
     snimka.pridaj(popis::Text{.text = "FPS: " + std::to_string(fps),
                               .pismo = "Tahoma",
                               .vyska = pismo7,
                               .farba = biela,
-                              .x = scena.sirka - 50,
+                              .x = s.sirka - 50,
                               .y = 2,
                               .vyplnit = true,
                               .vypln = modra});
   }
-  if (scena.hraBezi && scena.hrac != nullptr) popisStav(scena, snimka, texty);
+  if (s.hraBezi && s.hrac != nullptr) popisStav(s, snimka, texty);
 
-  snimka.pridaj(popis::Ciara{.x1 = 0, .x2 = scena.sirka, .y = hladina, .farba = biela});
+  snimka.pridaj(popis::Ciara{.x1 = 0, .x2 = s.sirka, .y = hladina, .farba = biela});
 }

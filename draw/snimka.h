@@ -12,5 +12,5 @@ class Tscena;
 // weapon icons of a running game, every object, the frame rate fps when the scene shows it, the
 // status display of a running game and the surface line. rozmery: the sizes of the catalogue's
 // pictures as loaded; texty: the status display's words.
-void popisSnimku(const Tscena& scena, const RozmeryObrazkov& rozmery, int32_t fps,
-                 TpopisSnimky& snimka, const TtextyStavu& texty = {});
+void popisSnimku(const Tscena& s, const RozmeryObrazkov& rozmery, int32_t fps, TpopisSnimky& snimka,
+                 const TtextyStavu& texty = {});

@@ -44,8 +44,8 @@ popis::Obdlznik pruh(int32_t l, int32_t t, int32_t r, int32_t b, popis::Farba vy
 
 }  // namespace
 
-void popisStav(const Tscena& scena, TpopisSnimky& snimka, const TtextyStavu& texty) {
-  const Thrac& hrac = *scena.hrac;
+void popisStav(const Tscena& s, TpopisSnimky& snimka, const TtextyStavu& texty) {
+  const Thrac& hrac = *s.hrac;
   const popis::Farba obrysEnergie = hrac.kyslik > 0 ? biela : cervena;
 
   snimka.pridaj(pruh(59, 9, 161, 21, modra, obrysEnergie));
@@ -75,10 +75,10 @@ void popisStav(const Tscena& scena, TpopisSnimky& snimka, const TtextyStavu& tex
       break;
   }
 
-  snimka.pridaj(textPriehladny(scena.sirka - 110, 12, texty.level + std::to_string(scena.level),
-                               pismo15, biela));
   snimka.pridaj(
-      textPriehladny(scena.sirka / 2, 0, texty.skore, pismo10, biela, popis::Zarovnanie::naStred));
-  snimka.pridaj(textPriehladny(scena.sirka / 2, 20, std::to_string(scena.skore), pismo20, cervena,
+      textPriehladny(s.sirka - 110, 12, texty.level + std::to_string(s.level), pismo15, biela));
+  snimka.pridaj(
+      textPriehladny(s.sirka / 2, 0, texty.skore, pismo10, biela, popis::Zarovnanie::naStred));
+  snimka.pridaj(textPriehladny(s.sirka / 2, 20, std::to_string(s.skore), pismo20, cervena,
                                popis::Zarovnanie::naStred));
 }

@@ -22,4 +22,4 @@ struct TtextyStavu {
 
 // The status display of a running game, over the objects: energy, oxygen and invisibility bars,
 // the weapon's name, the level and the score. Reads the scene's diver, which must exist.
-void popisStav(const Tscena& scena, TpopisSnimky& snimka, const TtextyStavu& texty = {});
+void popisStav(const Tscena& s, TpopisSnimky& snimka, const TtextyStavu& texty = {});

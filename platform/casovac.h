@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/meranie_fps.h"
+#include "session/meranie_fps.h"
 
 // The frame timer: fires once at least 15 ms have passed on its millisecond clock since its last
 // firing, once however late it is (no catch-up), and idles in the event loop in between. Each

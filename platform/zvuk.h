@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/vyber_zvukov.h"
 #include "scene/udalosti.h"
+#include "session/vyber_zvukov.h"
 
 struct Mix_Chunk;
 

@@ -23,16 +23,16 @@ VysledokKontroly skontrolujZaznam(const Tzaznam& z, const PokracovatKontrolu& po
                 ", this game plays version " + std::to_string(verziaPravidiel) + ")"};
   }
   Prehravac hra(z);
-  const Tscena& scena = hra.scena();
+  const Tscena& s = hra.scena();
   size_t dalsiBod = 0;
   for (int64_t t = 1; t <= z.koniec.tik; ++t) {
     if (pokracovat && t % kontrolaPokracovania == 0 && !pokracovat(t)) {
       return {false, false, t - 1, "stopped at tick " + std::to_string(t - 1), true};
     }
     hra.tik();
-    const Tzaznam::Stav teraz{t, scena.level, scena.zivoty, scena.skore};
+    const Tzaznam::Stav teraz{t, s.level, s.zivoty, s.skore};
     bool zmena = false;
-    for (const Udalost& u : scena.udalosti()) {
+    for (const Udalost& u : s.udalosti()) {
       if (u.druh == Udalost::Druh::koniecHry) {
         const Tzaznam::Stav koniec{t, u.hodnota, 0, u.hodnota2};
         if (z.ako != Tzaznam::Koniec::koniecHry || t != z.koniec.tik) {
@@ -59,10 +59,9 @@ VysledokKontroly skontrolujZaznam(const Tzaznam& z, const PokracovatKontrolu& po
     if (zaznamenany) ++dalsiBod;
   }
   if (z.ako == Tzaznam::Koniec::koniecHry) {
-    return rozchod(z.koniec.tik,
-                   "no game over, " + popis({0, scena.level, scena.zivoty, scena.skore}));
+    return rozchod(z.koniec.tik, "no game over, " + popis({0, s.level, s.zivoty, s.skore}));
   }
-  const Tzaznam::Stav koniec{z.koniec.tik, scena.level, scena.zivoty, scena.skore};
+  const Tzaznam::Stav koniec{z.koniec.tik, s.level, s.zivoty, s.skore};
   if (koniec != z.koniec)
     return rozchod(z.koniec.tik, popis(koniec) + ", recorded " + popis(z.koniec));
   return {true, false, z.koniec.tik, "ok: tick " + std::to_string(z.koniec.tik) + ", " + popis(koniec)};

@@ -5,19 +5,19 @@
 
 #include "scene/scena.h"
 
-std::optional<Tzaznam> Tnahravac::predTikom(const Tscena& scena, const TvstupTiku& vstup) {
+std::optional<Tzaznam> Tnahravac::predTikom(const Tscena& s, const TvstupTiku& vstup) {
   std::optional<Tzaznam> hotovy;
   const bool novaHra = std::any_of(vstup.prikazy.begin(), vstup.prikazy.end(),
                                    [](const Prikaz& p) { return p.druh == Prikaz::Druh::nova; });
   if (novaHra) {
-    hotovy = ukonci(scena, Tzaznam::Koniec::nova);
+    hotovy = ukonci(s, Tzaznam::Koniec::nova);
     Tzaznam z;
-    z.semienko = scena.semienkoGeneratora();
-    z.obtiaznost = scena.obtiaznost;
-    z.skryvaju = scena.prekazkySkryvaju;
-    z.skore = scena.skore;
-    z.zivoty = scena.zivoty;
-    z.zomrel = scena.hracZomrel;
+    z.semienko = s.semienkoGeneratora();
+    z.obtiaznost = s.obtiaznost;
+    z.skryvaju = s.prekazkySkryvaju;
+    z.skore = s.skore;
+    z.zivoty = s.zivoty;
+    z.zomrel = s.hracZomrel;
     zaznam_ = std::move(z);
     tik_ = 0;
     klavesy_ = 0;
@@ -37,10 +37,10 @@ std::optional<Tzaznam> Tnahravac::predTikom(const Tscena& scena, const TvstupTik
   return hotovy;
 }
 
-std::optional<Tzaznam> Tnahravac::poTiku(const Tscena& scena) {
+std::optional<Tzaznam> Tnahravac::poTiku(const Tscena& s) {
   if (!zaznam_) return std::nullopt;
   bool zmena = false;
-  for (const Udalost& u : scena.udalosti()) {
+  for (const Udalost& u : s.udalosti()) {
     switch (u.druh) {
       case Udalost::Druh::koniecHry: {
         return odovzdaj({tik_, u.hodnota, 0, u.hodnota2}, Tzaznam::Koniec::koniecHry);
@@ -54,19 +54,19 @@ std::optional<Tzaznam> Tnahravac::poTiku(const Tscena& scena) {
         break;
     }
   }
-  if (zmena) zaznam_->body.push_back({tik_, scena.level, scena.zivoty, scena.skore});
+  if (zmena) zaznam_->body.push_back({tik_, s.level, s.zivoty, s.skore});
   return std::nullopt;
 }
 
-std::optional<Tzaznam> Tnahravac::ukonci(const Tscena& scena, Tzaznam::Koniec ako) {
+std::optional<Tzaznam> Tnahravac::ukonci(const Tscena& s, Tzaznam::Koniec ako) {
   if (!zaznam_) return std::nullopt;
-  return odovzdaj({tik_, scena.level, scena.zivoty, scena.skore}, ako);
+  return odovzdaj({tik_, s.level, s.zivoty, s.skore}, ako);
 }
 
-std::optional<Tzaznam> Tnahravac::doteraz(const Tscena& scena, Tzaznam::Koniec ako) const {
+std::optional<Tzaznam> Tnahravac::doteraz(const Tscena& s, Tzaznam::Koniec ako) const {
   if (!zaznam_) return std::nullopt;
   std::optional<Tzaznam> kopia = zaznam_;
-  kopia->koniec = {tik_, scena.level, scena.zivoty, scena.skore};
+  kopia->koniec = {tik_, s.level, s.zivoty, s.skore};
   kopia->ako = ako;
   return kopia;
 }

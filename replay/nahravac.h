@@ -14,14 +14,14 @@ class Tnahravac {
  public:
   // Before a tick. A new game in the input ends the game being recorded (returned) and starts
   // recording anew from the scene as it stands, before any of this tick's commands.
-  std::optional<Tzaznam> predTikom(const Tscena& scena, const TvstupTiku& vstup);
+  std::optional<Tzaznam> predTikom(const Tscena& s, const TvstupTiku& vstup);
   // After the tick: notes what its events changed; at game over returns the finished game.
-  std::optional<Tzaznam> poTiku(const Tscena& scena);
+  std::optional<Tzaznam> poTiku(const Tscena& s);
   // The player quits or another game takes over: the game being recorded, if any.
-  std::optional<Tzaznam> ukonci(const Tscena& scena, Tzaznam::Koniec ako = Tzaznam::Koniec::odchod);
+  std::optional<Tzaznam> ukonci(const Tscena& s, Tzaznam::Koniec ako = Tzaznam::Koniec::odchod);
   // The game being recorded as it would end if the player quit now, while its recording goes
   // on: what to keep of a game that may yet come back (a page put away whole by the browser).
-  std::optional<Tzaznam> doteraz(const Tscena& scena,
+  std::optional<Tzaznam> doteraz(const Tscena& s,
                                  Tzaznam::Koniec ako = Tzaznam::Koniec::odchod) const;
 
  private:

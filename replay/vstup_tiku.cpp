@@ -2,29 +2,29 @@
 
 #include "scene/scena.h"
 
-void pouziPrikaz(Tscena& scena, const Prikaz& prikaz) {
+void pouziPrikaz(Tscena& s, const Prikaz& prikaz) {
   switch (prikaz.druh) {
     case Prikaz::Druh::klavesy:
-      scena.klavesy = prikaz.klavesy;
+      s.klavesy = prikaz.klavesy;
       break;
     case Prikaz::Druh::nova:
-      scena.novaHra();
+      s.novaHra();
       break;
     case Prikaz::Druh::level:
-      scena.novyLevel(prikaz.hodnota);
+      s.novyLevel(prikaz.hodnota);
       break;
     case Prikaz::Druh::obtiaznost:
-      scena.obtiaznost = prikaz.hodnota;
+      s.obtiaznost = prikaz.hodnota;
       break;
     case Prikaz::Druh::skryvaju:
-      scena.prekazkySkryvaju = prikaz.hodnota != 0;
+      s.prekazkySkryvaju = prikaz.hodnota != 0;
       break;
   }
 }
 
-void odohrajTik(Tscena& scena, const TvstupTiku& vstup) {
-  scena.zacniTik();
-  for (const Prikaz& prikaz : vstup.prikazy) pouziPrikaz(scena, prikaz);
-  scena.klavesy = vstup.klavesy;
-  scena.krok();
+void odohrajTik(Tscena& s, const TvstupTiku& vstup) {
+  s.zacniTik();
+  for (const Prikaz& prikaz : vstup.prikazy) pouziPrikaz(s, prikaz);
+  s.klavesy = vstup.klavesy;
+  s.krok();
 }

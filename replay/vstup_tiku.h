@@ -18,7 +18,7 @@ struct TvstupTiku {
 };
 
 // Applies one command to the scene at once.
-void pouziPrikaz(Tscena& scena, const Prikaz& prikaz);
+void pouziPrikaz(Tscena& s, const Prikaz& prikaz);
 
-// One tick: the commands, the keys, then krok. The tick's events are in scena.udalosti() after.
-void odohrajTik(Tscena& scena, const TvstupTiku& vstup);
+// One tick: the commands, the keys, then krok. The tick's events are in s.udalosti() after.
+void odohrajTik(Tscena& s, const TvstupTiku& vstup);

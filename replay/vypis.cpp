@@ -20,16 +20,16 @@ void pridajF(std::string& vystup, const char* format, auto... hodnoty) {
 
 }  // namespace
 
-void vypisStav(std::string& vystup, int64_t tik, const Tscena& scena) {
-  Tzoznam zoznam = scena.objekty;
+void vypisStav(std::string& vystup, int64_t tik, const Tscena& s) {
+  Tzoznam zoznam = s.objekty;
   int pocet = 0;
   zoznam.naZaciatok();
   for (Tuzol* u = zoznam.dalsi(); u != nullptr; u = zoznam.dalsi()) ++pocet;
 
-  pridajF(vystup, "T %" PRId64 " %d %d %d %d %d %d\n", tik, scena.level, scena.zivoty, scena.skore,
-          scena.zostavaPokladov, scena.hraBezi ? 1 : 0, pocet);
+  pridajF(vystup, "T %" PRId64 " %d %d %d %d %d %d\n", tik, s.level, s.zivoty, s.skore,
+          s.zostavaPokladov, s.hraBezi ? 1 : 0, pocet);
 
-  const Thrac* hrac = scena.hrac;
+  const Thrac* hrac = s.hrac;
   int neseny = -1;
   int index = 0;
   zoznam.naZaciatok();
@@ -58,8 +58,8 @@ void vypisStav(std::string& vystup, int64_t tik, const Tscena& scena) {
   }
 }
 
-void vypisUdalosti(std::string& vystup, int64_t tik, const Tscena& scena) {
-  for (const Udalost& u : scena.udalosti()) {
+void vypisUdalosti(std::string& vystup, int64_t tik, const Tscena& s) {
+  for (const Udalost& u : s.udalosti()) {
     const std::string_view meno = menoUdalosti(u.druh);
     pridajF(vystup, "E %" PRId64 " %.*s", tik, static_cast<int>(meno.size()), meno.data());
     switch (pocetHodnot(u.druh)) {

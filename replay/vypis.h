@@ -11,7 +11,7 @@ class Tscena;
 //   H <kyslik> <energia> <zbran> <neviditelnost> <neviditelny> <pocitadloZbrane>
 //     <akciaDrzana> <harpunaLeti> <carried>
 // Doubles as %.17g. Other tools read this format: keep it exactly.
-void vypisStav(std::string& vystup, int64_t tik, const Tscena& scena);
+void vypisStav(std::string& vystup, int64_t tik, const Tscena& s);
 
 // Appends one line "E <t> <name> [values]" for each event of the tick just played.
-void vypisUdalosti(std::string& vystup, int64_t tik, const Tscena& scena);
+void vypisUdalosti(std::string& vystup, int64_t tik, const Tscena& s);

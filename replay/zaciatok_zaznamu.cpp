@@ -3,11 +3,11 @@
 #include "replay/zaznam.h"
 #include "scene/scena.h"
 
-void nastavZaciatokZaznamu(Tscena& scena, const Tzaznam& z) {
-  scena.nastavSemienkoGeneratora(z.semienko);
-  scena.obtiaznost = z.obtiaznost;
-  scena.prekazkySkryvaju = z.skryvaju;
-  scena.skore = z.skore;
-  scena.zivoty = z.zivoty;
-  scena.hracZomrel = z.zomrel;
+void nastavZaciatokZaznamu(Tscena& s, const Tzaznam& z) {
+  s.nastavSemienkoGeneratora(z.semienko);
+  s.obtiaznost = z.obtiaznost;
+  s.prekazkySkryvaju = z.skryvaju;
+  s.skore = z.skore;
+  s.zivoty = z.zivoty;
+  s.hracZomrel = z.zomrel;
 }

@@ -5,4 +5,4 @@ class Tscena;
 
 // Puts the scene where the rules stood when the recorded game began: the generator, the
 // settings, score and lives, a death not yet counted. Its commands then play the game again.
-void nastavZaciatokZaznamu(Tscena& scena, const Tzaznam& zaznam);
+void nastavZaciatokZaznamu(Tscena& s, const Tzaznam& zaznam);

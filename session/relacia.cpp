@@ -4,8 +4,8 @@
 
 #include "replay/zaciatok_zaznamu.h"
 
-Trelacia::Trelacia(std::unique_ptr<Tscena> scena, TzaznamyHier* zaznamy)
-    : scena_(std::move(scena)), zaznamy_(zaznamy) {
+Trelacia::Trelacia(std::unique_ptr<Tscena> s, TzaznamyHier* zaznamy)
+    : scena_(std::move(s)), zaznamy_(zaznamy) {
   scena_->novyLevel(0);
 }
 

@@ -44,7 +44,7 @@ class Trelacia {
 
   // Takes the scene (the desktop's draws, the page's does not) and starts the demonstration.
   // Finished games are kept in zaznamy, when given.
-  explicit Trelacia(std::unique_ptr<Tscena> scena, TzaznamyHier* zaznamy = nullptr);
+  explicit Trelacia(std::unique_ptr<Tscena> s, TzaznamyHier* zaznamy = nullptr);
   ~Trelacia();
   Trelacia(const Trelacia&) = delete;
   Trelacia& operator=(const Trelacia&) = delete;

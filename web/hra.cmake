@@ -13,9 +13,7 @@ add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/maliar_popisu.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/zaznamy_stranky.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/zvuk.cpp
-  ${NAUVIK_KOREN}/platform/meranie_fps.cpp
-  ${NAUVIK_KOREN}/platform/vyber_zvukov.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/zvuk.cpp)
 target_link_libraries(nauvik PRIVATE nauvik_session)
 set(NAUVIK_MODUL_VOLBY --bind -sMODULARIZE=1 -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1)
 # An ES module, which the page's modules import; a second instance runs in the score table's

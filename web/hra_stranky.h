@@ -6,7 +6,7 @@
 
 #include "draw/katalog_obrazkov.h"
 #include "draw/popis_snimky.h"
-#include "platform/meranie_fps.h"
+#include "session/meranie_fps.h"
 #include "session/relacia.h"
 #include "web/malovanie.h"
 

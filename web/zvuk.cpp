@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "objects/hrac.h"
-#include "platform/vyber_zvukov.h"
 #include "scene/scena.h"
+#include "session/vyber_zvukov.h"
 
 using emscripten::val;
 

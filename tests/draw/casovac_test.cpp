@@ -10,7 +10,7 @@
 #include <ctime>
 #include <vector>
 
-#include "platform/meranie_fps.h"
+#include "session/meranie_fps.h"
 
 namespace {
 

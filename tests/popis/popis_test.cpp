@@ -72,9 +72,9 @@ TEST(PopisTest, sprites_are_placed_by_their_rounded_centre_and_half_their_size_r
       EXPECT_EQ(std::vector<int32_t>({a->obrazok, a->x, a->y, a->kluc}),
                 std::vector<int32_t>({b.obrazok, b.x, b.y, b.kluc}))
           << int(p.druh);
-    } else if (const auto* a = std::get_if<popis::ObrazokPriehladny>(&d)) {
+    } else if (const auto* ap = std::get_if<popis::ObrazokPriehladny>(&d)) {
       const auto& b = std::get<popis::ObrazokPriehladny>(p.ocakavany);
-      EXPECT_EQ(std::vector<int32_t>({a->obrazok, a->l, a->t, a->r, a->b, a->alfa, a->kluc}),
+      EXPECT_EQ(std::vector<int32_t>({ap->obrazok, ap->l, ap->t, ap->r, ap->b, ap->alfa, ap->kluc}),
                 std::vector<int32_t>({b.obrazok, b.l, b.t, b.r, b.b, b.alfa, b.kluc}));
     } else {
       const auto& e = std::get<popis::Elipsa>(d);

@@ -19,8 +19,8 @@ std::string hraPrerusena() { return citajSubor(NAUVIK_TESTY_SERVERA "/../golden/
 
 Tzaznam zahrajHru(uint32_t semienko, int32_t obtiaznost) {
   Prehravac hra;
-  Tscena& scena = hra.scena();
-  scena.nastavSemienkoGeneratora(semienko);
+  Tscena& s = hra.scena();
+  s.nastavSemienkoGeneratora(semienko);
   Tnahravac nahravac;
   uint32_t klavesy = 0;
   for (int64_t t = 1; t <= 100'000; ++t) {
@@ -32,12 +32,12 @@ Tzaznam zahrajHru(uint32_t semienko, int32_t obtiaznost) {
       // A diver the piranhas have not caught dives, to and fro past whatever holds him up, and
       // stays down until his air is gone.
       klavesy = kDole | ((t / 300) % 2 != 0 ? kVlavo : kVpravo);
-    } else if (t % 5 == 0 && scena.hrac != nullptr) {
+    } else if (t % 5 == 0 && s.hrac != nullptr) {
       // Towards the nearest piranha, a decision every fifth tick.
       double dx = 0, dy = 0, najblizsie = std::numeric_limits<double>::max();
-      for (Tuzol* u = scena.objekty.hlava->dalsi; u != nullptr; u = u->dalsi) {
+      for (Tuzol* u = s.objekty.hlava->dalsi; u != nullptr; u = u->dalsi) {
         if (u->druh != druh::pyrana) continue;
-        const double x = u->objekt->x - scena.hrac->x, y = u->objekt->y - scena.hrac->y;
+        const double x = u->objekt->x - s.hrac->x, y = u->objekt->y - s.hrac->y;
         if (x * x + y * y < najblizsie) najblizsie = x * x + y * y, dx = x, dy = y;
       }
       klavesy = 0;
@@ -47,9 +47,9 @@ Tzaznam zahrajHru(uint32_t semienko, int32_t obtiaznost) {
       if (dy < -5) klavesy |= kHore;
     }
     vstup.klavesy = klavesy;
-    nahravac.predTikom(scena, vstup);
-    odohrajTik(scena, vstup);
-    if (std::optional<Tzaznam> z = nahravac.poTiku(scena)) return *z;
+    nahravac.predTikom(s, vstup);
+    odohrajTik(s, vstup);
+    if (std::optional<Tzaznam> z = nahravac.poTiku(s)) return *z;
   }
   throw std::runtime_error("the game of seed " + std::to_string(semienko) + " does not end");
 }

@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
   nastavSemienko(0);
   Tplocha plocha;
   TzoznamObrazkov obrazky;
-  auto scena = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, "images");
-  TscenaDX& scenaDX = *scena;
-  Trelacia relacia(std::move(scena));
+  auto s = std::make_unique<TscenaDX>(640, 480, &plocha, &obrazky, "images");
+  TscenaDX& scenaDX = *s;
+  Trelacia relacia(std::move(s));
   scenaDX.nadSnimkou = [&](TpopisSnimky& snimka) { relacia.oznamy().pridajDo(snimka, pauza); };
   if (zaznam) relacia.sleduj(*zaznam);
   TcitacPrikazov citac(std::move(prikazy));

@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     nastavSemienko(0);
     relacia.emplace(std::make_unique<Tscena>(640, 480));
   }
-  const Tscena& scena = zaznam ? prehravac->scena() : relacia->scena();
+  const Tscena& s = zaznam ? prehravac->scena() : relacia->scena();
   std::string vystup;
   vystup.reserve(1 << 20);
   auto vyprazdni = [&]() {
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     vystup.clear();
   };
 
-  vypisStav(vystup, 0, scena);
+  vypisStav(vystup, 0, s);
   for (int64_t t = 1; t <= tiky; ++t) {
     if (prehravac) {
       prehravac->tik();
@@ -183,8 +183,8 @@ int main(int argc, char** argv) {
       relacia->zoberHotove();  // the games a script plays are not kept
     }
     const bool posledny = t == tiky;
-    if (posledny || (volby.kazdy > 0 && t % volby.kazdy == 0)) vypisStav(vystup, t, scena);
-    if (volby.udalosti) vypisUdalosti(vystup, t, scena);
+    if (posledny || (volby.kazdy > 0 && t % volby.kazdy == 0)) vypisStav(vystup, t, s);
+    if (volby.udalosti) vypisUdalosti(vystup, t, s);
     if (vystup.size() > (1 << 20) - 65536) vyprazdni();
   }
   vyprazdni();

@@ -108,8 +108,8 @@ std::vector<Prikaz> vyrobPrikazy(int64_t tiky, int64_t zmena, uint32_t semienko)
 }
 
 // The first object whose position or velocity is not a finite number, or none.
-const Tuzol* prvyNekonecny(const Tscena& scena, int& index) {
-  Tzoznam zoznam = scena.objekty;  // a view with a cursor of its own
+const Tuzol* prvyNekonecny(const Tscena& s, int& index) {
+  Tzoznam zoznam = s.objekty;  // a view with a cursor of its own
   zoznam.naZaciatok();
   index = 0;
   for (const Tuzol* u = zoznam.dalsi(); u != nullptr; u = zoznam.dalsi(), ++index) {
@@ -122,8 +122,8 @@ const Tuzol* prvyNekonecny(const Tscena& scena, int& index) {
   return nullptr;
 }
 
-int pocetObjektov(const Tscena& scena) {
-  Tzoznam zoznam = scena.objekty;
+int pocetObjektov(const Tscena& s) {
+  Tzoznam zoznam = s.objekty;
   zoznam.naZaciatok();
   int pocet = 0;
   for (const Tuzol* u = zoznam.dalsi(); u != nullptr; u = zoznam.dalsi()) ++pocet;
@@ -187,29 +187,29 @@ int main(int argc, char** argv) {
   for (int64_t t = 1; t <= tiky; ++t) {
     hra.tik(citac.dalsi());
     hra.zoberHotove();  // games end when lives run out; their replays are not kept here
-    const Tscena& scena = hra.scena();
-    if (scena.hraBezi) ++tikyVHre;
-    if (scena.zivoty < zivoty) ++stratyZivota;
-    if (hraBezala && !scena.hraBezi) ++konceHry;
-    zivoty = scena.zivoty;
-    hraBezala = scena.hraBezi;
-    if (scena.level > najvyssiDosiahnuty) najvyssiDosiahnuty = scena.level;
+    const Tscena& s = hra.scena();
+    if (s.hraBezi) ++tikyVHre;
+    if (s.zivoty < zivoty) ++stratyZivota;
+    if (hraBezala && !s.hraBezi) ++konceHry;
+    zivoty = s.zivoty;
+    hraBezala = s.hraBezi;
+    if (s.level > najvyssiDosiahnuty) najvyssiDosiahnuty = s.level;
 
     int index = 0;
-    if (const Tuzol* u = prvyNekonecny(scena, index)) {
+    if (const Tuzol* u = prvyNekonecny(s, index)) {
       const Tobjekt& o = *u->objekt;
       std::printf("FAIL tick %lld, level %d: object %d (kind %d) at x %g y %g vx %g vy %g\n",
-                  static_cast<long long>(t), scena.level, index, u->druh, o.x, o.y, o.vx, o.vy);
+                  static_cast<long long>(t), s.level, index, u->druh, o.x, o.y, o.vx, o.vy);
       return 1;
     }
     if (t == kontrolaOd) rssKontrola = rezidentnaVelkostKiB();
     if (t % vypisKazdych == 0 || t == kontrolaOd) {
-      const int objekty = pocetObjektov(scena);
+      const int objekty = pocetObjektov(s);
       if (objekty > najviacObjektov) najviacObjektov = objekty;
       const double sekundy =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
       std::printf("tick %8lld  level %3d  objects %4d  rss %lld KiB  %.1f s\n",
-                  static_cast<long long>(t), scena.level, objekty,
+                  static_cast<long long>(t), s.level, objekty,
                   static_cast<long long>(rezidentnaVelkostKiB()), sekundy);
       std::fflush(stdout);
     }

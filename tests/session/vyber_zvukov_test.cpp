@@ -1,6 +1,6 @@
 // Which sounds a tick's events and the diver's oxygen start: no sound device needed.
 
-#include "platform/vyber_zvukov.h"
+#include "session/vyber_zvukov.h"
 
 #include <gtest/gtest.h>
 

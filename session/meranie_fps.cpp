@@ -1,4 +1,4 @@
-#include "platform/meranie_fps.h"
+#include "session/meranie_fps.h"
 
 #include "objects/geometria.h"
 

@@ -1,4 +1,4 @@
-#include "platform/vyber_zvukov.h"
+#include "session/vyber_zvukov.h"
 
 #include <algorithm>
 
