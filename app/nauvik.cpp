@@ -104,29 +104,29 @@ void TForm1::vytvorMenu() {
   Pause1->setShortcut(Qt::Key_Escape);
   Pause1->setCheckable(true);
   Koniec1 = hra->addAction(ikonyMenu::koniec(), "Koniec");
-  Koniec1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  Koniec1->setShortcuts(skratkyPolozky(PolozkaMenu::koniec));
 
   QMenu* nastavenia = menu->addMenu("Nastavenia");
   Hracvidizaprekazky1 = nastavenia->addAction("Hrac vidi za prekazky");
-  Hracvidizaprekazky1->setShortcut(Qt::Key_F5);
+  Hracvidizaprekazky1->setShortcuts(skratkyPolozky(PolozkaMenu::vidiZaPrekazky));
   Hracvidizaprekazky1->setCheckable(true);
   Hracvidizaprekazky1->setChecked(true);
   QMenu* obtiaznostMenu = nastavenia->addMenu("obtiaznost");
   obtiaznostMenu->setToolTipsVisible(true);  // each difficulty says what it changes
   auto* skupina = new QActionGroup(this);
   lahka1 = obtiaznostMenu->addAction(ikonyMenu::lahka(), "lahka");
-  lahka1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_1));
+  lahka1->setShortcuts(skratkyPolozky(PolozkaMenu::obtiaznost, 1));
   normalna1 = obtiaznostMenu->addAction(ikonyMenu::normalna(), "normalna");
-  normalna1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_2));
+  normalna1->setShortcuts(skratkyPolozky(PolozkaMenu::obtiaznost, 2));
   tazka1 = obtiaznostMenu->addAction(ikonyMenu::tazka(), "tazka");
-  tazka1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_3));
+  tazka1->setShortcuts(skratkyPolozky(PolozkaMenu::obtiaznost, 3));
   for (QAction* a : {lahka1, normalna1, tazka1}) {
     a->setCheckable(true);
     skupina->addAction(a);
   }
   normalna1->setChecked(true);
   UkazatFPS1 = nastavenia->addAction("Ukazat FPS");
-  UkazatFPS1->setShortcut(Qt::Key_F);
+  UkazatFPS1->setShortcuts(skratkyPolozky(PolozkaMenu::ukazFPS));
   UkazatFPS1->setCheckable(true);
   vytvorMenuOkna(nastavenia);
   menuZvuku = new TmenuZvuku(nastavenia, &zvuk);

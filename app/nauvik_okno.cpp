@@ -56,8 +56,7 @@ void TForm1::vytvorMenuOkna(QMenu* nastavenia) {
   connect(Velkost1, &QMenu::aboutToShow, this, [this] { povolMierky(); });
   CelaObrazovka1 = nastavenia->addAction("Na celu obrazovku");
   CelaObrazovka1->setCheckable(true);
-  CelaObrazovka1->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
-                                QKeySequence(Qt::ALT | Qt::Key_Enter)});
+  CelaObrazovka1->setShortcuts(skratkyPolozky(PolozkaMenu::celaObrazovka));
   connect(CelaObrazovka1, &QAction::triggered, this, [this] {
     prepniCeluObrazovku();
     nastavenia_.zapis(kluce::celaObrazovka, CelaObrazovka1->isChecked());
@@ -119,10 +118,12 @@ void TForm1::obnovNastavenia() {
   for (QMenu* m : menuBar()->findChildren<QMenu*>())
     for (QAction* a : m->actions())
       if (!a->shortcuts().isEmpty()) addAction(a);
-  // A gamepad plays through the same keys; Start and Back are the menu's Pause and Nova.
-  gamepad.naKlavesu = [this](uint8_t kod, bool dole) { DXInput1.klavesaGamepadu(kod, dole); };
-  gamepad.naStart = [this] { Pause1->trigger(); };
-  gamepad.naBack = [this] { Nova1->trigger(); };
+  // A gamepad holds the keys the diver reads; Start and Back are the menu's Pause and Nova.
+  gamepad.naKlavesy = [this](uint32_t bity) { DXInput1.ovladace(bity); };
+  gamepad.naPrikaz = [this](AkciaHraca a) {
+    if (a == AkciaHraca::pauza) Pause1->trigger();
+    if (a == AkciaHraca::novaHra) Nova1->trigger();
+  };
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s != Qt::ApplicationActive) pauzaKedPrec();
   });

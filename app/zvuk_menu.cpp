@@ -2,15 +2,15 @@
 
 #include <QActionGroup>
 #include <QMenu>
-#include <cstdlib>
 
+#include "platform/vstup.h"
 #include "platform/zvuk.h"
 #include "session/nastavenia_hodnoty.h"
 
 TmenuZvuku::TmenuZvuku(QMenu* nastavenia, Tzvuk* zvuk) : QObject(nastavenia), zvuk_(zvuk) {
   nastavenia->addSeparator();
   Zvuk1 = nastavenia->addAction("Zvuk");
-  Zvuk1->setShortcut(Qt::Key_M);
+  Zvuk1->setShortcuts(skratkyPolozky(PolozkaMenu::zvuk));
   Zvuk1->setCheckable(true);
   Zvuk1->setChecked(zvuk_->zapnuty());
   connect(Zvuk1, &QAction::toggled, this, [this](bool zapnuty) { zvuk_->zapni(zapnuty); });
@@ -20,8 +20,8 @@ TmenuZvuku::TmenuZvuku(QMenu* nastavenia, Tzvuk* zvuk) : QObject(nastavenia), zv
 
   Hlasitost1 = nastavenia->addMenu("hlasitost");
   auto* skupina = new QActionGroup(this);
-  for (size_t i = 0; i < stupne.size(); ++i) {
-    const int percent = stupne[i];
+  for (size_t i = 0; i < stupneHlasitosti.size(); ++i) {
+    const int percent = stupneHlasitosti[i];
     hlasitosti[i] = Hlasitost1->addAction(QString("%1 %").arg(percent));
     hlasitosti[i]->setCheckable(true);
     skupina->addAction(hlasitosti[i]);
@@ -43,12 +43,10 @@ TmenuZvuku::TmenuZvuku(QMenu* nastavenia, Tzvuk* zvuk) : QObject(nastavenia), zv
 
 void TmenuZvuku::zvolHlasitost(int percent) {
   // The nearest step, so a hand-edited value still lands on a menu item.
-  size_t najblizsi = 0;
-  for (size_t i = 1; i < stupne.size(); ++i) {
-    if (std::abs(stupne[i] - percent) < std::abs(stupne[najblizsi] - percent)) najblizsi = i;
-  }
-  hlasitosti[najblizsi]->setChecked(true);
-  zvuk_->nastavHlasitost(stupne[najblizsi]);
+  const int stupen = najblizsiStupenHlasitosti(percent);
+  for (size_t i = 0; i < stupneHlasitosti.size(); ++i)
+    if (stupneHlasitosti[i] == stupen) hlasitosti[i]->setChecked(true);
+  zvuk_->nastavHlasitost(stupen);
 }
 
 void TmenuZvuku::nastav(bool zapnuty, int hlasitost, bool okolie) {

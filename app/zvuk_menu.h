@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "session/nastavenia_hodnoty.h"
+
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -27,11 +29,9 @@ class TmenuZvuku : public QObject {
   // Called after the player changed one of them: the settings' key and its new value.
   std::function<void(const char* kluc, const QVariant& hodnota)> naZmenu;
 
-  static constexpr std::array<int, 4> stupne = {25, 50, 75, 100};
-
   QAction* Zvuk1;
   QMenu* Hlasitost1;
-  std::array<QAction*, stupne.size()> hlasitosti;
+  std::array<QAction*, stupneHlasitosti.size()> hlasitosti;
   QAction* Okolie1;
 
  private:

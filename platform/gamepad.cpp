@@ -8,15 +8,22 @@ namespace {
 
 constexpr int intervalSOvladacom = 15;
 constexpr int intervalBezOvladaca = 250;
-// A stick counts as pushed past about a third of its travel.
-constexpr int16_t prahPacky = 12000;
 
-constexpr uint8_t vkMedzernik = 0x20;
-constexpr uint8_t vkCtrl = 0x11;
-constexpr uint8_t vkVlavo = 0x25;
-constexpr uint8_t vkHore = 0x26;
-constexpr uint8_t vkVpravo = 0x27;
-constexpr uint8_t vkDole = 0x28;
+// The table names SDL's buttons by their numbers.
+static_assert(tlacidlaOvladaca[0].sdl == SDL_CONTROLLER_BUTTON_A);
+static_assert(tlacidlaOvladaca[1].sdl == SDL_CONTROLLER_BUTTON_B);
+static_assert(tlacidlaOvladaca[2].sdl == SDL_CONTROLLER_BUTTON_X);
+static_assert(tlacidlaOvladaca[3].sdl == SDL_CONTROLLER_BUTTON_START);
+static_assert(tlacidlaOvladaca[4].sdl == SDL_CONTROLLER_BUTTON_BACK);
+static_assert(tlacidlaOvladaca[5].sdl == SDL_CONTROLLER_BUTTON_DPAD_UP);
+static_assert(tlacidlaOvladaca[6].sdl == SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+static_assert(tlacidlaOvladaca[7].sdl == SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+static_assert(tlacidlaOvladaca[8].sdl == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+
+// An axis from SDL's -32768..32767 to the table's -1..1.
+double os(int16_t hodnota) {
+  return hodnota / 32767.0;
+}
 
 SDL_GameController* ovladac(void* p) {
   return static_cast<SDL_GameController*>(p);
@@ -70,10 +77,6 @@ void Tgamepad::spracuj() {
           ovladace_.erase(it);
         }
         break;
-      case SDL_CONTROLLERBUTTONDOWN:
-        if (u.cbutton.button == SDL_CONTROLLER_BUTTON_START && naStart) naStart();
-        if (u.cbutton.button == SDL_CONTROLLER_BUTTON_BACK && naBack) naBack();
-        break;
       default:
         break;
     }
@@ -82,30 +85,29 @@ void Tgamepad::spracuj() {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_JOYAXISMOTION - 1);
   SDL_FlushEvents(SDL_FINGERDOWN, SDL_AUDIODEVICEREMOVED - 1);
   SDL_FlushEvents(SDL_AUDIODEVICEREMOVED + 1, SDL_LASTEVENT);
-  prepocitajKlavesy();
+  precitajOvladace();
   const int interval = ovladace_.empty() ? intervalBezOvladaca : intervalSOvladacom;
   if (casovac_.interval() != interval) casovac_.start(interval);
 }
 
-void Tgamepad::prepocitajKlavesy() {
-  std::bitset<256> teraz;
+void Tgamepad::precitajOvladace() {
+  std::vector<StavOvladaca> stavy;
   for (const auto& [id, p] : ovladace_) {
     SDL_GameController* o = ovladac(p);
-    const auto tlacidlo = [o](SDL_GameControllerButton b) {
-      return SDL_GameControllerGetButton(o, b) != 0;
-    };
-    const int16_t x = SDL_GameControllerGetAxis(o, SDL_CONTROLLER_AXIS_LEFTX);
-    const int16_t y = SDL_GameControllerGetAxis(o, SDL_CONTROLLER_AXIS_LEFTY);
-    if (tlacidlo(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -prahPacky) teraz.set(vkVlavo);
-    if (tlacidlo(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > prahPacky) teraz.set(vkVpravo);
-    if (tlacidlo(SDL_CONTROLLER_BUTTON_DPAD_UP) || y < -prahPacky) teraz.set(vkHore);
-    if (tlacidlo(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > prahPacky) teraz.set(vkDole);
-    if (tlacidlo(SDL_CONTROLLER_BUTTON_A)) teraz.set(vkMedzernik);
-    if (tlacidlo(SDL_CONTROLLER_BUTTON_B) || tlacidlo(SDL_CONTROLLER_BUTTON_X)) teraz.set(vkCtrl);
+    StavOvladaca s;
+    for (int i = 0; i < pocetTlacidielOvladaca; ++i) {
+      const auto b = static_cast<SDL_GameControllerButton>(tlacidlaOvladaca[i].sdl);
+      s.tlacidla.set(i, SDL_GameControllerGetButton(o, b) != 0);
+    }
+    s.x = os(SDL_GameControllerGetAxis(o, SDL_CONTROLLER_AXIS_LEFTX));
+    s.y = os(SDL_GameControllerGetAxis(o, SDL_CONTROLLER_AXIS_LEFTY));
+    stavy.push_back(s);
   }
-  const std::bitset<256> zmena = teraz ^ dole_;
-  dole_ = teraz;
-  if (!naKlavesu || zmena.none()) return;
-  for (int kod = 0; kod < 256; ++kod)
-    if (zmena.test(kod)) naKlavesu(static_cast<uint8_t>(kod), teraz.test(kod));
+  const TcitacOvladacov::Citanie c = citac_.citaj(stavy);
+  if (c.bity != bity_) {
+    bity_ = c.bity;
+    if (naKlavesy) naKlavesy(bity_);
+  }
+  for (AkciaHraca a : c.stlacene)
+    if (naPrikaz) naPrikaz(a);
 }

@@ -2,15 +2,16 @@
 
 #include <QObject>
 #include <QTimer>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <map>
 
-// Game controllers through SDL's game controller API (SDL for input only: no SDL window). The
-// left stick and the d-pad read as the arrow keys, A as Space (the action key), B and X as Ctrl
-// (change weapon); Start and Back are reported as presses. Controllers may come and go while
-// the game runs. Without SDL's controller support the game simply has no gamepad.
+#include "session/tlacidla_ovladaca.h"
+
+// Game controllers through SDL's game controller API (SDL for input only: no SDL window), their
+// buttons doing what session/tlacidla_ovladaca.h says: the tick's keys they hold, and the pause
+// and a new game as presses. Controllers may come and go while the game runs. Without SDL's
+// controller support the game simply has no gamepad.
 class Tgamepad : public QObject {
  public:
   explicit Tgamepad(QObject* rodic = nullptr);
@@ -18,10 +19,10 @@ class Tgamepad : public QObject {
   Tgamepad(const Tgamepad&) = delete;
   Tgamepad& operator=(const Tgamepad&) = delete;
 
-  // A virtual-key code the controllers now hold down, or let go.
-  std::function<void(uint8_t kod, bool dole)> naKlavesu;
-  std::function<void()> naStart;
-  std::function<void()> naBack;
+  // The tick's keys the controllers hold, each time they change.
+  std::function<void(uint32_t bity)> naKlavesy;
+  // A button of the pause or a new game went down.
+  std::function<void(AkciaHraca akcia)> naPrikaz;
 
   bool dostupny() const { return sdl_; }
   int pocetOvladacov() const { return static_cast<int>(ovladace_.size()); }
@@ -32,10 +33,11 @@ class Tgamepad : public QObject {
   void spracuj();
 
  private:
-  void prepocitajKlavesy();
+  void precitajOvladace();
 
   QTimer casovac_;
   bool sdl_ = false;
   std::map<int32_t, void*> ovladace_;  // SDL joystick id -> SDL_GameController
-  std::bitset<256> dole_;
+  TcitacOvladacov citac_;
+  uint32_t bity_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "platform/klavesnica.h"
 
-#include "objects/klavesy.h"
 #include "session/virtualne_kody.h"
 
 Tklavesnica::Tklavesnica() {
@@ -15,19 +14,11 @@ void Tklavesnica::nastavKlavesy(const TklavesyHraca& klavesy) {
   priradenia_[vlavo] = klavesy[AkciaHraca::vlavo];
   priradenia_[vpravo] = klavesy[AkciaHraca::vpravo];
   priradenia_[tlacidlo1] = klavesy[AkciaHraca::zbran];
-  zmenaZbrane_ = klavesy[AkciaHraca::zmenaZbrane];
+  klavesy_ = klavesy;
 }
 
 uint32_t Tklavesnica::klavesyTiku() const {
-  uint32_t k = 0;
-  if (stavy_[hore]) k |= kHore;
-  if (stavy_[dole]) k |= kDole;
-  if (stavy_[vlavo]) k |= kVlavo;
-  if (stavy_[vpravo]) k |= kVpravo;
-  if (stavy_[tlacidlo1]) k |= kFire;
-  for (uint8_t kod : zmenaZbrane_)
-    if (kod != 0 && precitane_[kod]) k |= kCtrl;
-  return k;
+  return bityKlaves(klavesy_, precitane_) | precitaneOvladace_;
 }
 
 void Tklavesnica::klavesa(uint8_t kod, bool stlacena) {
@@ -45,8 +36,10 @@ void Tklavesnica::nastavAktivna(bool aktivna) {
 void Tklavesnica::poll() {
   if (aktivna_) {
     precitane_ = dole_;
+    precitaneOvladace_ = ovladace_;
   } else {
     precitane_.reset();
+    precitaneOvladace_ = 0;
   }
   for (int i = 0; i < pocetStavov; ++i) {
     bool zapnuty = false;

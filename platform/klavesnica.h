@@ -23,6 +23,9 @@ class Tklavesnica {
 
   // The owner of the keys reports a key going down or up.
   void klavesa(uint8_t kod, bool stlacena);
+  // The tick's keys (bits of Klavesa) the game controllers hold now; read at the polls as the
+  // keys are, so not while the window is inactive.
+  void ovladace(uint32_t bity) { ovladace_ = bity; }
   void uvolniVsetky();
   // While not active (the game window is not in front) every poll reads all keys released.
   void nastavAktivna(bool aktivna);
@@ -38,9 +41,11 @@ class Tklavesnica {
 
  private:
   std::array<std::array<uint8_t, 3>, pocetStavov> priradenia_{};
-  KlavesyAkcie zmenaZbrane_{};  // read by their codes, as the weapon change is, not as a state
+  TklavesyHraca klavesy_;
   std::bitset<256> dole_;       // keys down now, as reported
   std::bitset<256> precitane_;  // keys down at the last poll
   std::bitset<pocetStavov> stavy_;
+  uint32_t ovladace_ = 0;
+  uint32_t precitaneOvladace_ = 0;
   bool aktivna_ = true;
 };

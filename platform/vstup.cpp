@@ -72,23 +72,43 @@ uint8_t virtualnyKod(int k, bool numericka) {
   }
 }
 
-int klavesQt(uint8_t kod) {
-  if (kod == 0) return 0;
+QList<int> klavesyQt(uint8_t kod) {
+  QList<int> klavesy;
+  if (kod == 0) return klavesy;
   // The codes' own Qt keys: letters, digits, F keys and those virtualnyKod names one by one.
   std::vector<int> kandidati = {
-      Qt::Key_Backspace, Qt::Key_Tab,      Qt::Key_Return,   Qt::Key_Shift,    Qt::Key_Control,
-      Qt::Key_Alt,       Qt::Key_Pause,    Qt::Key_CapsLock, Qt::Key_Escape,   Qt::Key_Space,
-      Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_End,      Qt::Key_Home,     Qt::Key_Left,
-      Qt::Key_Up,        Qt::Key_Right,    Qt::Key_Down,     Qt::Key_Insert,   Qt::Key_Delete,
-      Qt::Key_Asterisk,  Qt::Key_Plus,     Qt::Key_Minus,    Qt::Key_Period,   Qt::Key_Slash,
-      Qt::Key_NumLock};
+      Qt::Key_Backspace, Qt::Key_Tab,      Qt::Key_Return,   Qt::Key_Enter,    Qt::Key_Shift,
+      Qt::Key_Control,   Qt::Key_Alt,      Qt::Key_Pause,    Qt::Key_CapsLock, Qt::Key_Escape,
+      Qt::Key_Space,     Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_End,      Qt::Key_Home,
+      Qt::Key_Left,      Qt::Key_Up,       Qt::Key_Right,    Qt::Key_Down,     Qt::Key_Insert,
+      Qt::Key_Delete,    Qt::Key_Asterisk, Qt::Key_Plus,     Qt::Key_Minus,    Qt::Key_Period,
+      Qt::Key_Slash,     Qt::Key_NumLock};
   for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k) kandidati.push_back(k);
   for (int k = Qt::Key_0; k <= Qt::Key_9; ++k) kandidati.push_back(k);
   for (int k = Qt::Key_F1; k <= Qt::Key_F24; ++k) kandidati.push_back(k);
-  for (bool numericka : {false, true})
-    for (int k : kandidati)
-      if (virtualnyKod(k, numericka) == kod) return numericka ? (k | Qt::KeypadModifier) : k;
-  return 0;
+  for (int k : kandidati)
+    if (virtualnyKod(k, false) == kod) klavesy << k;
+  // The keypad's own: a key that reads alike on either is named once, without the modifier.
+  for (int k : kandidati)
+    if (virtualnyKod(k, true) == kod && virtualnyKod(k, false) != kod)
+      klavesy << (k | Qt::KeypadModifier);
+  return klavesy;
+}
+
+int klavesQt(uint8_t kod) {
+  return klavesyQt(kod).value(0, 0);
+}
+
+QList<QKeySequence> skratkyPolozky(PolozkaMenu polozka, int hodnota) {
+  QList<QKeySequence> skratky;
+  for (const SkratkaMenu& s : skratkyMenu) {
+    if (s.polozka != polozka || s.hodnota != hodnota) continue;
+    int modifikator = 0;
+    if (s.modifikator == Modifikator::alt) modifikator = Qt::ALT;
+    if (s.modifikator == Modifikator::ctrl) modifikator = Qt::CTRL;
+    for (int k : klavesyQt(s.kod)) skratky << QKeySequence(k | modifikator);
+  }
+  return skratky;
 }
 
 Tvstup::Tvstup(QObject* rodic) : QObject(rodic) {}
@@ -110,20 +130,11 @@ void Tvstup::aktivne(bool aktivne) {
   if (!aktivne) {
     klavesnica_.uvolniVsetky();
     klavesnicaDrzi_.reset();
-  } else {
-    // What a gamepad still holds counts again.
-    for (int kod = 1; kod < 256; ++kod)
-      if (gamepadDrzi_.test(kod)) oznam(static_cast<uint8_t>(kod));
   }
 }
 
 void Tvstup::oznam(uint8_t kod) {
-  if (kod != 0) klavesnica_.klavesa(kod, klavesnicaDrzi_.test(kod) || gamepadDrzi_.test(kod));
-}
-
-void Tvstup::klavesaGamepadu(uint8_t kod, bool dole) {
-  gamepadDrzi_.set(kod, dole);
-  oznam(kod);
+  if (kod != 0) klavesnica_.klavesa(kod, klavesnicaDrzi_.test(kod));
 }
 
 bool Tvstup::spracuj(const QKeyEvent& u) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "objects/klavesy.h"
 #include "replay/ukazka.h"
 #include "session/virtualne_kody.h"
 
@@ -57,6 +58,35 @@ std::optional<AkciaHraca> TklavesyHraca::akciaKlavesy(uint8_t kod) const {
   for (int a = 0; a < pocetAkcii; ++a)
     if (drzi(akcie[a], kod)) return static_cast<AkciaHraca>(a);
   return std::nullopt;
+}
+
+uint32_t bitAkcie(AkciaHraca a) {
+  switch (a) {
+    case AkciaHraca::hore:
+      return kHore;
+    case AkciaHraca::dole:
+      return kDole;
+    case AkciaHraca::vlavo:
+      return kVlavo;
+    case AkciaHraca::vpravo:
+      return kVpravo;
+    case AkciaHraca::zbran:
+      return kFire;
+    case AkciaHraca::zmenaZbrane:
+      return kCtrl;
+    case AkciaHraca::pauza:
+    case AkciaHraca::novaHra:
+      break;
+  }
+  return 0;
+}
+
+uint32_t bityKlaves(const TklavesyHraca& klavesy, const std::bitset<256>& drzane) {
+  uint32_t bity = 0;
+  for (int a = 0; a < pocetAkcii; ++a)
+    for (uint8_t kod : klavesy.akcie[a])
+      if (kod != 0 && drzane.test(kod)) bity |= bitAkcie(static_cast<AkciaHraca>(a));
+  return bity;
 }
 
 const char* nazovAkcie(AkciaHraca a) {

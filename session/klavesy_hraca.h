@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,12 @@ struct TklavesyHraca {
   std::optional<AkciaHraca> akciaKlavesy(uint8_t kod) const;
   bool operator==(const TklavesyHraca&) const = default;
 };
+
+// The bit of the tick's keys (objects/klavesy.h) an action holds down; 0 for the pause and a new
+// game, which are the menu's commands, not keys the diver reads.
+uint32_t bitAkcie(AkciaHraca a);
+// The tick's keys while these virtual-key codes are held down.
+uint32_t bityKlaves(const TklavesyHraca& klavesy, const std::bitset<256>& drzane);
 
 // The action's key in the settings file (klavesy/<name>) and in messages.
 const char* nazovAkcie(AkciaHraca a);

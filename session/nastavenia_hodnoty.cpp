@@ -1,6 +1,7 @@
 #include "session/nastavenia_hodnoty.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "replay/ukazka.h"
 
@@ -28,6 +29,13 @@ std::optional<std::string> citajAdresu(std::string_view text) {
   for (char c : text)
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return std::nullopt;
   return std::string(text);
+}
+
+int32_t najblizsiStupenHlasitosti(int32_t percent) {
+  int32_t najblizsi = stupneHlasitosti[0];
+  for (int32_t s : stupneHlasitosti)
+    if (std::abs(s - percent) < std::abs(najblizsi - percent)) najblizsi = s;
+  return najblizsi;
 }
 
 namespace {
@@ -58,7 +66,8 @@ TnastaveniaHry citajNastavenia(
     return [od, po](std::string_view t) { return citajCislo(t, od, po); };
   };
   const char* const pravdaText = "true or false";
-  precitaj(hodnota, kluce::obtiaznost, "1, 2 or 3", cislo(1, 3), n.obtiaznost, hlasenia);
+  precitaj(hodnota, kluce::obtiaznost, "1, 2 or 3", cislo(najlahsiaObtiaznost, najtazsiaObtiaznost),
+           n.obtiaznost, hlasenia);
   precitaj(hodnota, kluce::prekazkySkryvaju, pravdaText, pravda, n.prekazkySkryvaju, hlasenia);
   precitaj(hodnota, kluce::ukazFPS, pravdaText, pravda, n.ukazFPS, hlasenia);
   precitaj(hodnota, kluce::mierka, "a whole number from 0 to 8",
@@ -83,7 +92,7 @@ TnastaveniaHry citajNastavenia(
     n.polohaY = y;
   }
   precitaj(hodnota, kluce::zvuk, pravdaText, pravda, n.zvuk, hlasenia);
-  precitaj(hodnota, kluce::hlasitost, "a percentage from 0 to 100", cislo(0, 100), n.hlasitost,
+  precitaj(hodnota, kluce::hlasitost, "a percentage from 0 to 100", cislo(0, najvacsiaHlasitost), n.hlasitost,
            hlasenia);
   precitaj(hodnota, kluce::okolie, pravdaText, pravda, n.okolie, hlasenia);
   precitaj(hodnota, kluce::online, pravdaText, pravda, n.online, hlasenia);

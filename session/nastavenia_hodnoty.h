@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -54,7 +55,14 @@ inline constexpr const char* navodUkazany = "navod/ukazany";
 // The player's keys are klucAkcie(action): klavesy/hore ... klavesy/novaHra.
 }  // namespace kluce
 
+// The values' ranges.
+inline constexpr int32_t najlahsiaObtiaznost = 1;
+inline constexpr int32_t najtazsiaObtiaznost = 3;
+inline constexpr int32_t najvacsiaHlasitost = 100;
 inline constexpr int32_t najvacsiaMierkaNastavenia = 8;
+// The volume's steps as the menu offers them; a value read between them lands on the nearest.
+inline constexpr std::array<int32_t, 4> stupneHlasitosti = {25, 50, 75, 100};
+int32_t najblizsiStupenHlasitosti(int32_t percent);
 // A settings file is read whole only up to this size; the game's own keys take a few hundred
 // bytes.
 inline constexpr int64_t najvacsiSuborNastaveni = 1 << 20;
