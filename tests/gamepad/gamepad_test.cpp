@@ -14,6 +14,7 @@
 #include "app/about.h"
 #include "app/nauvik.h"
 #include "objects/hrac.h"
+#include "objects/klavesy.h"
 #include "platform/gamepad.h"
 #include "scene/scena.h"
 #include "tests/cakanie_qt.h"
@@ -94,6 +95,56 @@ TEST(Gamepad, a_virtual_controller_starts_a_game_moves_the_diver_and_pauses) {
 
   AboutBox = nullptr;
   Form1 = nullptr;
+}
+
+// The real controller path, button by button: what the window's keyboard is handed.
+TEST(Gamepad, b_and_x_change_the_weapon_a_fires_and_the_stick_counts_past_a_third) {
+  Tgamepad gamepad;
+  ASSERT_TRUE(gamepad.dostupny());
+  uint32_t bity = 0;
+  std::vector<AkciaHraca> prikazy;
+  gamepad.naKlavesy = [&](uint32_t b) { bity = b; };
+  gamepad.naPrikaz = [&](AkciaHraca a) { prikazy.push_back(a); };
+  const int index = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* j = SDL_JoystickOpen(index);
+  ASSERT_NE(j, nullptr) << SDL_GetError();
+  ASSERT_TRUE(pockajNa([&] {
+    gamepad.spracuj();
+    return gamepad.pocetOvladacov() == 1;
+  }));
+  const auto po = [&](auto zmen) {
+    zmen();
+    SDL_JoystickUpdate();
+    gamepad.spracuj();
+    return bity;
+  };
+  struct Pripad {
+    const char* co;
+    SDL_GameControllerButton tlacidlo;
+    uint32_t bity;
+  };
+  for (const Pripad& p : {Pripad{"B", SDL_CONTROLLER_BUTTON_B, kCtrl},
+                          Pripad{"X", SDL_CONTROLLER_BUTTON_X, kCtrl},
+                          Pripad{"A", SDL_CONTROLLER_BUTTON_A, kFire},
+                          Pripad{"Y", SDL_CONTROLLER_BUTTON_Y, 0}}) {
+    EXPECT_EQ(po([&] { SDL_JoystickSetVirtualButton(j, p.tlacidlo, 1); }), p.bity) << p.co;
+    EXPECT_EQ(po([&] { SDL_JoystickSetVirtualButton(j, p.tlacidlo, 0); }), 0u) << p.co;
+  }
+  EXPECT_EQ(po([&] { SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, 12000); }), 0u);
+  EXPECT_EQ(po([&] { SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, 12001); }), kVpravo);
+  EXPECT_EQ(po([&] { SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, -12001); }), kVlavo);
+  EXPECT_EQ(po([&] { SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, 0); }), 0u);
+  po([&] { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_START, 1); });
+  po([&] { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_BACK, 1); });
+  po([&] {
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_START, 0);
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_BACK, 0);
+  });
+  EXPECT_EQ(prikazy, (std::vector<AkciaHraca>{AkciaHraca::pauza, AkciaHraca::novaHra}));
+  SDL_JoystickClose(j);
+  SDL_JoystickDetachVirtual(index);
 }
 
 // The sound learns that its device is gone from SDL's event queue, which the gamepad reads too.
