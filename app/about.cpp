@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTextDocument>
+#include <iterator>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -67,14 +68,13 @@ const char* const pomocnyText[] = {
     QT_TRANSLATE_NOOP("TAboutBox", ""),
     QT_TRANSLATE_NOOP("TAboutBox", "GAMEPAD :"),
     QT_TRANSLATE_NOOP("TAboutBox", ""),
-    QT_TRANSLATE_NOOP("TAboutBox", " pohyb : lava packa alebo smerovy kriz"),
-    QT_TRANSLATE_NOOP("TAboutBox", " aktivovanie zbrane : A"),
-    QT_TRANSLATE_NOOP("TAboutBox", " menienie zbrani : B alebo X"),
-    QT_TRANSLATE_NOOP("TAboutBox", " pauza : START"),
-    QT_TRANSLATE_NOOP("TAboutBox", " nova hra : BACK"),
+    // The controller's buttons, from their table (riadkyOvladaca).
     QT_TRANSLATE_NOOP("TAboutBox", ""),
     QT_TRANSLATE_NOOP("TAboutBox", ""),
 };
+
+// Where the controller's lines go: before the last two empty lines.
+constexpr int riadokOvladaca = static_cast<int>(std::size(pomocnyText)) - 2;
 
 // The lines of the help text that name the game's own keys for moving, the weapons, a new game
 // and the pause: " pohyb : SIPKY" to " pauza : ESC".
@@ -113,6 +113,18 @@ QLabel* popis(QWidget* rodic, const char* text, int x, int y) {
 }
 
 }  // namespace
+
+QString prelozKus(const KusPomoci& kus) {
+  if (kus.kontext == nullptr) return QString::fromStdString(kus.text);
+  const QString t = QCoreApplication::translate(kus.kontext, kus.text.c_str());
+  return kus.cislo ? t.arg(*kus.cislo) : t;
+}
+
+QString textRiadku(const RiadokPomoci& riadok) {
+  QStringList ovladace;
+  for (const KusPomoci& k : riadok.ovladace) ovladace << prelozKus(k);
+  return QString(" %1 : %2").arg(prelozKus(riadok.popis), ovladace.join(prelozKus(riadok.spojka)));
+}
 
 TAboutBox::TAboutBox(QWidget* rodic) : QDialog(rodic) {
   setWindowTitle("About");
@@ -176,6 +188,8 @@ TAboutBox::TAboutBox(QWidget* rodic) : QDialog(rodic) {
 void TAboutBox::prelozTexty() {
   QStringList riadky;
   for (const char* r : pomocnyText) riadky << tr(r);
+  int i = riadokOvladaca;
+  for (const RiadokPomoci& r : riadkyOvladaca()) riadky.insert(i++, textRiadku(r));
   if (!riadkyKlaves_.isEmpty()) {
     riadky.remove(prvyRiadokKlaves, poslednyRiadokKlaves - prvyRiadokKlaves + 1);
     for (qsizetype i = 0; i < riadkyKlaves_.size(); ++i)

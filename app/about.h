@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "session/popis_ovladania.h"
+
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -52,6 +54,11 @@ class TAboutBox : public QDialog {
   bool uzBoloUkazane_ = false;
   QStringList riadkyKlaves_;
 };
+
+// A piece of the help text in the current language, and a whole line of it
+// (" menienie zbrani : B alebo X").
+QString prelozKus(const KusPomoci& kus);
+QString textRiadku(const RiadokPomoci& riadok);
 
 // Built hidden at program start, after the main window.
 extern TAboutBox* AboutBox;

@@ -438,13 +438,7 @@ QStringList TForm1::riadkyKlaves() const {
 
 QStringList TForm1::zoznamKlaves() const {
   QStringList riadky;
-  for (int a = 0; a < pocetAkcii; ++a) {
-    QStringList mena;
-    for (uint8_t kod : klavesy_.akcie[a])
-      if (kod != 0) mena << ToknoKlaves::nazovKlavesy(kod);
-    riadky << QString(" %1 : %2")
-                  .arg(ToknoKlaves::nazovAkcie(static_cast<AkciaHraca>(a)), mena.join(", "));
-  }
+  for (const RiadokPomoci& r : ::riadkyKlaves(klavesy_)) riadky << textRiadku(r);
   return riadky;
 }
 

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/about.h"
 #include "platform/vstup.h"
 
 namespace {
@@ -45,15 +46,6 @@ class TzachytenieKlavesy : public QDialog {
     return QDialog::event(udalost);
   }
 };
-
-constexpr const char* menaAkcii[pocetAkcii] = {QT_TRANSLATE_NOOP("ToknoKlaves", "plavanie hore"),
-                                               QT_TRANSLATE_NOOP("ToknoKlaves", "plavanie dole"),
-                                               QT_TRANSLATE_NOOP("ToknoKlaves", "plavanie vlavo"),
-                                               QT_TRANSLATE_NOOP("ToknoKlaves", "plavanie vpravo"),
-                                               QT_TRANSLATE_NOOP("ToknoKlaves", "pouzitie zbrane"),
-                                               QT_TRANSLATE_NOOP("ToknoKlaves", "zmena zbrane"),
-                                               QT_TRANSLATE_NOOP("ToknoKlaves", "pauza"),
-                                               QT_TRANSLATE_NOOP("ToknoKlaves", "nova hra")};
 
 }  // namespace
 
@@ -106,19 +98,11 @@ ToknoKlaves::ToknoKlaves(QWidget* rodic) : QDialog(rodic) {
 }
 
 QString ToknoKlaves::nazovAkcie(AkciaHraca akcia) {
-  return tr(menaAkcii[static_cast<int>(akcia)]);
+  return prelozKus(popisAkcie(akcia));
 }
 
 QString ToknoKlaves::nazovKlavesy(uint8_t kod) {
-  // The file's names, but for the keys a player names in his own language.
-  const QString meno = QString::fromStdString(::nazovKlavesy(kod));
-  if (meno == "Space") return tr("Medzernik");
-  if (meno == "Up") return tr("Sipka hore");
-  if (meno == "Down") return tr("Sipka dole");
-  if (meno == "Left") return tr("Sipka vlavo");
-  if (meno == "Right") return tr("Sipka vpravo");
-  if (meno.startsWith("Num") && meno.size() == 4) return tr("Num %1").arg(meno.back());
-  return meno;
+  return prelozKus(menoKlavesyPomoci(kod));
 }
 
 void ToknoKlaves::prelozTexty() {

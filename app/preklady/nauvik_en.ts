@@ -4,226 +4,241 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../about.cpp" line="19"/>
+        <location filename="../about.cpp" line="20"/>
         <source>V hre ide o zbieranie pokladov. V kazdom levely musis pozbierat vsetky poklady aby si sa dostal do </source>
         <translation>The game is about collecting treasures. In every level you must collect all the treasures to get to </translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="23"/>
+        <location filename="../about.cpp" line="24"/>
         <source>dalsieho. V tom ti zabranuju rozne prekazky, a najma drave pyrane ktore nemaju nic na praci iba ta pozierat. </source>
         <translation>the next one. Obstacles stand in your way, above all the greedy piranhas that have nothing better to do than eat you. </translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="27"/>
+        <location filename="../about.cpp" line="28"/>
         <source>Ale to iba ak ta uvidia. Ryba ta nevidi skrz prekazku. Takze sa za nu mozes skryt. Hra konci po vycerpani </source>
         <translation>But only if they see you. A fish cannot see you through a rock, so you can hide behind one. The game ends when </translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="31"/>
+        <location filename="../about.cpp" line="32"/>
         <source>vsetkych zivotov.</source>
         <translation>all your lives are used up.</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="32"/>
+        <location filename="../about.cpp" line="33"/>
         <source> </source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="33"/>
+        <location filename="../about.cpp" line="34"/>
         <source>V boji proti dravym rybam ti pomahaju tieto zbrane :</source>
         <translation>These weapons help you fight the greedy fish :</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="34"/>
+        <location filename="../about.cpp" line="35"/>
         <source>neviditelnost, pocas zapnutia ta pyrane ignoruju</source>
         <translation>invisibility, while it is on the piranhas ignore you</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="35"/>
+        <location filename="../about.cpp" line="36"/>
         <source>harpuna, mozes postrielat ryby, ale pozor, pocet ryb v levely ostava rovnaky</source>
         <translation>harpoon, you can shoot fish, but beware, the number of fish in a level stays the same</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="39"/>
+        <location filename="../about.cpp" line="40"/>
         <source>Pocas potapania ti klesa kyslik, mozes si ho doplnit ak sa vyplavis nad hladinu po jeho vycerpani ti klesa </source>
         <translation>While you dive your oxygen runs down, you can refill it by coming up above the surface; once it is gone your </translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="43"/>
+        <location filename="../about.cpp" line="44"/>
         <source>zivotna energia. Ale neboj mozes si ju doplnit v lodi.</source>
         <translation>energy runs down. But don&apos;t worry, you can refill it in the boat.</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="45"/>
+        <location filename="../about.cpp" line="46"/>
         <source>Tak teraz uz hor sa do hry!!</source>
         <translation>And now, into the game!!</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="47"/>
+        <location filename="../about.cpp" line="48"/>
         <source>OVLADANIE :</source>
         <translation>CONTROLS :</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="49"/>
+        <location filename="../about.cpp" line="50"/>
         <source> pohyb : SIPKY</source>
         <translation> move : ARROWS</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="51"/>
+        <location filename="../about.cpp" line="52"/>
         <source> menienie zbrani : CTRL</source>
         <translation> change weapon : CTRL</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="53"/>
+        <location filename="../about.cpp" line="54"/>
         <source> aktivovanie zbrane/</source>
         <translation> use weapon/</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="54"/>
+        <location filename="../about.cpp" line="55"/>
         <source> zobranie/zahodenie : MEDZERNIK</source>
         <translation> pick up/drop : SPACE</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="55"/>
+        <location filename="../about.cpp" line="56"/>
         <source> pokladu</source>
         <translation> treasure</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="57"/>
+        <location filename="../about.cpp" line="58"/>
         <source> pohyb aj : H J K L, numericka klavesnica 8 2 4 6</source>
         <translation> move also : H J K L, numeric keypad 8 2 4 6</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="58"/>
+        <location filename="../about.cpp" line="59"/>
         <source> aktivovanie zbrane aj : Z</source>
         <translation> use weapon also : Z</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="59"/>
+        <location filename="../about.cpp" line="60"/>
         <source> nova hra : F2</source>
         <translation> new game : F2</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="60"/>
+        <location filename="../about.cpp" line="61"/>
         <source> pauza : ESC</source>
         <translation> pause : ESC</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="61"/>
+        <location filename="../about.cpp" line="62"/>
         <source> hrac vidi za prekazky : F5</source>
         <translation> player sees behind obstacles : F5</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="62"/>
+        <location filename="../about.cpp" line="63"/>
         <source> ukazat FPS : F</source>
         <translation> show FPS : F</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="63"/>
+        <location filename="../about.cpp" line="64"/>
         <source> cela obrazovka : F11 alebo ALT+ENTER</source>
         <translation> full screen : F11 or ALT+ENTER</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="64"/>
+        <location filename="../about.cpp" line="65"/>
         <source> zvuk zapnut/vypnut : M</source>
         <translation> sound on/off : M</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="65"/>
+        <location filename="../about.cpp" line="66"/>
         <source> obtiaznost lahka/normalna/tazka : ALT+1/ALT+2/ALT+3</source>
         <translation> difficulty easy/normal/hard : ALT+1/ALT+2/ALT+3</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="66"/>
+        <location filename="../about.cpp" line="67"/>
         <source> koniec : CTRL+X</source>
         <translation> quit : CTRL+X</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="68"/>
+        <location filename="../about.cpp" line="69"/>
         <source>GAMEPAD :</source>
         <translation>GAMEPAD :</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="70"/>
-        <source> pohyb : lava packa alebo smerovy kriz</source>
-        <translation> move : left stick or d-pad</translation>
-    </message>
-    <message>
-        <location filename="../about.cpp" line="71"/>
-        <source> aktivovanie zbrane : A</source>
-        <translation> use weapon, pick up/drop treasure : A</translation>
-    </message>
-    <message>
-        <location filename="../about.cpp" line="72"/>
-        <source> menienie zbrani : B alebo X</source>
-        <translation> change weapon : B or X</translation>
-    </message>
-    <message>
-        <location filename="../about.cpp" line="73"/>
-        <source> pauza : START</source>
-        <translation> pause : START</translation>
-    </message>
-    <message>
-        <location filename="../about.cpp" line="74"/>
-        <source> nova hra : BACK</source>
-        <translation> new game : BACK</translation>
-    </message>
-    <message>
-        <location filename="../about.cpp" line="185"/>
+        <location filename="../about.cpp" line="199"/>
         <source>Hrac</source>
         <translation>Player</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="186"/>
+        <location filename="../about.cpp" line="200"/>
         <source>Pyrana</source>
         <translation>Piranha</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="187"/>
+        <location filename="../about.cpp" line="201"/>
         <source>Mala neskodna ryba</source>
         <translation>Small harmless fish</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="188"/>
+        <location filename="../about.cpp" line="202"/>
         <source>Velka neskodna ryba</source>
         <translation>Big harmless fish</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="189"/>
+        <location filename="../about.cpp" line="203"/>
         <source>Poklad</source>
         <translation>Treasure</translation>
     </message>
     <message>
-        <location filename="../about.cpp" line="190"/>
+        <location filename="../about.cpp" line="204"/>
         <source>Lod</source>
         <translation>Boat</translation>
+    </message>
+    <message>
+        <location filename="../../session/popis_ovladania.cpp" line="101"/>
+        <source>pohyb</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <location filename="../../session/popis_ovladania.cpp" line="103"/>
+        <source>aktivovanie zbrane</source>
+        <translation>use weapon, pick up/drop treasure</translation>
+    </message>
+    <message>
+        <location filename="../../session/popis_ovladania.cpp" line="104"/>
+        <source>menienie zbrani</source>
+        <translation>change weapon</translation>
+    </message>
+    <message>
+        <location filename="../../session/popis_ovladania.cpp" line="105"/>
+        <source>pauza</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <location filename="../../session/popis_ovladania.cpp" line="106"/>
+        <source>nova hra</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <location filename="../../session/popis_ovladania.cpp" line="110"/>
+        <source> alebo </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <location filename="../../session/popis_ovladania.cpp" line="112"/>
+        <source>lava packa</source>
+        <translation>left stick</translation>
+    </message>
+    <message>
+        <location filename="../../session/popis_ovladania.cpp" line="118"/>
+        <source>smerovy kriz</source>
+        <translation>d-pad</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../nauvik_okno.cpp" line="335"/>
+        <location filename="../nauvik_okno.cpp" line="336"/>
         <source>LEVEL</source>
         <translation>LEVEL</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="335"/>
+        <location filename="../nauvik_okno.cpp" line="336"/>
         <source>STRATA ZIVOTA</source>
         <translation>LIFE LOST</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="336"/>
+        <location filename="../nauvik_okno.cpp" line="337"/>
         <source>KONIEC HRY</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="336"/>
-        <location filename="../nauvik_okno.cpp" line="343"/>
+        <location filename="../nauvik_okno.cpp" line="337"/>
+        <location filename="../nauvik_okno.cpp" line="344"/>
         <source>SKORE</source>
         <translation>SCORE</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="337"/>
+        <location filename="../nauvik_okno.cpp" line="338"/>
         <source>PAUZA</source>
         <translation>PAUSED</translation>
     </message>
@@ -270,187 +285,194 @@ Name for the table:</translation>
         <translation>The replay %1 cannot be played: the file is damaged or is not a game replay.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="292"/>
+        <location filename="../nauvik_okno.cpp" line="293"/>
         <source>Hra</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="292"/>
+        <location filename="../nauvik_okno.cpp" line="293"/>
         <source>Nastavenia</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="292"/>
+        <location filename="../nauvik_okno.cpp" line="293"/>
         <source>pomoc</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="294"/>
+        <location filename="../nauvik_okno.cpp" line="295"/>
         <source>Nova</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="295"/>
+        <location filename="../nauvik_okno.cpp" line="296"/>
         <source>Prehrat poslednu hru</source>
         <translation>Replay the last game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="296"/>
+        <location filename="../nauvik_okno.cpp" line="297"/>
         <source>Najlepsie skore</source>
         <translation>Best scores</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="297"/>
+        <location filename="../nauvik_okno.cpp" line="298"/>
         <source>Zaznamy hier...</source>
         <translation>Recorded games...</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="298"/>
+        <location filename="../nauvik_okno.cpp" line="299"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="299"/>
+        <location filename="../nauvik_okno.cpp" line="300"/>
+        <location filename="../../session/popis_ovladania.cpp" line="46"/>
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="300"/>
+        <location filename="../nauvik_okno.cpp" line="301"/>
+        <location filename="../../session/popis_ovladania.cpp" line="34"/>
         <source>Hrac vidi za prekazky</source>
         <translation>Player sees behind obstacles</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="302"/>
+        <location filename="../nauvik_okno.cpp" line="303"/>
         <source>obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="303"/>
+        <location filename="../nauvik_okno.cpp" line="304"/>
+        <location filename="../../session/popis_ovladania.cpp" line="36"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="304"/>
+        <location filename="../nauvik_okno.cpp" line="305"/>
+        <location filename="../../session/popis_ovladania.cpp" line="37"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="305"/>
+        <location filename="../nauvik_okno.cpp" line="306"/>
+        <location filename="../../session/popis_ovladania.cpp" line="38"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="307"/>
+        <location filename="../nauvik_okno.cpp" line="308"/>
         <source>Pyrane a velke ryby prenasleduju pomaly: na zoznamenie sa s morom.</source>
         <translation>Piranhas and big fish give chase slowly: for getting to know the sea.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="308"/>
+        <location filename="../nauvik_okno.cpp" line="309"/>
         <source>Pyrane a velke ryby prenasleduju o petinu rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase a fifth faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="309"/>
+        <location filename="../nauvik_okno.cpp" line="310"/>
         <source>Pyrane a velke ryby prenasleduju o 60 % rychlejsie ako na lahkej.</source>
         <translation>Piranhas and big fish give chase 60 % faster than on easy.</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="314"/>
+        <location filename="../nauvik_okno.cpp" line="315"/>
+        <location filename="../../session/popis_ovladania.cpp" line="40"/>
         <source>Ukazat FPS</source>
         <translation>Show FPS</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="315"/>
+        <location filename="../nauvik_okno.cpp" line="316"/>
         <source>Svetove skore...</source>
         <translation>World scores...</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="316"/>
+        <location filename="../nauvik_okno.cpp" line="317"/>
         <source>Velkost</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="317"/>
+        <location filename="../nauvik_okno.cpp" line="318"/>
+        <location filename="../../session/popis_ovladania.cpp" line="42"/>
         <source>Na celu obrazovku</source>
         <translation>Full screen</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="318"/>
+        <location filename="../nauvik_okno.cpp" line="319"/>
         <source>Oznamy na obrazovke</source>
         <translation>On-screen notices</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="319"/>
+        <location filename="../nauvik_okno.cpp" line="320"/>
         <source>Pauza ked je okno neaktivne</source>
         <translation>Pause when the window is inactive</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="320"/>
+        <location filename="../nauvik_okno.cpp" line="321"/>
         <source>O Hre</source>
         <translation>About the game</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="321"/>
+        <location filename="../nauvik_okno.cpp" line="322"/>
         <source>Klavesy...</source>
         <translation>Keys...</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="322"/>
+        <location filename="../nauvik_okno.cpp" line="323"/>
         <source>Ako hrat</source>
         <translation>How to play</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="324"/>
+        <location filename="../nauvik_okno.cpp" line="325"/>
         <source>Podla systemu</source>
         <translation>As the system</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="326"/>
+        <location filename="../nauvik_okno.cpp" line="327"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="337"/>
+        <location filename="../nauvik_okno.cpp" line="338"/>
         <source>ZAZNAM</source>
         <translation>REPLAY</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="341"/>
+        <location filename="../nauvik_okno.cpp" line="342"/>
         <source>ENERGY:</source>
         <translation>ENERGY:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="341"/>
+        <location filename="../nauvik_okno.cpp" line="342"/>
         <source>KYSLIK:</source>
         <translation>OXYGEN:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="341"/>
+        <location filename="../nauvik_okno.cpp" line="342"/>
         <source>ZIVOTY:</source>
         <translation>LIVES:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="342"/>
+        <location filename="../nauvik_okno.cpp" line="343"/>
         <source>ZBRAN:</source>
         <translation>WEAPON:</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="342"/>
+        <location filename="../nauvik_okno.cpp" line="343"/>
         <source>RUKA</source>
         <translation>HAND</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="342"/>
+        <location filename="../nauvik_okno.cpp" line="343"/>
         <source>NEVIDITELNOST</source>
         <translation>INVISIBILITY</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="343"/>
+        <location filename="../nauvik_okno.cpp" line="344"/>
         <source>HARPUNA</source>
         <translation>HARPOON</translation>
     </message>
     <message>
-        <location filename="../nauvik_okno.cpp" line="343"/>
+        <location filename="../nauvik_okno.cpp" line="344"/>
         <source>LEVEL: </source>
         <translation>LEVEL: </translation>
     </message>
@@ -629,17 +651,18 @@ Name for the table:</translation>
 <context>
     <name>TmenuZvuku</name>
     <message>
-        <location filename="../zvuk_menu.cpp" line="61"/>
+        <location filename="../zvuk_menu.cpp" line="59"/>
+        <location filename="../../session/popis_ovladania.cpp" line="44"/>
         <source>Zvuk</source>
         <translation>Sound</translation>
     </message>
     <message>
-        <location filename="../zvuk_menu.cpp" line="62"/>
+        <location filename="../zvuk_menu.cpp" line="60"/>
         <source>hlasitost</source>
         <translation>Volume</translation>
     </message>
     <message>
-        <location filename="../zvuk_menu.cpp" line="63"/>
+        <location filename="../zvuk_menu.cpp" line="61"/>
         <source>More pod vodou</source>
         <translation>Sea under water</translation>
     </message>
@@ -685,133 +708,133 @@ Name for the table:</translation>
 <context>
     <name>ToknoKlaves</name>
     <message>
-        <location filename="../okno_klaves.cpp" line="49"/>
+        <location filename="../../session/popis_ovladania.cpp" line="17"/>
         <source>plavanie hore</source>
         <translation>swim up</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="50"/>
+        <location filename="../../session/popis_ovladania.cpp" line="18"/>
         <source>plavanie dole</source>
         <translation>swim down</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="51"/>
+        <location filename="../../session/popis_ovladania.cpp" line="19"/>
         <source>plavanie vlavo</source>
         <translation>swim left</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="52"/>
+        <location filename="../../session/popis_ovladania.cpp" line="20"/>
         <source>plavanie vpravo</source>
         <translation>swim right</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="53"/>
+        <location filename="../../session/popis_ovladania.cpp" line="21"/>
         <source>pouzitie zbrane</source>
         <translation>use the weapon</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="54"/>
+        <location filename="../../session/popis_ovladania.cpp" line="22"/>
         <source>zmena zbrane</source>
         <translation>change the weapon</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="55"/>
+        <location filename="../../session/popis_ovladania.cpp" line="23"/>
         <source>pauza</source>
         <translation>pause</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="56"/>
+        <location filename="../../session/popis_ovladania.cpp" line="24"/>
         <source>nova hra</source>
         <translation>new game</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="115"/>
+        <location filename="../../session/popis_ovladania.cpp" line="66"/>
         <source>Medzernik</source>
         <translation>Space</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="116"/>
+        <location filename="../../session/popis_ovladania.cpp" line="67"/>
         <source>Sipka hore</source>
         <translation>Up arrow</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="117"/>
+        <location filename="../../session/popis_ovladania.cpp" line="68"/>
         <source>Sipka dole</source>
         <translation>Down arrow</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="118"/>
+        <location filename="../../session/popis_ovladania.cpp" line="69"/>
         <source>Sipka vlavo</source>
         <translation>Left arrow</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="119"/>
+        <location filename="../../session/popis_ovladania.cpp" line="70"/>
         <source>Sipka vpravo</source>
         <translation>Right arrow</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="120"/>
+        <location filename="../../session/popis_ovladania.cpp" line="72"/>
         <source>Num %1</source>
         <translation>Num %1</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="125"/>
+        <location filename="../okno_klaves.cpp" line="109"/>
         <source>Klavesy</source>
         <translation>Keys</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="127"/>
+        <location filename="../okno_klaves.cpp" line="111"/>
         <source>Klavesa %1</source>
         <translation>Key %1</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="131"/>
+        <location filename="../okno_klaves.cpp" line="115"/>
         <source>&amp;Zmenit...</source>
         <translation>&amp;Change...</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="132"/>
+        <location filename="../okno_klaves.cpp" line="116"/>
         <source>&amp;Odobrat</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="133"/>
+        <location filename="../okno_klaves.cpp" line="117"/>
         <source>&amp;Predvolene</source>
         <translation>&amp;Defaults</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="134"/>
+        <location filename="../okno_klaves.cpp" line="118"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="135"/>
-        <location filename="../okno_klaves.cpp" line="208"/>
+        <location filename="../okno_klaves.cpp" line="119"/>
+        <location filename="../okno_klaves.cpp" line="192"/>
         <source>Zrusit</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="171"/>
+        <location filename="../okno_klaves.cpp" line="155"/>
         <source>Klavesa %1 uz patri akcii &quot;%2&quot;. Najprv ju zmen tam.</source>
         <translation>The key %1 already belongs to &quot;%2&quot;. Change it there first.</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="176"/>
+        <location filename="../okno_klaves.cpp" line="160"/>
         <source>Klavesa %1 patri polozke menu &quot;%2&quot;.</source>
         <translation>The key %1 belongs to the menu item &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="181"/>
+        <location filename="../okno_klaves.cpp" line="165"/>
         <source>Klavesa %1 uz patri akcii &quot;%2&quot;.</source>
         <translation>The key %1 already belongs to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="207"/>
+        <location filename="../okno_klaves.cpp" line="191"/>
         <source>Stlac novu klavesu pre &quot;%1&quot;.</source>
         <translation>Press the new key for &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../okno_klaves.cpp" line="220"/>
+        <location filename="../okno_klaves.cpp" line="204"/>
         <source>Akcia &quot;%1&quot; nema ziadnu klavesu.</source>
         <translation>&quot;%1&quot; has no key.</translation>
     </message>

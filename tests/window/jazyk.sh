@@ -32,6 +32,7 @@ sleep 0.3
 timeout 5 xclip -o -selection clipboard >"$PRACA/about.txt" 2>/dev/null || true
 over grep -q '^CONTROLS :' "$PRACA/about.txt" -- "the About text is English"
 over grep -q 'new game : F2' "$PRACA/about.txt" -- "and names the keys"
+over grep -q '^ change weapon : B or X$' "$PRACA/about.txt" -- "and the controller's buttons from their table"
 
 klavesy ctrl+x
 cakaj_na_koniec 10 || zle "the game did not end"
