@@ -1,6 +1,5 @@
 #include "session/popis_ovladania.h"
 
-#include "session/skratky_menu.h"
 #include "session/tlacidla_ovladaca.h"
 
 // Qt's translation tools find the texts by this mark; nothing here needs Qt.
@@ -27,23 +26,27 @@ KusPomoci meno(std::string text) {
   return {nullptr, std::move(text), std::nullopt};
 }
 
+KusPomoci preklad(const char* kontext, const char* text, std::optional<int> cislo = std::nullopt) {
+  return {kontext, text, cislo};
+}
+
 // The menu's items by their own texts, as the desktop's menu has them.
 KusPomoci popisPolozky(PolozkaMenu p, int hodnota) {
   switch (p) {
     case PolozkaMenu::vidiZaPrekazky:
-      return {menu, QT_TRANSLATE_NOOP("TForm1", "Hrac vidi za prekazky")};
+      return preklad(menu, QT_TRANSLATE_NOOP("TForm1", "Hrac vidi za prekazky"));
     case PolozkaMenu::obtiaznost:
-      if (hodnota == 1) return {menu, QT_TRANSLATE_NOOP("TForm1", "lahka")};
-      if (hodnota == 2) return {menu, QT_TRANSLATE_NOOP("TForm1", "normalna")};
-      return {menu, QT_TRANSLATE_NOOP("TForm1", "tazka")};
+      if (hodnota == 1) return preklad(menu, QT_TRANSLATE_NOOP("TForm1", "lahka"));
+      if (hodnota == 2) return preklad(menu, QT_TRANSLATE_NOOP("TForm1", "normalna"));
+      return preklad(menu, QT_TRANSLATE_NOOP("TForm1", "tazka"));
     case PolozkaMenu::ukazFPS:
-      return {menu, QT_TRANSLATE_NOOP("TForm1", "Ukazat FPS")};
+      return preklad(menu, QT_TRANSLATE_NOOP("TForm1", "Ukazat FPS"));
     case PolozkaMenu::celaObrazovka:
-      return {menu, QT_TRANSLATE_NOOP("TForm1", "Na celu obrazovku")};
+      return preklad(menu, QT_TRANSLATE_NOOP("TForm1", "Na celu obrazovku"));
     case PolozkaMenu::zvuk:
-      return {"TmenuZvuku", QT_TRANSLATE_NOOP("TmenuZvuku", "Zvuk")};
+      return preklad("TmenuZvuku", QT_TRANSLATE_NOOP("TmenuZvuku", "Zvuk"));
     case PolozkaMenu::koniec:
-      return {menu, QT_TRANSLATE_NOOP("TForm1", "Koniec")};
+      return preklad(menu, QT_TRANSLATE_NOOP("TForm1", "Koniec"));
   }
   return {};
 }
@@ -57,19 +60,19 @@ struct SkupinaOvladaca {
 }  // namespace
 
 KusPomoci popisAkcie(AkciaHraca akcia) {
-  return {klavesy, menaAkcii[static_cast<int>(akcia)]};
+  return preklad(klavesy, menaAkcii[static_cast<int>(akcia)]);
 }
 
 KusPomoci menoKlavesyPomoci(uint8_t kod) {
   // The file's names, but for the keys a player names in his own language.
   const std::string m = nazovKlavesy(kod);
-  if (m == "Space") return {klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Medzernik")};
-  if (m == "Up") return {klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Sipka hore")};
-  if (m == "Down") return {klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Sipka dole")};
-  if (m == "Left") return {klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Sipka vlavo")};
-  if (m == "Right") return {klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Sipka vpravo")};
+  if (m == "Space") return preklad(klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Medzernik"));
+  if (m == "Up") return preklad(klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Sipka hore"));
+  if (m == "Down") return preklad(klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Sipka dole"));
+  if (m == "Left") return preklad(klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Sipka vlavo"));
+  if (m == "Right") return preklad(klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Sipka vpravo"));
   if (m.size() == 4 && m.rfind("Num", 0) == 0 && m[3] >= '0' && m[3] <= '9')
-    return {klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Num %1"), m[3] - '0'};
+    return preklad(klavesy, QT_TRANSLATE_NOOP("ToknoKlaves", "Num %1"), m[3] - '0');
   return meno(m);
 }
 
@@ -84,14 +87,13 @@ std::vector<RiadokPomoci> riadkyKlaves(const TklavesyHraca& k) {
   return riadky;
 }
 
-std::vector<RiadokPomoci> riadkySkratiek() {
-  std::vector<RiadokPomoci> riadky;
-  const SkratkaMenu* predosla = nullptr;
+std::vector<RiadokSkratky> riadkySkratiek() {
+  std::vector<RiadokSkratky> riadky;
   for (const SkratkaMenu& s : skratkyMenu) {
-    if (predosla == nullptr || predosla->polozka != s.polozka || predosla->hodnota != s.hodnota)
-      riadky.push_back({popisPolozky(s.polozka, s.hodnota), {}, meno(", ")});
-    riadky.back().ovladace.push_back(meno(textSkratky(s)));
-    predosla = &s;
+    if (riadky.empty() || riadky.back().prva.polozka != s.polozka ||
+        riadky.back().prva.hodnota != s.hodnota)
+      riadky.push_back({s, {popisPolozky(s.polozka, s.hodnota), {}, meno(", ")}});
+    riadky.back().riadok.ovladace.push_back(meno(textSkratky(s)));
   }
   return riadky;
 }
@@ -107,15 +109,15 @@ std::vector<RiadokPomoci> riadkyOvladaca() {
   };
   std::vector<RiadokPomoci> riadky;
   for (const SkupinaOvladaca& s : skupiny) {
-    RiadokPomoci r{{oHre, s.popis}, {}, {oHre, QT_TRANSLATE_NOOP("TAboutBox", " alebo ")}};
+    RiadokPomoci r{preklad(oHre, s.popis), {}, preklad(oHre, QT_TRANSLATE_NOOP("TAboutBox", " alebo "))};
     // The stick moves the diver as the d-pad does.
-    if (s.akcie.size() > 1) r.ovladace.push_back({oHre, QT_TRANSLATE_NOOP("TAboutBox", "lava packa")});
+    if (s.akcie.size() > 1) r.ovladace.push_back(preklad(oHre, QT_TRANSLATE_NOOP("TAboutBox", "lava packa")));
     for (const TlacidloOvladaca& t : tlacidlaOvladaca) {
       bool jeho = false;
       for (AkciaHraca a : s.akcie) jeho = jeho || t.akcia == a;
       if (jeho && (r.ovladace.empty() || r.ovladace.back().text != t.meno))
         r.ovladace.push_back(t.meno == std::string("smerovy kriz")
-                                 ? KusPomoci{oHre, QT_TRANSLATE_NOOP("TAboutBox", "smerovy kriz")}
+                                 ? preklad(oHre, QT_TRANSLATE_NOOP("TAboutBox", "smerovy kriz"))
                                  : meno(t.meno));
     }
     riadky.push_back(std::move(r));

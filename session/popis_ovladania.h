@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "session/klavesy_hraca.h"
+#include "session/skratky_menu.h"
 
 // The help texts' lines about the controls, for both front ends' About: the keys in use, the
 // menu's shortcuts and the controller's buttons. Texts are Slovak, for each front end to show in
@@ -29,7 +30,12 @@ KusPomoci menoKlavesyPomoci(uint8_t kod);
 
 // The keys in use: an action a line, its keys in their order.
 std::vector<RiadokPomoci> riadkyKlaves(const TklavesyHraca& klavesy);
-// The menu's shortcuts: an item a line (a difficulty each), named as the menu names it.
-std::vector<RiadokPomoci> riadkySkratiek();
+// The menu's shortcuts: an item a line (a difficulty each), named as the menu names it, with
+// the item's first shortcut.
+struct RiadokSkratky {
+  SkratkaMenu prva;
+  RiadokPomoci riadok;
+};
+std::vector<RiadokSkratky> riadkySkratiek();
 // The controller's buttons by what they do (the left stick with the d-pad).
 std::vector<RiadokPomoci> riadkyOvladaca();

@@ -13,6 +13,8 @@ add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/maliar_popisu.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/zaznamy_stranky.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/vazby_nastavenia.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/vazby_vstup.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/zvuk.cpp)
 target_link_libraries(nauvik PRIVATE nauvik_session)
 set(NAUVIK_MODUL_VOLBY --bind -sMODULARIZE=1 -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1)

@@ -20,6 +20,8 @@
     <message><source>Pohyb</source><translation>Move</translation></message>
     <message><source>Zmena zbrane</source><translation>Change weapon</translation></message>
     <message><source>Pouzit zbran</source><translation>Use weapon</translation></message>
+    <message><source>DOTYK :</source><translation>TOUCH :</translation></message>
+    <message><source>paka</source><translation>stick</translation></message>
     <message><source>Otoc telefon na sirku</source><translation>Turn the phone sideways</translation></message>
     <message><source>Nacitava sa...</source><translation>Loading...</translation></message>
     <message><source>F2 alebo dotyk: hra</source><translation>F2 or tap to play</translation></message>

@@ -63,7 +63,11 @@ export function ukaz(ano) {
   if (!ano) prsty.clear();
 }
 
-if (navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches) ukaz(true);
+// A touch screen: About names the touch controls too.
+export const naDotykovejObrazovke = () =>
+  navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches;
+
+if (naDotykovejObrazovke()) ukaz(true);
 document.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch') ukaz(true); }, true);
 document.addEventListener('keydown', () => ukaz(false), true);
 

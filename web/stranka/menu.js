@@ -2,41 +2,43 @@
 // does, and its check mark. The sound's items are zvuk.js's own.
 import { modul, bezi } from './modul.js';
 import * as okna from './okna.js';
+import { ukazPomoc } from './pomoc.js';
 import { ukazSkore } from './skore.js';
 import * as slucka from './slucka.js';
 import { ukazNastavenia as nastaveniaSveta } from './svet.js';
-import * as ulozisko from './ulozisko.js';
+import * as vstup from './vstup.js';
+import * as zvuk from './zvuk.js';
 import { otvorSubor, prehrajPoslednu, ukazZaznamy } from './zaznamy.js';
 
 const menu = document.getElementById('menu');
 const platno = document.getElementById('platno');
 const oHre = document.getElementById('oHre');
 
-// ---- Settings: one JSON entry; a damaged one is kept aside and gives defaults.
-const KLUC_NASTAVENI = 'nauvik.nastavenia';
-const PREDVOLBY = { verzia: 1, obtiaznost: 2, vidiZaPrekazky: true, ukazFPS: false, oznamy: true };
+// ---- Settings: the module reads and keeps them (a damaged entry kept aside, the defaults
+// used), at the first question once it is in.
+let nastavenia = null;
 
-// An entry written before the notices had their item leaves them on.
-const nastavenia = ulozisko.citaj(KLUC_NASTAVENI, PREDVOLBY, (n) =>
-  (n && n.verzia === 1 && [1, 2, 3].includes(n.obtiaznost) &&
-   typeof n.vidiZaPrekazky === 'boolean' && typeof n.ukazFPS === 'boolean' &&
-   ['boolean', 'undefined'].includes(typeof n.oznamy) ? { oznamy: true, ...n } : null),
-'settings');
-
-// Notices on the screen: the module's over the frame and the page's hint.
-export const oznamy = () => nastavenia.oznamy;
-
-function ulozNastavenia() {
-  ulozisko.uloz(KLUC_NASTAVENI, nastavenia, 'settings');
-}
+// Notices on the screen: the module's over the frame and the page's hint; on until it is known.
+export const oznamy = () => (nastavenia ? nastavenia.oznamy : true);
 
 // Settings that differ from the rules' defaults reach them before the first tick.
 export function dajNastavenia() {
-  if (nastavenia.obtiaznost !== PREDVOLBY.obtiaznost) modul.prikaz(modul.Prikaz.obtiaznost, nastavenia.obtiaznost);
-  if (!nastavenia.vidiZaPrekazky) modul.prikaz(modul.Prikaz.skryvaju, 1);
+  nastavenia = modul.nastavenia();
+  const predvolene = modul.predvoleneNastavenia();
+  if (nastavenia.obtiaznost !== predvolene.obtiaznost) modul.prikaz(modul.Prikaz.obtiaznost, nastavenia.obtiaznost);
+  if (nastavenia.vidiZaPrekazky !== predvolene.vidiZaPrekazky) modul.prikaz(modul.Prikaz.skryvaju, 1);
   modul.ukazFPS(nastavenia.ukazFPS);
   modul.ukazOznamy(nastavenia.oznamy);
+  // Each item's key, as the module names it (the sound's item is zvuk.js's button).
+  for (const s of modul.textySkratiek()) {
+    const b = s.akcia === 'zvuk' ? menu.querySelector('[data-zvuk="zapnuty"]')
+      : polozka(s.akcia, s.hodnota ?? undefined);
+    const kbd = b && b.querySelector('kbd');
+    if (kbd) kbd.textContent = s.text;
+  }
 }
+
+const nastav = (meno, hodnota) => { nastavenia = modul.nastav(meno, hodnota); };
 
 // ---- The items
 
@@ -44,10 +46,12 @@ const polozka = (akcia, hodnota) => menu.querySelector(
     `[data-akcia="${akcia}"]` + (hodnota === undefined ? '' : `[data-hodnota="${hodnota}"]`));
 
 export function ukazZaskrtnutia() {
+  zvuk.ukazZaskrtnutia();
+  if (!nastavenia) return;
   polozka('pauza').setAttribute('aria-checked', String(slucka.pauza));
   polozka('vidi').setAttribute('aria-checked', String(nastavenia.vidiZaPrekazky));
-  for (const o of [1, 2, 3]) {
-    polozka('obtiaznost', o).setAttribute('aria-checked', String(nastavenia.obtiaznost === o));
+  for (const b of menu.querySelectorAll('[data-akcia="obtiaznost"]')) {
+    b.setAttribute('aria-checked', String(nastavenia.obtiaznost === Number(b.dataset.hodnota)));
   }
   polozka('fps').setAttribute('aria-checked', String(nastavenia.ukazFPS));
   polozka('oznamy').setAttribute('aria-checked', String(nastavenia.oznamy));
@@ -67,31 +71,31 @@ const akcie = {
   nova() { modul.prikaz(modul.Prikaz.nova, 0); },
   pauza() { slucka.prepniPauzu(); },
   vidi() {
-    nastavenia.vidiZaPrekazky = !nastavenia.vidiZaPrekazky;
+    nastav('vidiZaPrekazky', !nastavenia.vidiZaPrekazky);
     modul.prikaz(modul.Prikaz.skryvaju, nastavenia.vidiZaPrekazky ? 0 : 1);
-    ulozNastavenia();
   },
   obtiaznost(o) {
-    nastavenia.obtiaznost = o;
-    modul.prikaz(modul.Prikaz.obtiaznost, o);
-    ulozNastavenia();
+    nastav('obtiaznost', o);
+    modul.prikaz(modul.Prikaz.obtiaznost, nastavenia.obtiaznost);
   },
   fps() {
-    nastavenia.ukazFPS = !nastavenia.ukazFPS;
+    nastav('ukazFPS', !nastavenia.ukazFPS);
     modul.ukazFPS(nastavenia.ukazFPS);
-    ulozNastavenia();
   },
   oznamy() {
-    nastavenia.oznamy = !nastavenia.oznamy;
+    nastav('oznamy', !nastavenia.oznamy);
     modul.ukazOznamy(nastavenia.oznamy);
-    ulozNastavenia();
   },
+  zvuk() { zvuk.prepni(); },
   celaObrazovka() {
     const plocha = document.getElementById('plocha');
     if (document.fullscreenElement) document.exitFullscreen();
     else if (plocha.requestFullscreen) plocha.requestFullscreen().catch(() => {});
   },
-  oHre() { okna.ukaz(oHre); },
+  oHre() {
+    ukazPomoc();
+    okna.ukaz(oHre);
+  },
   svet() { nastaveniaSveta(); },
   skore() { ukazSkore(); },
   zaznamy() { ukazZaznamy(); },
@@ -100,7 +104,7 @@ const akcie = {
 };
 
 export function vykonaj(akcia, hodnota) {
-  if (!bezi || !akcie[akcia]) return;
+  if (!bezi || !akcie[akcia] || polozka(akcia, hodnota)?.disabled) return;
   akcie[akcia](hodnota);
   ukazZaskrtnutia();
 }
@@ -141,26 +145,5 @@ document.addEventListener('keydown', (e) => {
   }
 });
 
-// ---- Shortcuts, while the playfield has the keys.
-function skratka(e) {
-  if (e.ctrlKey || e.metaKey) return null;
-  if (e.altKey) {
-    const o = { Digit1: 1, Digit2: 2, Digit3: 3 }[e.code];
-    return o ? ['obtiaznost', o] : null;
-  }
-  switch (e.code) {
-    case 'F2': return ['nova'];
-    case 'Escape': return ['pauza'];
-    case 'F5': return ['vidi'];
-    case 'KeyF': return ['fps'];
-    default: return null;
-  }
-}
-
-platno.addEventListener('keydown', (e) => {
-  const s = skratka(e);
-  if (!s) return;
-  e.preventDefault();
-  if (!e.repeat) vykonaj(...s);
-});
-platno.addEventListener('keyup', (e) => { if (skratka(e)) e.preventDefault(); });
+// ---- Shortcuts, while the playfield has the keys: the module says which item a key is.
+vstup.priAkcii((akcia) => akcia in akcie, vykonaj);

@@ -1,36 +1,44 @@
-// The player's hands: the keys held on the playfield, a standard gamepad and the touch controls,
-// read once a frame as the key bits the rules read, and the menu buttons pressed.
+// The player's hands: the keys held on the playfield, standard gamepads and the touch controls,
+// read once a frame as the key bits the rules read, and the menu's actions pressed. Which key or
+// button does what is the module's (the desktop's tables); this file hands it what the browser
+// reports.
 import * as dotyk from './dotyk.js';
-import { klavesa } from './modul.js';
+import { modul } from './modul.js';
 
 const platno = document.getElementById('platno');
 
-// Game keys by KeyboardEvent.code.
-const HERNE_KLAVESY = {
-  ArrowUp: 'hore', KeyK: 'hore', Numpad8: 'hore',
-  ArrowDown: 'dole', KeyJ: 'dole', Numpad2: 'dole',
-  ArrowLeft: 'vlavo', KeyH: 'vlavo', Numpad4: 'vlavo',
-  ArrowRight: 'vpravo', KeyL: 'vpravo', Numpad6: 'vpravo',
-  Space: 'fire', KeyZ: 'fire',
-  ControlLeft: 'ctrl', ControlRight: 'ctrl',
-};
+// Ctrl or the command key first, as the desktop's shortcuts read them.
+export const modifikator = (e) => (e.ctrlKey || e.metaKey ? 'ctrl' : e.altKey ? 'alt' : '');
 
-export const jeHernaKlavesa = (e) => e.code in HERNE_KLAVESY;
+// What the key does, from the module: {herna, akcia, hodnota}; nothing before the module is in.
+export function ucinok(e, dole) {
+  if (!modul) return { herna: false, akcia: null, hodnota: null };
+  return modul.klavesa(e.code, dole, modifikator(e));
+}
 
-// ---- Keyboard: only while the canvas has the focus; everything released when it goes.
-const drzane = new Set();
+// The menu's side: whether it has an item, and doing it.
+let maAkciu = () => false;
+let vykonajAkciu = () => {};
+export function priAkcii(ma, vykonaj) {
+  maAkciu = ma;
+  vykonajAkciu = vykonaj;
+}
 
+// ---- Keyboard: only while the canvas has the focus; everything released when it goes. A key
+// of a menu item does it once a press, never the browser's own thing.
 platno.addEventListener('keydown', (e) => {
-  if (!jeHernaKlavesa(e)) return;
+  const k = ucinok(e, true);
+  if (k.herna) e.preventDefault();
+  if (!k.akcia || !maAkciu(k.akcia)) return;
   e.preventDefault();
-  drzane.add(e.code);
+  if (!e.repeat) vykonajAkciu(k.akcia, k.hodnota ?? undefined);
 });
 platno.addEventListener('keyup', (e) => {
-  if (jeHernaKlavesa(e)) e.preventDefault();
-  drzane.delete(e.code);
+  const k = ucinok(e, false);
+  if (k.herna || (k.akcia && maAkciu(k.akcia))) e.preventDefault();
 });
 
-export const pustiVsetko = () => { drzane.clear(); };
+export const pustiVsetko = () => { if (modul) modul.pustiKlavesy(); };
 platno.addEventListener('blur', pustiVsetko);
 window.addEventListener('blur', pustiVsetko);
 document.addEventListener('visibilitychange', () => { if (document.hidden) pustiVsetko(); });
@@ -43,44 +51,30 @@ document.addEventListener('pointerdown', (e) => {
 });
 
 function bityKlaves() {
-  if (document.activeElement !== platno) drzane.clear();
-  let bity = 0;
-  for (const k of drzane) bity |= klavesa(HERNE_KLAVESY[k]);
-  return bity;
+  if (document.activeElement !== platno) pustiVsetko();
+  return modul.bityKlavesnice();
 }
 
-// ---- Gamepad, in the standard mapping: d-pad or left stick to move, A fires, X changes the
-// weapon, Start pauses, Back starts a new game.
-// Asked for only once the browser has told of one: the first question alone is a long wait.
-let tlacidlaOvladaca = new Set();
+// ---- Gamepads in the standard mapping, asked for only once the browser has told of one: the
+// first question alone is a long wait.
 let ovladacPripojeny = false;
 window.addEventListener('gamepadconnected', () => { ovladacPripojeny = true; });
 
-function ovladac() {
-  let bity = 0;
-  const stlacene = new Set();
-  const pady = ovladacPripojeny && navigator.getGamepads ? navigator.getGamepads() : [];
-  for (const p of pady) {
-    if (!p || p.mapping !== 'standard') continue;
-    const b = (i) => p.buttons[i] && p.buttons[i].pressed;
-    if (b(12) || p.axes[1] < -0.5) bity |= klavesa('hore');
-    if (b(13) || p.axes[1] > 0.5) bity |= klavesa('dole');
-    if (b(14) || p.axes[0] < -0.5) bity |= klavesa('vlavo');
-    if (b(15) || p.axes[0] > 0.5) bity |= klavesa('vpravo');
-    if (b(0)) bity |= klavesa('fire');
-    if (b(2)) bity |= klavesa('ctrl');
-    if (b(9)) stlacene.add('pauza');
-    if (b(8)) stlacene.add('nova');
-  }
-  const nove = [...stlacene].filter((akcia) => !tlacidlaOvladaca.has(akcia));
-  tlacidlaOvladaca = stlacene;
-  return { bity, akcie: nove };
+export function pady() {
+  const vsetky = ovladacPripojeny && navigator.getGamepads ? navigator.getGamepads() : [];
+  return Array.from(vsetky).filter((p) => p && p.mapping === 'standard');
 }
+
+const ovladace = () => modul.ovladace(pady().map((p) => ({
+  tlacidla: Array.from(p.buttons, (b) => Boolean(b && b.pressed)),
+  x: p.axes[0] || 0,
+  y: p.axes[1] || 0,
+})));
 
 // What the hands hold now: the key bits, and the menu actions of buttons pressed since the
 // last call. A gamepad in use puts the touch controls away.
 export function citaj() {
-  const pad = ovladac();
+  const pad = ovladace();
   if (pad.bity !== 0 || pad.akcie.length > 0) dotyk.ukaz(false);
   const prsty = dotyk.citaj();
   return { bity: pad.bity | bityKlaves() | prsty.bity, akcie: [...pad.akcie, ...prsty.akcie] };

@@ -5,31 +5,25 @@
 // first key or click, so the context that plays (which opens the sound device, a long task on a
 // slow phone) is made only then; an offline one decodes before; a paused game or a hidden page holds its sounds where they are. The
 // sound's menu items and M are kept here, their settings in localStorage beside the others.
-import * as ulozisko from './ulozisko.js';
+import { modul as hra } from './modul.js';
 import { dalsiaUloha } from './uloha.js';
 
 const DLZKA_TIKU = 0.015;   // s, as the page's timer
-const STUPNE = [25, 50, 75, 100];
 const NABEH_OKOLIA = 0.4;   // s, the sea's loop fades in
 const DOZNENIE_OKOLIA = 0.3;
 
-// ---- Settings: their own localStorage entry; a damaged one is kept aside and gives defaults.
-const KLUC = 'nauvik.zvuk';
-const PREDVOLBY = { zapnuty: true, hlasitost: 100, okolie: false };
-
-// The nearest menu step, so a hand-edited value still lands on an item.
-function najblizsiStupen(percent) {
-  return STUPNE.reduce((a, b) => (Math.abs(b - percent) < Math.abs(a - percent) ? b : a));
-}
-
-const nastavenia = ulozisko.citaj(KLUC, PREDVOLBY, (n) =>
-  (n && typeof n.zapnuty === 'boolean' && typeof n.okolie === 'boolean' &&
-   Number.isInteger(n.hlasitost) && n.hlasitost >= 0 && n.hlasitost <= 100
-    ? { zapnuty: n.zapnuty, hlasitost: najblizsiStupen(n.hlasitost), okolie: n.okolie }
-    : null), 'sound settings');
-
-function ulozNastavenia() {
-  ulozisko.uloz(KLUC, nastavenia, 'sound settings');
+// ---- Settings: the module reads and keeps them beside the others, once it is in.
+let nastavenia = null;
+const ziskaj = () => {
+  if (!nastavenia && hra) {
+    const n = hra.nastavenia();
+    nastavenia = { zapnuty: n.zvuk, hlasitost: n.hlasitost, okolie: n.okolie };
+  }
+  return nastavenia;
+};
+function nastav(meno, hodnota) {
+  const n = hra.nastav(meno, hodnota);
+  nastavenia = { zapnuty: n.zvuk, hlasitost: n.hlasitost, okolie: n.okolie };
 }
 
 // ---- The sound graph: every effect -> hlasitost -> the speakers; the loop has a fade of its own.
@@ -55,7 +49,7 @@ const Dekoder = window.OfflineAudioContext || window.webkitOfflineAudioContext;
 function vytvorKontext() {
   kontext = new Kontext({ latencyHint: 'interactive' });
   hlasitost = kontext.createGain();
-  hlasitost.gain.value = nastavenia.hlasitost / 100;
+  hlasitost.gain.value = ziskaj().hlasitost / 100;
   hlasitost.connect(kontext.destination);
 }
 
@@ -90,7 +84,7 @@ function nacitajEfekt(i) {
 // The sea's loop is the biggest file, and off unless chosen: fetched once it is.
 function nacitajOkolie() {
   const i = subory.indexOf(OKOLIE);
-  if (dekoder && i >= 0 && nastavenia.okolie) nacitajEfekt(i);
+  if (dekoder && i >= 0 && ziskaj().okolie) nacitajEfekt(i);
 }
 
 // Every effect but the sea's loop, decoded once.
@@ -114,7 +108,7 @@ export async function nacitaj(m) {
   nacitane = true;
 }
 
-const pocut = () => nastavenia.zapnuty && kontext !== null && kontext.state === 'running';
+const pocut = () => ziskaj().zapnuty && kontext !== null && kontext.state === 'running';
 
 // After the page's ticks: plays what they chose.
 export function poTikoch() {
@@ -126,7 +120,7 @@ export function poTikoch() {
     zaznam.push({ subor: subory[efekt], cas: Date.now(), hra });
   }
   if (zaznam.length > ZAZNAM) zaznam.splice(0, zaznam.length - ZAZNAM);
-  if (ano) zvukOkolia(nastavenia.okolie && modul.podVodou());
+  if (ano) zvukOkolia(ziskaj().okolie && modul.podVodou());
 }
 
 function spusti(buffer, kam = hlasitost) {
@@ -189,7 +183,8 @@ export function pozastav(pozastavene) {
 const menu = document.getElementById('menu');
 const platno = document.getElementById('platno');
 
-function ukazZaskrtnutia() {
+export function ukazZaskrtnutia() {
+  if (!ziskaj()) return;
   menu.querySelector('[data-zvuk="zapnuty"]').setAttribute('aria-checked', String(nastavenia.zapnuty));
   for (const b of menu.querySelectorAll('[data-zvuk="hlasitost"]')) {
     b.setAttribute('aria-checked', String(Number(b.dataset.hodnota) === nastavenia.hlasitost));
@@ -199,25 +194,28 @@ function ukazZaskrtnutia() {
 
 const akcie = {
   zapnuty() {
-    nastavenia.zapnuty = !nastavenia.zapnuty;
+    nastav('zvuk', !nastavenia.zapnuty);
     if (!nastavenia.zapnuty) stisni();
   },
   hlasitost(percent) {
-    nastavenia.hlasitost = percent;
-    if (hlasitost) hlasitost.gain.value = percent / 100;
+    nastav('hlasitost', percent);
+    if (hlasitost) hlasitost.gain.value = nastavenia.hlasitost / 100;
   },
   okolie() {
-    nastavenia.okolie = !nastavenia.okolie;
+    nastav('okolie', !nastavenia.okolie);
     if (!nastavenia.okolie && okolie) zvukOkolia(false);
     nacitajOkolie();
   },
 };
 
 function vykonaj(akcia, hodnota) {
+  if (!ziskaj()) return;
   akcie[akcia](hodnota);
-  ulozNastavenia();
   ukazZaskrtnutia();
 }
+
+// The menu's shortcut of Zvuk.
+export const prepni = () => vykonaj('zapnuty');
 
 menu.addEventListener('click', (e) => {
   const b = e.target.closest('button[data-zvuk]');
@@ -226,12 +224,6 @@ menu.addEventListener('click', (e) => {
   vykonaj(b.dataset.zvuk, Number(b.dataset.hodnota));
   platno.focus({ preventScroll: true });
 });
-platno.addEventListener('keydown', (e) => {
-  if (e.code !== 'KeyM' || e.ctrlKey || e.metaKey || e.altKey) return;
-  e.preventDefault();
-  if (!e.repeat) vykonaj('zapnuty');
-});
-ukazZaskrtnutia();
 
 // For the tests and the curious.
 export const stav = () => ({
