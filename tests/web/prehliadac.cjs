@@ -42,14 +42,43 @@ async function nastavenia(stranka) {
     window.nauvik.zaznam()]);
   ocakavaj(zaskrtnute[0] === 'true' && zaskrtnute[1] === 'true', JSON.stringify(zaskrtnute));
   ocakavaj(/^1 obtiaznost 3$/m.test(zaskrtnute[2]), 'difficulty not handed to the rules: ' + zaskrtnute[2]);
-  await stranka.evaluate(() => localStorage.setItem('nauvik.nastavenia', '{"verzia":1,"obtiaz'));
+  // An entry of an earlier page, before the notices had their item, and a volume between the
+  // menu's steps.
+  await stranka.evaluate(() => {
+    localStorage.setItem('nauvik.nastavenia', '{"verzia":1,"obtiaznost":1,"vidiZaPrekazky":false,"ukazFPS":false}');
+    localStorage.setItem('nauvik.zvuk', '{"zapnuty":true,"hlasitost":60,"okolie":false}');
+  });
   await stranka.reload({ waitUntil: 'load' });
   await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+  const stare = await stranka.evaluate(() => ['[data-akcia="obtiaznost"][data-hodnota="1"]',
+    '[data-akcia="vidi"]', '[data-akcia="oznamy"]', '[data-zvuk="hlasitost"][data-hodnota="50"]']
+    .map((v) => document.querySelector(v).getAttribute('aria-checked')));
+  ocakavaj(JSON.stringify(stare) === '["true","false","true","true"]', JSON.stringify(stare));
+
+  await stranka.evaluate(() => {
+    localStorage.setItem('nauvik.nastavenia', '{"verzia":1,"obtiaz');
+    localStorage.setItem('nauvik.zvuk', '{"zapnuty":true,"hlasitost":101,"okolie":false}');
+  });
+  const hlasenia = [];
+  const naKonzolu = (s) => { hlasenia.push(s.text()); };
+  stranka.on('console', naKonzolu);
+  await stranka.reload({ waitUntil: 'load' });
+  await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+  stranka.off('console', naKonzolu);
   const po = await stranka.evaluate(() => [
     document.querySelector('[data-akcia="obtiaznost"][data-hodnota="2"]').getAttribute('aria-checked'),
     Object.keys(localStorage).filter((k) => k.startsWith('nauvik.nastavenia.poskodene.'))
-      .map((k) => localStorage.getItem(k)).join()]);
-  ocakavaj(po[0] === 'true' && po[1] === '{"verzia":1,"obtiaz', JSON.stringify(po));
+      .map((k) => localStorage.getItem(k)).join(),
+    Object.keys(localStorage).filter((k) => k.startsWith('nauvik.zvuk.poskodene.'))
+      .map((k) => localStorage.getItem(k)).join(),
+    document.querySelector('[data-zvuk="hlasitost"][data-hodnota="100"]').getAttribute('aria-checked')]);
+  ocakavaj(po[0] === 'true' && po[1] === '{"verzia":1,"obtiaz' &&
+           po[2] === '{"zapnuty":true,"hlasitost":101,"okolie":false}' && po[3] === 'true',
+           JSON.stringify(po));
+  for (const kluc of ['nauvik.nastavenia', 'nauvik.zvuk']) {
+    ocakavaj(hlasenia.some((h) => h.includes(`'${kluc}' is damaged`) && h.includes(`'${kluc}.poskodene.`)),
+             `no console line on ${kluc}: ${JSON.stringify(hlasenia)}`);
+  }
 }
 
 // Each dialog of the menu holds the game while it is open; closing the last one lets it go on,
@@ -184,6 +213,50 @@ async function main() {
         }
       }
       ocakavaj(!(await stranka.evaluate(() => window.nauvik.pauza())), 'Esc did not resume');
+    });
+
+    await over('a gamepad\'s B and X both change the weapon, the stick counts past a third of ' +
+               'its travel; About lists the keys in use and, with a gamepad, its buttons', async () => {
+      await stranka.evaluate(() => {
+        const tlacidla = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+        window.padTlacidla = tlacidla;
+        window.padOsi = [0, 0, 0, 0];
+        navigator.getGamepads = () => [{ mapping: 'standard', axes: window.padOsi, buttons: tlacidla }];
+        window.dispatchEvent(new Event('gamepadconnected'));
+      });
+      try {
+        const drz = async (zmen, vrat) => {
+          await stranka.evaluate(zmen);
+          await cakajTiky(stranka, 8);
+          await stranka.evaluate(vrat);
+          await cakajTiky(stranka, 8);
+        };
+        await drz(() => { window.padTlacidla[1].pressed = true; }, () => { window.padTlacidla[1].pressed = false; });
+        await drz(() => { window.padTlacidla[2].pressed = true; }, () => { window.padTlacidla[2].pressed = false; });
+        // 12000 of 32767 is 0.3662: short of it nothing, past it the diver swims.
+        await drz(() => { window.padOsi[0] = 0.366; }, () => { window.padOsi[0] = 0; });
+        await drz(() => { window.padOsi[0] = 0.367; }, () => { window.padOsi[0] = 0; });
+        const { zaznam } = await porovnajSoSimulatorom(stranka, profil);
+        ocakavaj(/[0-9]+ keys ctrl\n[0-9]+ keys none\n[0-9]+ keys ctrl\n[0-9]+ keys none\n[0-9]+ keys right\n[0-9]+ keys none\n$/
+          .test(zaznam), 'record ends:\n' + zaznam.slice(-160));
+        await stranka.evaluate(() => document.querySelector('#menu [data-akcia="oHre"]').click());
+        const text = await stranka.evaluate(() => document.getElementById('pomocnyText').textContent);
+        await stranka.keyboard.press('Escape');
+        for (const riadok of [' plavanie hore : K, Sipka hore, Num 8', ' zmena zbrane : Ctrl',
+          ' pouzitie zbrane : Z, Medzernik', ' nova hra : F2', ' pauza : Esc',
+          ' Hrac vidi za prekazky : F5', ' tazka : Alt+3', ' Zvuk : M', 'GAMEPAD :',
+          ' pohyb : lava packa alebo smerovy kriz', ' menienie zbrani : B alebo X', ' pauza : START']) {
+          ocakavaj(text.split('\n').includes(riadok), `About has no line '${riadok}':\n${text}`);
+        }
+        ocakavaj(!/Koniec/.test(text), 'About names Ctrl+X, which the page has not');
+        ocakavaj(!/DOTYK/.test(text), 'About names touch controls on a screen with none');
+      } finally {
+        await stranka.evaluate(() => { delete navigator.getGamepads; });
+      }
+      await stranka.evaluate(() => document.querySelector('#menu [data-akcia="oHre"]').click());
+      const bez = await stranka.evaluate(() => document.getElementById('pomocnyText').textContent);
+      await stranka.keyboard.press('Escape');
+      ocakavaj(!/GAMEPAD/.test(bez), 'About names the gamepad when none is connected');
     });
 
     await over('Esc pauses: two screenshots a second apart are identical, no tick passes', async () => {
