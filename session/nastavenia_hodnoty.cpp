@@ -92,8 +92,8 @@ TnastaveniaHry citajNastavenia(
     n.polohaY = y;
   }
   precitaj(hodnota, kluce::zvuk, pravdaText, pravda, n.zvuk, hlasenia);
-  precitaj(hodnota, kluce::hlasitost, "a percentage from 0 to 100", cislo(0, najvacsiaHlasitost), n.hlasitost,
-           hlasenia);
+  precitaj(hodnota, kluce::hlasitost, "a percentage from 0 to 100", cislo(0, najvacsiaHlasitost),
+           n.hlasitost, hlasenia);
   precitaj(hodnota, kluce::okolie, pravdaText, pravda, n.okolie, hlasenia);
   precitaj(hodnota, kluce::online, pravdaText, pravda, n.online, hlasenia);
   precitaj(hodnota, kluce::adresa, "an http:// or https:// address", citajAdresu, n.adresa,

@@ -109,9 +109,11 @@ std::vector<RiadokPomoci> riadkyOvladaca() {
   };
   std::vector<RiadokPomoci> riadky;
   for (const SkupinaOvladaca& s : skupiny) {
-    RiadokPomoci r{preklad(oHre, s.popis), {}, preklad(oHre, QT_TRANSLATE_NOOP("TAboutBox", " alebo "))};
+    RiadokPomoci r{
+        preklad(oHre, s.popis), {}, preklad(oHre, QT_TRANSLATE_NOOP("TAboutBox", " alebo "))};
     // The stick moves the diver as the d-pad does.
-    if (s.akcie.size() > 1) r.ovladace.push_back(preklad(oHre, QT_TRANSLATE_NOOP("TAboutBox", "lava packa")));
+    if (s.akcie.size() > 1)
+      r.ovladace.push_back(preklad(oHre, QT_TRANSLATE_NOOP("TAboutBox", "lava packa")));
     for (const TlacidloOvladaca& t : tlacidlaOvladaca) {
       bool jeho = false;
       for (AkciaHraca a : s.akcie) jeho = jeho || t.akcia == a;

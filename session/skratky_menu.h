@@ -15,7 +15,7 @@ enum class PolozkaMenu : int {
   obtiaznost,      // Nastavenia > obtiaznost > lahka, normalna, tazka (the shortcut's hodnota)
   ukazFPS,
   celaObrazovka,
-  zvuk,            // Nastavenia > Zvuk: on or off
+  zvuk,  // Nastavenia > Zvuk: on or off
   koniec,
 };
 

@@ -48,9 +48,8 @@ std::optional<std::string> prevezmi(char* text) {
 
 void uloz(const char* kluc, const std::string& text) {
   if (const auto chyba = prevezmi(zapisNastavenieDoUloziska(kluc, text.c_str())))
-    varujONastaveniach(("nauvik: localStorage '" + std::string(kluc) +
-                        "' cannot be written: " + *chyba)
-                           .c_str());
+    varujONastaveniach(
+        ("nauvik: localStorage '" + std::string(kluc) + "' cannot be written: " + *chyba).c_str());
 }
 
 template <typename Citaj>

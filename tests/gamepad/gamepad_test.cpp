@@ -125,10 +125,9 @@ TEST(Gamepad, b_and_x_change_the_weapon_a_fires_and_the_stick_counts_past_a_thir
     SDL_GameControllerButton tlacidlo;
     uint32_t bity;
   };
-  for (const Pripad& p : {Pripad{"B", SDL_CONTROLLER_BUTTON_B, kCtrl},
-                          Pripad{"X", SDL_CONTROLLER_BUTTON_X, kCtrl},
-                          Pripad{"A", SDL_CONTROLLER_BUTTON_A, kFire},
-                          Pripad{"Y", SDL_CONTROLLER_BUTTON_Y, 0}}) {
+  for (const Pripad& p :
+       {Pripad{"B", SDL_CONTROLLER_BUTTON_B, kCtrl}, Pripad{"X", SDL_CONTROLLER_BUTTON_X, kCtrl},
+        Pripad{"A", SDL_CONTROLLER_BUTTON_A, kFire}, Pripad{"Y", SDL_CONTROLLER_BUTTON_Y, 0}}) {
     EXPECT_EQ(po([&] { SDL_JoystickSetVirtualButton(j, p.tlacidlo, 1); }), p.bity) << p.co;
     EXPECT_EQ(po([&] { SDL_JoystickSetVirtualButton(j, p.tlacidlo, 0); }), 0u) << p.co;
   }

@@ -50,12 +50,19 @@ TEST(KlavesyPrehliadaca, every_named_key_has_its_browser_code_and_others_have_no
   };
   for (const Pripad& p : pripady) EXPECT_EQ(kodKlavesyPrehliadaca(p.code), p.kod) << p.code;
   // Each code a key name stands for is reached from the browser too.
-  std::vector<std::string> codes = {
-      "Backspace", "Tab",        "Enter",     "ShiftLeft",      "ControlLeft",    "AltLeft",
-      "Pause",     "CapsLock",   "Escape",    "Space",          "PageUp",         "PageDown",
-      "End",       "Home",       "ArrowLeft", "ArrowUp",        "ArrowRight",     "ArrowDown",
-      "Insert",    "Delete",     "NumLock",   "NumpadMultiply", "NumpadAdd",      "NumpadSubtract",
-      "NumpadDecimal", "NumpadDivide"};
+  std::vector<std::string> codes = {"Backspace",     "Tab",
+                                    "Enter",         "ShiftLeft",
+                                    "ControlLeft",   "AltLeft",
+                                    "Pause",         "CapsLock",
+                                    "Escape",        "Space",
+                                    "PageUp",        "PageDown",
+                                    "End",           "Home",
+                                    "ArrowLeft",     "ArrowUp",
+                                    "ArrowRight",    "ArrowDown",
+                                    "Insert",        "Delete",
+                                    "NumLock",       "NumpadMultiply",
+                                    "NumpadAdd",     "NumpadSubtract",
+                                    "NumpadDecimal", "NumpadDivide"};
   for (char c = 'A'; c <= 'Z'; ++c) codes.push_back(std::string("Key") + c);
   for (int i = 0; i <= 9; ++i) codes.push_back("Digit" + std::to_string(i));
   for (int i = 0; i <= 9; ++i) codes.push_back("Numpad" + std::to_string(i));

@@ -1,5 +1,5 @@
-// The menu bar, its shortcuts and the game's settings (kept in localStorage): what each item
-// does, and its check mark. The sound's items are zvuk.js's own.
+// The menu bar, its shortcuts and the game's settings (the module reads and keeps them in
+// localStorage): what each item does, and its check mark. The sound's items are zvuk.js's own.
 import { modul, bezi } from './modul.js';
 import * as okna from './okna.js';
 import { ukazPomoc } from './pomoc.js';

@@ -4,7 +4,7 @@
 // source per effect through the loudness' gain. The browser lets sound start only after the player's
 // first key or click, so the context that plays (which opens the sound device, a long task on a
 // slow phone) is made only then; an offline one decodes before; a paused game or a hidden page holds its sounds where they are. The
-// sound's menu items and M are kept here, their settings in localStorage beside the others.
+// sound's menu items are kept here; their settings the module keeps beside the others.
 import { modul as hra } from './modul.js';
 import { dalsiaUloha } from './uloha.js';
 
