@@ -72,7 +72,9 @@ TEST(KlavesyPrehliadaca, every_named_key_has_its_browser_code_and_others_have_no
     if (const auto kod = kodKlavesyPrehliadaca(c)) dosiahnute.insert(*kod);
   for (int kod = 1; kod < 256; ++kod) {
     const std::string meno = nazovKlavesy(static_cast<uint8_t>(kod));
-    if (!meno.empty()) EXPECT_TRUE(dosiahnute.count(kod)) << meno;
+    if (!meno.empty()) {
+      EXPECT_TRUE(dosiahnute.count(kod)) << meno;
+    }
   }
 }
 
@@ -136,8 +138,9 @@ TEST(SkratkyMenu, a_shortcut_is_shown_by_its_keys_name_and_modifier_and_no_key_i
   const TklavesyHraca k = TklavesyHraca::predvolene();
   for (const SkratkaMenu& s : skratkyMenu) {
     EXPECT_EQ(skratkaKlavesy(s.kod, s.modifikator)->polozka, s.polozka) << textSkratky(s);
-    if (s.modifikator == Modifikator::ziadny)
+    if (s.modifikator == Modifikator::ziadny) {
       EXPECT_FALSE(k.akciaKlavesy(s.kod)) << textSkratky(s) << " is a player's key too";
+    }
   }
 }
 
