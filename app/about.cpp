@@ -188,8 +188,8 @@ TAboutBox::TAboutBox(QWidget* rodic) : QDialog(rodic) {
 void TAboutBox::prelozTexty() {
   QStringList riadky;
   for (const char* r : pomocnyText) riadky << tr(r);
-  int i = riadokOvladaca;
-  for (const RiadokPomoci& r : riadkyOvladaca()) riadky.insert(i++, textRiadku(r));
+  int kam = riadokOvladaca;
+  for (const RiadokPomoci& r : riadkyOvladaca()) riadky.insert(kam++, textRiadku(r));
   if (!riadkyKlaves_.isEmpty()) {
     riadky.remove(prvyRiadokKlaves, poslednyRiadokKlaves - prvyRiadokKlaves + 1);
     for (qsizetype i = 0; i < riadkyKlaves_.size(); ++i)
