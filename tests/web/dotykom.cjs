@@ -2,7 +2,8 @@
 // a scripted player taps the playfield to start, steers the diver with a thumb on the on-screen
 // stick and picks the treasure up with the weapon's button, reading where everything is from the
 // page's state; it carries the treasure to the boat within a minute of play, ends the game from
-// the menu by a tap, and the replay the page kept checks with nauvik-sim.
+// the menu by a tap, and the replay the page kept checks with nauvik-sim; About then names the
+// touch controls.
 //
 //   node dotykom.cjs   with NAUVIK_WEB (the browser build), NAUVIK_SIM (native nauvik-sim),
 //                      NODE_PATH (where puppeteer-core is installed)
@@ -128,6 +129,17 @@ async function main() {
       console.log(`      delivered at tick ${s.tik - zaciatok.tik} of the game; ${kontrola.trim()}`);
       ocakavaj(kontrola.includes(`: ok: tick ${koniec[1]}, `), kontrola);
       ocakavaj(chyby.length === 0, chyby.join('; '));
+    });
+    await over('About on a touch screen names the touch controls beside the keys', async () => {
+      await stranka.tap('.polozka-menu:nth-child(3) .nazov-menu');
+      await stranka.tap('#menu [data-akcia="oHre"]');
+      const text = await stranka.evaluate(() => document.getElementById('pomocnyText').textContent);
+      const riadky = text.split('\n');
+      for (const r of ['DOTYK :', ' Pohyb : paka', ' Pouzit zbran : \u25cf', ' Zmena zbrane : \u21c4',
+                       ' nova hra : F2']) {
+        ocakavaj(riadky.includes(r), `About has no line '${r}':\n${text}`);
+      }
+      ocakavaj(!riadky.includes('GAMEPAD :'), 'About names a gamepad, and none is connected');
     });
     await stranka.close();
   } catch (e) {
