@@ -25,11 +25,11 @@
 #include "app/subor_skore.h"
 #include "app/zaznamy_hier.h"
 #include "app/zvuk_menu.h"
-#include "session/koniec_hry.h"
 #include "objects/hrac.h"
 #include "platform/plocha.h"
 #include "platform/priecinok_dat.h"
 #include "platform/scena_dx.h"
+#include "session/koniec_hry.h"
 
 TForm1* Form1 = nullptr;
 
@@ -238,9 +238,10 @@ void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
   // The last name used is offered; Esc keeps the entry unnamed.
   QInputDialog otazkaDialog(this);
   otazkaDialog.setWindowTitle(tr("Koniec hry"));
-  otazkaDialog.setLabelText(
-      tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:").arg(otazka->skore).arg(otazka->level) +
-      " " + tr("(najviac %1 znakov)").arg(najdlhsieMeno));
+  otazkaDialog.setLabelText(tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:")
+                                .arg(otazka->skore)
+                                .arg(otazka->level) +
+                            " " + tr("(najviac %1 znakov)").arg(najdlhsieMeno));
   otazkaDialog.setTextValue(QString::fromStdString(otazka->meno));
   otazkaDialog.setOkButtonText(tr("OK"));
   otazkaDialog.setCancelButtonText(tr("Bez mena"));

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -192,6 +193,18 @@ int main(int argc, char** argv) {
       return 2;
     }
     if (volby.api.hra.empty()) volby.api.hra = "/hra/";
+    // The page served here names this server as its default for world scores (a file of the
+    // same name in DIR, put there by hand, is served instead).
+    const std::string svet =
+        nlohmann::json{
+            {"verzia", 1},
+            {"server", volby.api.verejnaAdresa.empty() ? "/" : volby.api.verejnaAdresa + "/"}}
+            .dump() +
+        "\n";
+    server.Get("/hra/svet.json", [svet](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Cache-Control", "no-cache");
+      res.set_content(svet, "application/json");
+    });
   }
 
   Tmetriky metriky;

@@ -39,13 +39,13 @@ std::string poslednePouziteMeno(const TtabulkaSkore& tabulka);
 
 // What the player did with the dialog.
 struct OdpovedNaMeno {
-  bool potvrdene = false;  // OK; Cancel (or Esc) leaves the entry unnamed
-  std::string meno;        // as typed
+  bool potvrdene = false;      // OK; Cancel (or Esc) leaves the entry unnamed
+  std::string meno;            // as typed
   bool ponukaPrijata = false;  // the offer was ticked
 };
 
 struct PoMene {
-  ZapisSkore zapis;     // the table's entry; its replay file is the front end's to fill in
+  ZapisSkore zapis;         // the table's entry; its replay file is the front end's to fill in
   bool ponuknute = false;   // the offer was made now: remember it, it is made once
   bool zapnutSvet = false;  // the offer was taken: world scores go on
   std::optional<PolozkaOdoslania> doFronty;  // the game to queue for the world's table

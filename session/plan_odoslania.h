@@ -22,7 +22,7 @@ struct MiestoVoFronte {
 inline constexpr int64_t najdlhsiBudikMs = 3'600'000;
 
 struct PlanOdoslania {
-  std::vector<size_t> naRade;   // the entries to send or ask about now, in the queue's order
+  std::vector<size_t> naRade;      // the entries to send or ask about now, in the queue's order
   std::optional<int64_t> budikZa;  // ms from now to the earliest entry still waiting, if any
 };
 PlanOdoslania naplanuj(const std::vector<MiestoVoFronte>& fronta, int64_t teraz);

@@ -75,7 +75,8 @@ TEST(PlanOdoslania, the_entries_due_now_go_and_the_alarm_is_set_for_the_earliest
 }
 
 TEST(PlanOdoslania, trying_now_makes_every_entry_that_waits_due_and_leaves_verdicts_alone) {
-  for (const Stav s : {Stav::caka, Stav::odosiela, Stav::overuje, Stav::overene, Stav::odmietnute}) {
+  for (const Stav s :
+       {Stav::caka, Stav::odosiela, Stav::overuje, Stav::overene, Stav::odmietnute}) {
     PolozkaOdoslania p = polozka(s, teraz + 60'000);
     const bool caka = cakaNaSiet(p);
     EXPECT_EQ(skusHned(p), caka) << menoStavu(s);
@@ -131,16 +132,31 @@ TEST(PlanOdoslania, the_servers_answer_is_read_from_its_status_body_and_retry_af
        R"({"status":"refused","reason":"does not reproduce"})",
        "",
        {200, "refused", "", "does not reproduce", "", 0, -1, -1}},
-      {"a refused request", 400, R"({"error":"the name is empty"})", "",
+      {"a refused request",
+       400,
+       R"({"error":"the name is empty"})",
+       "",
        {400, "", "", "", "the name is empty", 0, -1, -1}},
-      {"too many, with its pause", 429, R"({"error":"slow down"})", "120",
+      {"too many, with its pause",
+       429,
+       R"({"error":"slow down"})",
+       "120",
        {429, "", "", "", "slow down", 0, -1, 120}},
-      {"a pause that is not whole seconds", 429, "", "Wed, 21 Oct 2015 07:28:00 GMT",
+      {"a pause that is not whole seconds",
+       429,
+       "",
+       "Wed, 21 Oct 2015 07:28:00 GMT",
        {429, "", "", "", "", 0, -1, -1}},
       {"a proxy's page", 502, "<html>bad gateway</html>", "", {502, "", "", "", "", 0, -1, -1}},
-      {"fields of the wrong kind", 200, R"({"status":7,"rank":"3","score":1e3,"id":null})", "",
+      {"fields of the wrong kind",
+       200,
+       R"({"status":7,"rank":"3","score":1e3,"id":null})",
+       "",
        {200, "", "", "", "", 0, -1, -1}},
-      {"a rank beyond any table", 200, R"({"status":"proved","rank":99999999999})", "",
+      {"a rank beyond any table",
+       200,
+       R"({"status":"proved","rank":99999999999})",
+       "",
        {200, "proved", "", "", "", 0, -1, -1}},
       {"not an object", 200, R"(["proved"])", "", {200, "", "", "", "", 0, -1, -1}},
   };
@@ -180,8 +196,8 @@ TEST(PlanOdoslania, an_answer_applies_only_to_the_entry_still_waiting_for_it) {
        false, Stav::overuje},
       {"a send unanswered", Stav::odosiela, false, Druh::podanie, citajOdpovedServera(0, "", ""),
        true, true, false, Stav::caka},
-      {"a question unanswered", Stav::overuje, false, Druh::otazka,
-       citajOdpovedServera(0, "", ""), true, false, false, Stav::overuje},
+      {"a question unanswered", Stav::overuje, false, Druh::otazka, citajOdpovedServera(0, "", ""),
+       true, false, false, Stav::overuje},
       {"refused: told once", Stav::odosiela, false, Druh::podanie,
        citajOdpovedServera(400, R"({"error":"bad name"})", ""), true, false, true,
        Stav::odmietnute},

@@ -28,7 +28,8 @@ PolozkaOdoslania polozka(Stav stav) {
 }
 
 TEST(PolozkaJson, an_entry_reads_back_as_written_and_drops_its_replay_once_it_has_a_verdict) {
-  for (const Stav s : {Stav::caka, Stav::odosiela, Stav::overuje, Stav::overene, Stav::odmietnute}) {
+  for (const Stav s :
+       {Stav::caka, Stav::odosiela, Stav::overuje, Stav::overene, Stav::odmietnute}) {
     SCOPED_TRACE(std::string(menoStavu(s)));
     PolozkaOdoslania p = polozka(s);
     p.dovod = s == Stav::odmietnute ? "does not reproduce at tick 5" : "";
