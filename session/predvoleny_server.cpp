@@ -21,6 +21,8 @@ PredvolenyServer citajPredvolenyServer(std::string_view text, std::string_view p
     return p;
   }
   const auto server = j.find("server");
+  // The page as built names none: a host that has one says so in its own copy of the file.
+  if (server != j.end() && server->is_null()) return p;
   if (server == j.end() || !server->is_string()) {
     p.chyba = "\"server\" is missing or not a text";
     return p;

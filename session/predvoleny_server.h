@@ -7,8 +7,8 @@
 // The world's server a page's host names for it: a small file beside the page, svet.json
 // (docs/formats.md), which nauvik-server --web serves itself and any host may add:
 //   {"verzia": 1, "server": "https://scores.example.org/"}
-// "server" is an http(s) address, or a path from "/" on the page's own host. Without the file a
-// page has no default server: it offers none and its address starts empty.
+// "server" is an http(s) address, a path from "/" on the page's own host, or null (the build's
+// own copy: none). Without a server named a page offers none and its address starts empty.
 inline constexpr const char* suborPredvolenehoServera = "svet.json";
 
 struct PredvolenyServer {

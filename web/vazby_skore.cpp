@@ -8,14 +8,19 @@
 
 #include "session/tabulka_skore.h"
 #include "web/js_hodnoty.h"
+#include "web/tabulka_stranky.h"
 
 using emscripten::val;
+
+TtabulkaSkore& tabulkaStranky() {
+  static TtabulkaSkore t;
+  return t;
+}
 
 namespace {
 
 TtabulkaSkore& tabulka() {
-  static TtabulkaSkore t;
-  return t;
+  return tabulkaStranky();
 }
 
 // Reads the table as the page kept it: null, or where a damaged text went wrong as
@@ -75,5 +80,5 @@ EMSCRIPTEN_BINDINGS(skore) {
   function("skorePridaj", &skorePridaj);
   function("skoreText", &skoreText);
   function("skoreZapisy", &skoreZapisy);
-  constant("NAJDLHSIE_MENO", static_cast<int>(TtabulkaSkore::najdlhsieMeno));
+  constant("NAJDLHSIE_MENO", static_cast<int>(najdlhsieMeno));
 }

@@ -22,6 +22,7 @@ TEST(PredvolenyServer, the_file_names_an_address_or_a_path_on_the_pages_own_host
       {R"({"server": "/"})", "https://hra.example:8443/", ""},
       {R"({"server": "/svet/"})", "https://hra.example:8443/svet/", ""},
       {R"({"server": " http://127.0.0.1:8077 "})", "http://127.0.0.1:8077/", ""},
+      {R"({"verzia": 1, "server": null})", nullptr, ""},
       {R"({"server": "//iny.example/"})", nullptr, "not an http"},
       {R"({"server": "ftp://svet.example.org/"})", nullptr, "not an http"},
       {R"({"server": ""})", nullptr, "not an http"},
