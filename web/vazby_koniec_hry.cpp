@@ -40,7 +40,7 @@ std::string datumTeraz() {
 // After each tick: null, or the game over whose name is to be asked now: {vojde (it enters the
 // table; else nothing is asked), skore, level, obtiaznost, meno (offered: the last one used),
 // ponukaSveta (the one offer of world scores), adresa (the server offered), zapnute (world
-// scores are on: the name is wanted)}.
+// scores are on: the name is wanted), zaznam (the name its replay is kept under, or null)}.
 val otazkaNaMeno() {
   const Trelacia* r = hraStranky().relacia.get();
   if (r == nullptr || !r->otazkaNaMeno()) return val::null();
@@ -50,6 +50,12 @@ val otazkaNaMeno() {
   val v = val::object();
   v.set("vojde", otazka.has_value());
   if (!otazka) return v;
+  if (otazka->ponukaSveta) {
+    // Kept as it is shown: a page closed with the dialog open does not offer it again.
+    svetStranky::Nastavenia n = svetStranky::nastavenia();
+    n.ponuknute = true;
+    svetStranky::uloz(n);
+  }
   v.set("skore", otazka->skore);
   v.set("level", otazka->level);
   v.set("obtiaznost", otazka->obtiaznost);
@@ -57,19 +63,20 @@ val otazkaNaMeno() {
   v.set("ponukaSveta", otazka->ponukaSveta);
   v.set("adresa", s.adresa);
   v.set("zapnute", s.zapnute);
+  v.set("zaznam", koniec->menoZaznamu.empty() ? val::null() : val(koniec->menoZaznamu));
   return v;
 }
 
 // The player's answer to the question last put: confirmed or not, the name as typed, the offer
-// ticked; subor the replay the entry keeps (or ""), menoZaznamu the game's replay (the queue's
-// entry is named after it). Enters the game, keeps the choice, queues the game when it goes to
+// ticked; subor the replay the entry keeps (or ""). Enters the game, keeps the choice, queues the game when it goes to
 // the world. Returns null when no question is open, else {miesto (its place in the table, 0 the
 // best, or null), zaradena (queued for the world), chybaFronty (why it could not be, or null)}.
 val odpovedNaMeno(bool potvrdene, const std::string& meno, bool ponukaPrijata,
-                  const std::string& subor, const std::string& menoZaznamu) {
+                  const std::string& subor) {
   if (!koniec || !otazka) return val::null();
   const SvetPriKonci s = svet();
   PoMene po = poMene(*koniec, *otazka, {potvrdene, meno, ponukaPrijata}, s, datumTeraz());
+  const std::string menoZaznamu = koniec->menoZaznamu;
   koniec.reset();
   otazka.reset();
   po.zapis.zaznam = subor;
@@ -80,7 +87,9 @@ val odpovedNaMeno(bool potvrdene, const std::string& meno, bool ponukaPrijata,
     svetStranky::uloz(n);
   }
   // Queued before the table is written: from here on a closed page loses nothing.
-  const std::string chyba = po.doFronty ? svetStranky::zarad(menoZaznamu, *po.doFronty) : "";
+  // The queue's entry is named after the game's replay.
+  const std::string chyba =
+      po.doFronty ? svetStranky::zarad(menoZaznamu, *po.doFronty) : "";
   const int miesto = tabulkaStranky().pridaj(po.zapis);
   val v = val::object();
   v.set("miesto", miesto >= 0 ? val(miesto) : val::null());

@@ -8,12 +8,16 @@ const predvoleny = fetch('svet.json', { cache: 'no-cache' })
   .then((o) => (o.ok ? o.text() : null))
   .catch(() => null);
 
-// Waits for the host's answer and hands it to the module; said on the console when it is wrong.
-export async function nacitajPredvoleny() {
-  const text = await predvoleny;
-  if (text === null) return;
-  const chyba = modul.svetPredvoleny(text, location.origin);
-  if (chyba !== null) console.warn(`nauvik: svet.json names no world score server: ${chyba}`);
+// Waits for the host's answer and hands it to the module once; said on the console when it is
+// wrong.
+let nacitany = null;
+export function nacitajPredvoleny() {
+  nacitany ??= predvoleny.then((text) => {
+    if (text === null) return;
+    const chyba = modul.svetPredvoleny(text, location.origin);
+    if (chyba !== null) console.warn(`nauvik: svet.json names no world score server: ${chyba}`);
+  });
+  return nacitany;
 }
 
 export const nastavenia = () => modul.svetNastavenia();
