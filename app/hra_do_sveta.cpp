@@ -6,9 +6,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-#include "replay/zaznam.h"
-#include "session/tabulka_skore.h"
-
 namespace hraDoSveta {
 
 QCheckBox* ponukni(QInputDialog& otazka, const QString& adresa) {
@@ -23,18 +20,6 @@ QCheckBox* ponukni(QInputDialog& otazka, const QString& adresa) {
   // Tab goes from the name to the offer, as they stand.
   if (auto* pole = otazka.findChild<QLineEdit*>()) QWidget::setTabOrder(pole, ponuka);
   return ponuka;
-}
-
-PolozkaOdoslania polozka(const Trelacia::KoniecHry& koniec, const std::string& meno,
-                         const std::string& datum) {
-  PolozkaOdoslania hra;
-  hra.meno = upravMeno(meno);
-  hra.skore = koniec.skore;
-  hra.level = koniec.level;
-  hra.obtiaznost = koniec.obtiaznost;
-  hra.datum = datum;
-  hra.zaznam = zapisZaznam(koniec.zaznam);
-  return hra;
 }
 
 }  // namespace hraDoSveta

@@ -1,6 +1,7 @@
 #include "app/karta_sveta.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include "app/odosielac.h"
 #include "app/tabulka_hier.h"
 #include "replay/zaznam.h"
+#include "session/texty_odoslania.h"
 
 namespace {
 
@@ -60,21 +62,10 @@ QString menoObtiaznosti(int32_t o) {
                   : TkartaSveta::tr("normalna");
 }
 
-QString textStavu(const PolozkaOdoslania& p, bool zapnute) {
-  using Stav = PolozkaOdoslania::Stav;
-  switch (p.stav) {
-    case Stav::caka:
-      return TkartaSveta::tr("caka na odoslanie");
-    case Stav::odosiela:
-      return zapnute ? TkartaSveta::tr("odosiela sa") : TkartaSveta::tr("caka na odoslanie");
-    case Stav::overuje:
-      return TkartaSveta::tr("overuje sa");
-    case Stav::overene:
-      return TkartaSveta::tr("overene");
-    case Stav::odmietnute:
-      return TkartaSveta::tr("odmietnute: %1").arg(QString::fromStdString(p.dovod));
-  }
-  return {};
+QString popisStavu(const PolozkaOdoslania& p, bool zapnute) {
+  const TextStavu t = textStavu(p, zapnute);
+  const QString text = QCoreApplication::translate(kontextTextovOdoslania, t.zdroj);
+  return t.parameter ? text.arg(QString::fromStdString(*t.parameter)) : text;
 }
 
 // A cell that is only ever text: a name with markup shows its characters.
@@ -227,7 +218,7 @@ void TkartaSveta::ukazMojeHry() {
         QString::fromStdString(h.datum).replace('T', ' ').left(16),
         h.stav == PolozkaOdoslania::Stav::overene && h.poradie > 0 ? QString::number(h.poradie)
                                                                    : QString(),
-        textStavu(h, odosielac_->zapnute()),
+        popisStavu(h, odosielac_->zapnute()),
     };
     for (int s = 0; s < stlpcovMojich; ++s) {
       QTableWidgetItem* b = bunka(hodnoty[s]);

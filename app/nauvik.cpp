@@ -29,6 +29,7 @@
 #include "platform/plocha.h"
 #include "platform/priecinok_dat.h"
 #include "platform/scena_dx.h"
+#include "session/koniec_hry.h"
 
 TForm1* Form1 = nullptr;
 
@@ -220,67 +221,64 @@ void TForm1::ohlasChybuUkladania() {
 void TForm1::koniecHry(const Trelacia::KoniecHry& koniec) {
   // After each game the queue of the world's table is tried again.
   odosielac_->skus();
-  if (!tabulkaSkore_.vojde(koniec.skore)) return;
-  // Name, score, level, the difficulty as it stood at game over, date; the replay follows.
-  ZapisSkore zapis{{}, koniec.skore, koniec.level, koniec.obtiaznost,
-                   QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), {}};
+  const SvetPriKonci svet{odosielac_->zapnute(), ponuknuteSvetu_, adresaSveta_.toStdString()};
+  const std::optional<OtazkaNaMeno> otazka = otazkaPoHre(koniec, tabulkaSkore_, svet);
+  if (!otazka) return;
+  // The date of the entry: when the game over asks for its name.
+  const std::string datum = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
   // The entry keeps a replay of its own, out of reach of the newest-50 rule.
+  std::string zaznam;
   const QString subor =
       koniec.menoZaznamu.empty() ? QString() : zaznamyHier::subor(koniec.menoZaznamu);
   const QString kopia = suborSkore::priecinokZaznamov() + "/" + QFileInfo(subor).fileName();
   if (!subor.isEmpty() && QDir().mkpath(suborSkore::priecinokZaznamov()) &&
       QFile::copy(subor, kopia)) {
-    zapis.zaznam = QFileInfo(kopia).fileName().toStdString();
+    zaznam = QFileInfo(kopia).fileName().toStdString();
   }
   // The last name used is offered; Esc keeps the entry unnamed.
-  std::string posledne;
-  std::string najnovsie;
-  for (const ZapisSkore& z : tabulkaSkore_.zapisy()) {
-    if (!z.meno.empty() && z.datum > najnovsie) {
-      najnovsie = z.datum;
-      posledne = z.meno;
-    }
-  }
-  QInputDialog otazka(this);
-  otazka.setWindowTitle(tr("Koniec hry"));
-  otazka.setLabelText(
-      tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:").arg(zapis.skore).arg(zapis.level) +
-      " " + tr("(najviac %1 znakov)").arg(TtabulkaSkore::najdlhsieMeno));
-  otazka.setTextValue(QString::fromStdString(posledne));
-  otazka.setOkButtonText(tr("OK"));
-  otazka.setCancelButtonText(tr("Bez mena"));
+  QInputDialog otazkaDialog(this);
+  otazkaDialog.setWindowTitle(tr("Koniec hry"));
+  otazkaDialog.setLabelText(tr("KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:")
+                                .arg(otazka->skore)
+                                .arg(otazka->level) +
+                            " " + tr("(najviac %1 znakov)").arg(najdlhsieMeno));
+  otazkaDialog.setTextValue(QString::fromStdString(otazka->meno));
+  otazkaDialog.setOkButtonText(tr("OK"));
+  otazkaDialog.setCancelButtonText(tr("Bez mena"));
   // The table keeps najdlhsieMeno characters: the field takes no more.
-  if (auto* pole = otazka.findChild<QLineEdit*>()) pole->setMaxLength(static_cast<int>(TtabulkaSkore::najdlhsieMeno));
-  // World scores are offered once, to a player who has not switched them on.
-  QCheckBox* ponuka = nullptr;
-  if (!odosielac_->zapnute() && !ponuknuteSvetu_)
-    ponuka = hraDoSveta::ponukni(otazka, adresaSveta_);
-  const bool pomenovana = otazka.exec() == QDialog::Accepted;
-  if (pomenovana) zapis.meno = otazka.textValue().trimmed().toStdString();
-  if (ponuka != nullptr) {
+  if (auto* pole = otazkaDialog.findChild<QLineEdit*>())
+    pole->setMaxLength(static_cast<int>(najdlhsieMeno));
+  QCheckBox* ponuka =
+      otazka->ponukaSveta ? hraDoSveta::ponukni(otazkaDialog, adresaSveta_) : nullptr;
+  OdpovedNaMeno odpoved;
+  odpoved.potvrdene = otazkaDialog.exec() == QDialog::Accepted;
+  odpoved.meno = otazkaDialog.textValue().trimmed().toStdString();
+  odpoved.ponukaPrijata = ponuka != nullptr && ponuka->isChecked();
+  PoMene po = poMene(koniec, *otazka, odpoved, svet, datum);
+  po.zapis.zaznam = zaznam;
+  if (po.ponuknute) {
     ponuknuteSvetu_ = true;
     nastavenia_.zapis(kluce::ponuknute, true);
-    if (pomenovana && ponuka->isChecked()) {
-      nastavenia_.zapis(kluce::online, true);
-      odosielac_->nastav(true, adresaSveta_);
-    }
+  }
+  if (po.zapnutSvet) {
+    nastavenia_.zapis(kluce::online, true);
+    odosielac_->nastav(true, adresaSveta_);
   }
   // Queued before anything else is written: from here on a crash loses nothing.
-  if (odosielac_->zapnute() && !zapis.meno.empty()) {
+  if (po.doFronty) {
     const QString chybaFronty =
-        odosielac_->pridaj(hraDoSveta::polozka(koniec, zapis.meno, zapis.datum),
-                           QString::fromStdString(koniec.menoZaznamu));
+        odosielac_->pridaj(*po.doFronty, QString::fromStdString(koniec.menoZaznamu));
     if (!chybaFronty.isEmpty())
       std::fprintf(stderr, "nauvik: the game cannot be queued for the world's table: %s\n",
                    qPrintable(chybaFronty));
   }
 
   QString chyba;
-  int miesto = suborSkore::pridaj(zapis, tabulkaSkore_, chyba);
+  int miesto = suborSkore::pridaj(po.zapis, tabulkaSkore_, chyba);
   if (!chyba.isEmpty()) {
     if (!chybaSkoreOhlasena_) std::fprintf(stderr, "nauvik: scores cannot be saved: %s\n", qPrintable(chyba));
     chybaSkoreOhlasena_ = true;
-    miesto = tabulkaSkore_.pridaj(zapis);  // kept for this run at least
+    miesto = tabulkaSkore_.pridaj(po.zapis);  // kept for this run at least
   }
   oknoSkore_->zvolObtiaznostSveta(koniec.obtiaznost);
   oknoSkore_->ukaz(tabulkaSkore_, miesto);

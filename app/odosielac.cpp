@@ -1,18 +1,11 @@
 #include "app/odosielac.h"
 
 #include <QDateTime>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-// An answer that does not come in this time counts as none.
-constexpr int cakanieNaOdpoved = 15000;
-constexpr qint64 najviacOdpovede = 64 * 1024;
 
 int64_t teraz() {
   return QDateTime::currentMSecsSinceEpoch();
@@ -25,24 +18,11 @@ void hlas(const QString& sprava) {
 }  // namespace
 
 OdpovedServera citajOdpoved(QNetworkReply* odpoved) {
-  OdpovedServera o;
   const QVariant kod = odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  o.kod = kod.isValid() ? kod.toInt() : 0;
-  if (o.kod == 0) {
-    o.chyba = odpoved->errorString().toStdString();
-    return o;
-  }
-  const QJsonObject j = QJsonDocument::fromJson(odpoved->read(najviacOdpovede)).object();
-  o.stav = j.value("status").toString().toStdString();
-  o.id = j.value("id").toString().toStdString();
-  o.dovod = j.value("reason").toString().toStdString();
-  o.chyba = j.value("error").toString().toStdString();
-  o.poradie = j.value("rank").toInt(0);
-  o.skore = j.value("score").toInt(-1);
-  bool cislo = false;
-  const int za = QString(odpoved->rawHeader("Retry-After")).toInt(&cislo);
-  if (cislo && za >= 0) o.znovuZa = za;
-  return o;
+  if (!kod.isValid()) return citajOdpovedServera(0, {}, {}, odpoved->errorString().toStdString());
+  const QByteArray telo = odpoved->read(static_cast<qint64>(najdlhsiaOdpoved));
+  return citajOdpovedServera(kod.toInt(), std::string_view(telo.constData(), telo.size()),
+                             odpoved->rawHeader("Retry-After").trimmed().toStdString());
 }
 
 Todosielac::Todosielac(QObject* rodic) : QObject(rodic), siet_(this) {
@@ -82,8 +62,7 @@ QString Todosielac::pridaj(const PolozkaOdoslania& hra, const QString& zaznam) {
 
 void Todosielac::skus() {
   if (!zapnute_) return;
-  for (suborOdoslania::Polozka& p : polozky_)
-    if (cakaNaSiet(p.hra)) p.hra.dalsi = 0;
+  for (suborOdoslania::Polozka& p : polozky_) skusHned(p.hra);
   pokracuj();
 }
 
@@ -101,71 +80,55 @@ void Todosielac::uloz(suborOdoslania::Polozka& p) {
 // Sends or asks about every entry whose time has come, and sets the alarm for the next.
 void Todosielac::pokracuj() {
   if (!zapnute_) return;
-  const int64_t t = teraz();
-  int64_t najblizsie = -1;
-  for (suborOdoslania::Polozka& p : polozky_) {
-    if (!cakaNaSiet(p.hra) || naCeste_.contains(p.subor)) continue;
-    if (p.hra.dalsi <= t) {
-      if (p.hra.stav == PolozkaOdoslania::Stav::overuje) {
-        opytaj(p.subor);
-      } else {
-        posli(p.subor);
-      }
-    } else if (najblizsie < 0 || p.hra.dalsi < najblizsie) {
-      najblizsie = p.hra.dalsi;
-    }
-  }
-  if (najblizsie >= 0)
-    budik_.start(static_cast<int>(std::clamp<int64_t>(najblizsie - t, 0, 3'600'000)));
+  std::vector<MiestoVoFronte> fronta;
+  for (const suborOdoslania::Polozka& p : polozky_)
+    fronta.push_back({&p.hra, naCeste_.contains(p.subor)});
+  const PlanOdoslania plan = naplanuj(fronta, teraz());
+  // Taken by name first: a request's start changes the list's entries.
+  QStringList naRade;
+  for (const size_t i : plan.naRade) naRade << polozky_[i].subor;
+  for (const QString& subor : naRade) posli(subor);
+  if (plan.budikZa) budik_.start(static_cast<int>(*plan.budikZa));
 }
 
+// Sends an entry or asks about it, as it stands.
 void Todosielac::posli(const QString& subor) {
   suborOdoslania::Polozka* p = najdi(subor);
-  p->hra.stav = PolozkaOdoslania::Stav::odosiela;
-  uloz(*p);
-  if (naZmenu) naZmenu();
-  QNetworkRequest ziadost(adresa_.resolved(QUrl("api/v1/scores")));
-  ziadost.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-  ziadost.setTransferTimeout(cakanieNaOdpoved);
-  const QJsonObject telo{{"name", QString::fromStdString(p->hra.meno)},
-                         {"replay", QString::fromStdString(p->hra.zaznam)}};
-  QNetworkReply* odpoved = siet_.post(ziadost, QJsonDocument(telo).toJson(QJsonDocument::Compact));
+  const ZiadostOdoslania z = ziadostPre(p->hra);
+  zacniZiadost(p->hra, z.druh);
+  if (z.druh == ZiadostOdoslania::Druh::podanie) {
+    uloz(*p);
+    if (naZmenu) naZmenu();
+  }
+  QNetworkRequest ziadost(adresa_.resolved(QUrl(QString::fromStdString(z.cesta))));
+  ziadost.setTransferTimeout(cakanieNaOdpovedMs);
+  QNetworkReply* odpoved = nullptr;
+  if (z.metoda == "POST") {
+    ziadost.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    odpoved = siet_.post(ziadost, QByteArray::fromStdString(z.telo));
+  } else {
+    odpoved = siet_.get(ziadost);
+  }
   naCeste_.insert(subor);
   connect(odpoved, &QNetworkReply::finished, this,
-          [this, odpoved, subor] { this->odpoved(odpoved, subor, true); });
+          [this, odpoved, subor, druh = z.druh] { this->odpoved(odpoved, subor, druh); });
 }
 
-void Todosielac::opytaj(const QString& subor) {
-  const suborOdoslania::Polozka* p = najdi(subor);
-  QNetworkRequest ziadost(
-      adresa_.resolved(QUrl("api/v1/scores/" + QString::fromStdString(p->hra.id))));
-  ziadost.setTransferTimeout(cakanieNaOdpoved);
-  QNetworkReply* odpoved = siet_.get(ziadost);
-  naCeste_.insert(subor);
-  connect(odpoved, &QNetworkReply::finished, this,
-          [this, odpoved, subor] { this->odpoved(odpoved, subor, false); });
-}
-
-void Todosielac::odpoved(QNetworkReply* odpoved, const QString& subor, bool podanie) {
+void Todosielac::odpoved(QNetworkReply* odpoved, const QString& subor,
+                         ZiadostOdoslania::Druh druh) {
   odpoved->deleteLater();
   naCeste_.remove(subor);
   suborOdoslania::Polozka* p = najdi(subor);
   if (p == nullptr) return;
   const OdpovedServera o = citajOdpoved(odpoved);
-  const PolozkaOdoslania::Stav predtym = p->hra.stav;
-  if (podanie) {
-    poOdoslani(p->hra, o, teraz());
-  } else {
-    poOtazke(p->hra, o, teraz());
-  }
-  if (p->hra.stav == PolozkaOdoslania::Stav::caka && predtym != p->hra.stav && o.kod == 0)
+  const PrijatieOdpovede prijatie = prijmiOdpoved(p->hra, druh, o, teraz());
+  if (!prijatie.plati) return;
+  if (prijatie.nedostupny)
     hlas(QString("the world's table at %1 does not answer (%2); the game stays queued")
              .arg(adresa_.toString(), QString::fromStdString(o.chyba)));
-  const bool ohlasit = p->hra.stav == PolozkaOdoslania::Stav::odmietnute && !p->hra.ohlasene;
-  if (ohlasit) p->hra.ohlasene = true;
   uloz(*p);
   const PolozkaOdoslania hra = p->hra;
   if (naZmenu) naZmenu();
-  if (ohlasit && naOdmietnutie) naOdmietnutie(hra);
+  if (prijatie.ohlasit && naOdmietnutie) naOdmietnutie(hra);
   pokracuj();
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/subor_odoslania.h"
+#include "session/plan_odoslania.h"
+#include "session/ziadost_odoslania.h"
 
 class QNetworkReply;
 
@@ -43,8 +45,7 @@ class Todosielac : public QObject {
  private:
   void pokracuj();
   void posli(const QString& subor);
-  void opytaj(const QString& subor);
-  void odpoved(QNetworkReply* odpoved, const QString& subor, bool podanie);
+  void odpoved(QNetworkReply* odpoved, const QString& subor, ZiadostOdoslania::Druh druh);
   suborOdoslania::Polozka* najdi(const QString& subor);
   void uloz(suborOdoslania::Polozka& p);
 

@@ -69,5 +69,11 @@ nauvik_test_stranky(zvuk zvuk.cjs 300)
 if(TARGET nauvik-server)
   nauvik_test_stranky(svet svet.cjs 400 "NAUVIK_SERVER=$<TARGET_FILE:nauvik-server>")
 endif()
+# The game over: the name question by the module's ticks, the last name, the default server.
+if(TARGET nauvik-server)
+  nauvik_test_stranky(koniec_hry koniec_hry.cjs 400 "NAUVIK_SERVER=$<TARGET_FILE:nauvik-server>")
+else()
+  nauvik_test_stranky(koniec_hry koniec_hry.cjs 400)
+endif()
 # A minute's game played by touch alone on a phone, its replay checked by nauvik-sim.
 nauvik_test_stranky(dotykom dotykom.cjs 180)

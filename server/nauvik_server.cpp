@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -192,6 +193,24 @@ int main(int argc, char** argv) {
       return 2;
     }
     if (volby.api.hra.empty()) volby.api.hra = "/hra/";
+    // The page served here names this server as its default for world scores, over the copy
+    // in DIR (which names none).
+    const std::string svet =
+        nlohmann::json{
+            {"verzia", 1},
+            {"server", volby.api.verejnaAdresa.empty() ? "/" : volby.api.verejnaAdresa + "/"}}
+            .dump() +
+        "\n";
+    const auto podajSvet = [svet](httplib::Response& res) {
+      res.set_header("Cache-Control", "no-cache");
+      res.set_content(svet, "application/json");
+    };
+    server.set_file_request_handler(
+        [podajSvet](const httplib::Request& req, httplib::Response& res) {
+          if (req.path == "/hra/svet.json") podajSvet(res);
+        });
+    server.Get("/hra/svet.json",
+               [podajSvet](const httplib::Request&, httplib::Response& res) { podajSvet(res); });
   }
 
   Tmetriky metriky;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "session/meno_hraca.h"  // najdlhsieMeno: the same limit as the game's tables
+
 // A score sent to the world's table: the request's body checked, and the replay in the one form
 // the server keeps, serves and names by its hash.
 struct Tpodanie {
@@ -19,13 +21,12 @@ struct Tpodanie {
 
 // The longest request body the server reads; longer ones are refused before they are read.
 inline constexpr size_t najdlhsiePodanie = 256 * 1024;
-inline constexpr size_t najdlhsieMeno = 32;  // characters, not bytes
 
 // Reads a submission's body, {"name": "...", "replay": "..."}. On a fault returns false with
 // the reason the client is told (a 400 answer).
 bool citajPodanie(std::string_view telo, Tpodanie& podanie, std::string& chyba);
 
-// Whether a name may stand in the table: 1 to 32 characters of well-formed, printable UTF-8 with
+// Whether a name may stand in the table: 1 to najdlhsieMeno characters of well-formed, printable UTF-8 with
 // no control, line-breaking or direction-changing characters and not only spaces.
 bool platneMeno(std::string_view meno, std::string& chyba);
 

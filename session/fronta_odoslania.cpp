@@ -39,13 +39,13 @@ std::string jedenRiadok(std::string_view text) {
   return r;
 }
 
+}  // namespace
+
 bool idServera(std::string_view id) {
   return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
          });
 }
-
-}  // namespace
 
 std::string_view menoStavu(Stav stav) {
   for (const auto& [s, meno] : stavy)

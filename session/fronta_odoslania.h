@@ -49,6 +49,8 @@ struct PolozkaOdoslania {
 };
 
 std::string_view menoStavu(PolozkaOdoslania::Stav stav);
+// The server's id of a game: 32 lowercase hex digits.
+bool idServera(std::string_view id);
 
 std::string zapisPolozku(const PolozkaOdoslania& p);
 

@@ -38,6 +38,18 @@ int32_t najblizsiStupenHlasitosti(int32_t percent) {
   return najblizsi;
 }
 
+std::optional<std::string> adresaServera(std::string_view text) {
+  constexpr std::string_view medzery = " \t\n\r\v\f";
+  const size_t od = text.find_first_not_of(medzery);
+  if (od == std::string_view::npos) return std::nullopt;
+  text = text.substr(od, text.find_last_not_of(medzery) - od + 1);
+  // A query or a fragment is no part of where the API lives.
+  text = text.substr(0, text.find_first_of("?#"));
+  std::optional<std::string> adresa = citajAdresu(text);
+  if (adresa && adresa->back() != '/') *adresa += '/';
+  return adresa;
+}
+
 namespace {
 
 // Reads one key into its field when its text is right; reports it when it is present and wrong.

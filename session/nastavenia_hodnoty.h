@@ -72,6 +72,9 @@ std::optional<bool> citajPravdu(std::string_view text);
 std::optional<int32_t> citajCislo(std::string_view text, int32_t od, int32_t po);
 // A score server's address: http:// or https://, a host, no spaces or control characters.
 std::optional<std::string> citajAdresu(std::string_view text);
+// The same as typed by a player: spaces around it, a query and a fragment dropped, and ending in
+// '/', as the paths of the API are taken from it.
+std::optional<std::string> adresaServera(std::string_view text);
 
 // Builds the settings from the file's texts: hodnota(key) gives a key's text or nothing when
 // the key is absent. Every value that is present but wrong is left at its default, and a line

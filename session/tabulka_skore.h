@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "session/meno_hraca.h"
+
 // The best games: name, score, level reached, difficulty, date, and the replay that shows how.
 struct ZapisSkore {
   std::string meno;  // may be empty: an unnamed entry
@@ -26,7 +28,6 @@ class TtabulkaSkore {
   static constexpr size_t kolko = 10;
   // A file is read whole only up to this size; ten entries take about a KiB.
   static constexpr int64_t najvacsiSubor = 1 << 20;
-  static constexpr size_t najdlhsieMeno = 32;
 
   // Best first: higher score, then the earlier game.
   const std::vector<ZapisSkore>& zapisy() const { return zapisy_; }
@@ -53,6 +54,3 @@ class TtabulkaSkore {
  private:
   std::vector<ZapisSkore> zapisy_;
 };
-
-// The name as the table keeps it: no tabs or line breaks, at most najdlhsieMeno characters.
-std::string upravMeno(const std::string& meno);

@@ -12,6 +12,10 @@ add_executable(nauvik
   ${CMAKE_CURRENT_SOURCE_DIR}/vazby_dokaz.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/maliar_popisu.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/malovanie.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/svet_stranky.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ulozisko_stranky.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/vazby_koniec_hry.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/vazby_svet.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/zaznamy_stranky.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/vazby_nastavenia.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/vazby_vstup.cpp

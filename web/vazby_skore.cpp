@@ -8,14 +8,19 @@
 
 #include "session/tabulka_skore.h"
 #include "web/js_hodnoty.h"
+#include "web/tabulka_stranky.h"
 
 using emscripten::val;
+
+TtabulkaSkore& tabulkaStranky() {
+  static TtabulkaSkore t;
+  return t;
+}
 
 namespace {
 
 TtabulkaSkore& tabulka() {
-  static TtabulkaSkore t;
-  return t;
+  return tabulkaStranky();
 }
 
 // Reads the table as the page kept it: null, or where a damaged text went wrong as
@@ -24,25 +29,6 @@ val skoreNacitaj(const std::string& ulozene) {
   const TtabulkaSkore::Citanie c = tabulka().citaj(ulozene);
   if (!c.poskodeny) return val::null();
   return js::objekt().pole("riadok", std::max(c.riadok, 1)).pole("chyba", c.chyba);
-}
-
-bool skoreVojde(int skore) {
-  return tabulka().vojde(skore);
-}
-
-// Enters a finished game with the name of its replay (or ""); gives its place (0 the best), or
-// null when it did not enter.
-val skorePridaj(const std::string& meno, int skore, int level, int obtiaznost,
-                const std::string& datum, const std::string& zaznam) {
-  ZapisSkore z;
-  z.meno = upravMeno(meno);
-  z.skore = skore;
-  z.level = level;
-  z.obtiaznost = obtiaznost;
-  z.datum = datum;
-  z.zaznam = zaznam;
-  const int miesto = tabulka().pridaj(std::move(z));
-  return miesto >= 0 ? val(miesto) : val::null();
 }
 
 // The table in its text form: what the page keeps.
@@ -71,9 +57,7 @@ val skoreZapisy() {
 EMSCRIPTEN_BINDINGS(skore) {
   using namespace emscripten;
   function("skoreNacitaj", &skoreNacitaj);
-  function("skoreVojde", &skoreVojde);
-  function("skorePridaj", &skorePridaj);
   function("skoreText", &skoreText);
   function("skoreZapisy", &skoreZapisy);
-  constant("NAJDLHSIE_MENO", static_cast<int>(TtabulkaSkore::najdlhsieMeno));
+  constant("NAJDLHSIE_MENO", static_cast<int>(najdlhsieMeno));
 }

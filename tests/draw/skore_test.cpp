@@ -46,11 +46,11 @@ TEST(TabulkaSkore, KeepsTheTenBestInOrderAndEachGameOnce) {
   EXPECT_FALSE(precitana.citaj(t.zapis()).poskodeny);
   EXPECT_EQ(precitana.zapisy(), t.zapisy());
   EXPECT_EQ(upravMeno("a\tb\nc"), "a b c");
-  EXPECT_EQ(upravMeno(std::string(40, 'x')).size(), TtabulkaSkore::najdlhsieMeno);
+  EXPECT_EQ(upravMeno(std::string(40, 'x')).size(), najdlhsieMeno);
   // Characters, not bytes: 40 two-byte letters keep 32 of them, whole.
   std::string dlhe;
   for (int i = 0; i < 40; ++i) dlhe += "\xc5\xa1";  // š
-  EXPECT_EQ(upravMeno(dlhe), dlhe.substr(0, 2 * TtabulkaSkore::najdlhsieMeno));
+  EXPECT_EQ(upravMeno(dlhe), dlhe.substr(0, 2 * najdlhsieMeno));
 }
 
 namespace {

@@ -13,7 +13,7 @@ const TYPY = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.bmp': 'image/bmp', '.jpg': 'image/jpeg', '.png': 'image/png',
   '.wav': 'audio/wav', '.ogg': 'audio/ogg', '.svg': 'image/svg+xml',
-  '.webmanifest': 'application/manifest+json',
+  '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
 // Already compressed: the JPEG, the PNGs, Opus.
 const ZHUSTIT = new Set(['.html', '.js', '.css', '.wasm', '.bmp', '.wav', '.svg', '.webmanifest']);

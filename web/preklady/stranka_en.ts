@@ -4,6 +4,7 @@
 <TS version="2.1" language="en" sourcelanguage="sk">
 <context>
     <name>Stranka</name>
+    <message><source>Bez adresy servera sa svetove skore zapnut nedaju.</source><translation>World scores cannot be switched on without a server&apos;s address.</translation></message>
     <message><source>Prehrat subor...</source><translation>Play a replay file...</translation></message>
     <message><source>Stranku zatvori prehliadac</source><translation>The browser closes the page</translation></message>
     <message><source>Jazyk / Language</source><translation>Jazyk / Language</translation></message>

@@ -9,6 +9,7 @@ import * as platno from './platno.js';
 import * as rada from './rada.js';
 import * as skore from './skore.js';
 import * as slucka from './slucka.js';
+import * as svet from './svet.js';
 import { dalsiaUloha } from './uloha.js';
 import * as zaznamy from './zaznamy.js';
 import * as zvuk from './zvuk.js';
@@ -79,6 +80,7 @@ async function start() {
   await dalsiaUloha();
   spustene();
   skore.nacitajSkore();
+  svet.spusti();
   menu.dajNastavenia();
   // ?replay=<address>: a replay file on this host is watched from the first tick.
   const parametre = new URLSearchParams(location.search);

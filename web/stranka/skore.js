@@ -131,11 +131,14 @@ oknoSkore.addEventListener('close', () => {
   }
 });
 
-// A finished game that enters the table asks for its name; Cancel keeps it unnamed. Its
-// replay is copied for the table, out of reach of the newest-50 rule.
-export function hraSkoncila({ skore, level, obtiaznost, zaznam: menoZaznamu }) {
+// The module's question after a game over, when its tick says (a paused page ticks not, so it
+// asks not): what waits for the world is tried, and a game that enters the table asks for its
+// name, the last one used offered; Cancel keeps it unnamed. Its replay is copied for the table,
+// out of reach of the newest-50 rule.
+export function otazkaNaMeno(otazka) {
   svet.poHre();
-  if (!modul.skoreVojde(skore)) return;
+  if (!otazka.vojde) return;
+  const menoZaznamu = otazka.zaznam;
   let subor = '';
   const zaznam = menoZaznamu && textZaznamu(menoZaznamu);
   if (zaznam) {
@@ -146,26 +149,22 @@ export function hraSkoncila({ skore, level, obtiaznost, zaznam: menoZaznamu }) {
       console.warn('nauvik: the replay of a high score cannot be saved: ' + e.message);
     }
   }
-  const d = new Date();
-  const dve = (n) => String(n).padStart(2, '0');
-  const datum = `${d.getFullYear()}-${dve(d.getMonth() + 1)}-${dve(d.getDate())}T` +
-                `${dve(d.getHours())}:${dve(d.getMinutes())}:${dve(d.getSeconds())}`;
   // The desktop's words: the result, then the name's label.
-  const [vysledok, vyzva] = t('KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:', skore, level).split('\n');
+  const [vysledok, vyzva] = t('KONIEC HRY: %1 bodov, level %2.\nMeno do tabulky:', otazka.skore,
+                              otazka.level).split('\n');
   document.getElementById('koniecHryText').textContent = vysledok;
   document.getElementById('menoDoTabulky').textContent = vyzva;
   const meno = document.getElementById('meno');
+  meno.value = otazka.meno;
   koniecHry.returnValue = '';
   koniecHry.addEventListener('close', () => {
-    const zadane = koniecHry.returnValue === 'ok' ? meno.value.trim() : '';
-    modul.skorePridaj(zadane, skore, level, obtiaznost, datum, subor);
-    svet.poMene(zadane, zaznam, skore, level, obtiaznost, datum, menoZaznamu);
+    const odpoved = modul.odpovedNaMeno(koniecHry.returnValue === 'ok', meno.value,
+                                        svet.ponukaPrijata(), subor);
+    if (odpoved === null) return;
+    svet.poMene(odpoved);
     ulozSkore();
     ukazSkore();
   }, { once: true });
-  // Once the game-over panel has been seen a while, as on the desktop.
-  setTimeout(() => {
-    svet.predMenom(Boolean(zaznam));
-    okna.ukaz(koniecHry);
-  }, 2000);
+  svet.predMenom(otazka);
+  okna.ukaz(koniecHry);
 }

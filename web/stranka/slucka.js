@@ -4,7 +4,7 @@
 import { modul } from './modul.js';
 import * as okna from './okna.js';
 import { kresli } from './platno.js';
-import { hraSkoncila } from './skore.js';
+import { otazkaNaMeno } from './skore.js';
 import * as vstup from './vstup.js';
 import * as zvuk from './zvuk.js';
 
@@ -47,9 +47,12 @@ function snimka(teraz) {
   let tiky = 0;
   while (zasoba >= INTERVAL && modul.tiky() < zastavNa) {
     zasoba -= INTERVAL;
-    const koniec = modul.tik(bity, teraz);
+    modul.tik(bity, teraz);
     ++tiky;
-    if (koniec !== null) hraSkoncila(koniec);
+    // The name question comes when the session's ticks say; its dialog holds the game.
+    const otazka = modul.otazkaNaMeno();
+    if (otazka !== null) otazkaNaMeno(otazka);
+    if (stoji()) break;
   }
   zvuk.poTikoch();
   if (tiky > 0) kresli(pauza);

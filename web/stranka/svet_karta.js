@@ -2,7 +2,8 @@
 // it cannot be reached) and the player's own sent games with their state and rank.
 import { priZmene as priZmeneJazyka, t } from './jazyk.js';
 import * as ulozisko from './ulozisko.js';
-import { PREDPONA_HRY, hry, priZmeneFronty } from './svet_fronta.js';
+import { modul } from './modul.js';
+import { priZmeneFronty } from './svet_odosielanie.js';
 import { api, nastavenia, odpovedJson, ziadaj } from './svet_volba.js';
 
 const KLUC_POSLEDNYCH = 'nauvik.svet.posledne';
@@ -96,26 +97,17 @@ function vypisSvet(zapisy) {
   document.getElementById('ziadneSvetove').hidden = zapisy.length > 0;
 }
 
-function stavHry(h) {
-  switch (h.stav) {
-    case 'caka': return t('caka na odoslanie');
-    case 'odosiela': return t('odosiela sa');
-    case 'overuje': return t('overuje sa');
-    case 'overene': return t('overene');
-    default: return t('odmietnute: %1', h.dovod);
-  }
-}
-
 function vypisMoje() {
   const telo = document.getElementById('mojeOdoslane');
   telo.replaceChildren();
-  const moje = hry().reverse();
-  for (const [kluc, h] of moje) {
+  const moje = modul.svetMojeHry();
+  for (const h of moje) {
     const tr = document.createElement('tr');
-    tr.dataset.kluc = kluc.slice(PREDPONA_HRY.length);
+    tr.dataset.kluc = h.kluc;
     tr.dataset.stav = h.stav;
     bunky(tr, [h.meno, h.skore, h.level, t(OBTIAZNOSTI[h.obtiaznost]), h.datum.replace('T', ' '),
-               stavHry(h), h.stav === 'overene' && h.poradie ? `${h.poradie}.` : '']);
+               h.parameter === null ? t(h.text) : t(h.text, h.parameter),
+               h.poradie === null ? '' : `${h.poradie}.`]);
     telo.append(tr);
   }
   document.getElementById('mojeSvetove').hidden = moje.length === 0;
@@ -125,15 +117,16 @@ let ziadanie = 0;
 
 async function ukazSvet() {
   vypisMoje();
-  if (!nastavenia.zapnute) {
+  const { zapnute, adresa } = nastavenia();
+  if (!zapnute) {
     stavSveta.textContent = t('Svetove skore su vypnute (Nastavenia > Svetove skore...).');
     vypisSvet([]);
     document.getElementById('ziadneSvetove').hidden = true;
     return;
   }
   const obtiaznost = vyberObtiaznosti.value;
-  const ulozene = posledne.adresa === nastavenia.adresa ? posledne.obtiaznosti[obtiaznost] : undefined;
-  const server = new URL(nastavenia.adresa).host;
+  const ulozene = posledne.adresa === adresa ? posledne.obtiaznosti[obtiaznost] : undefined;
+  const server = new URL(adresa).host;
   const ukazUlozene = (dovod) => {
     stavSveta.textContent = ulozene ? `${dovod} ${t('Zobrazene je posledne nacitane (%1).', ulozene.cas)}` : dovod;
     vypisSvet(ulozene ? ulozene.zapisy : []);
@@ -143,7 +136,7 @@ async function ukazSvet() {
   let odpoved;
   let telo;
   try {
-    odpoved = await ziadaj(`scores?difficulty=${obtiaznost}&limit=${POCET_ZO_SVETA}`);
+    odpoved = await ziadaj(api(`scores?difficulty=${obtiaznost}&limit=${POCET_ZO_SVETA}`));
     telo = await odpovedJson(odpoved);
   } catch (e) {
     if (cislo === ziadanie) ukazUlozene(t('Server %1 je nedostupny.', server));
@@ -158,7 +151,7 @@ async function ukazSvet() {
     id: String(z.id), rank: Number(z.rank), name: String(z.name), score: Number(z.score),
     level: Number(z.level), date: String(z.date) }));
   const cas = miestnyCas(new Date());
-  if (posledne.adresa !== nastavenia.adresa) posledne = { verzia: 1, adresa: nastavenia.adresa, obtiaznosti: {} };
+  if (posledne.adresa !== adresa) posledne = { verzia: 1, adresa, obtiaznosti: {} };
   posledne.obtiaznosti[obtiaznost] = { cas, zapisy };
   ulozisko.uloz(KLUC_POSLEDNYCH, posledne, 'last world scores');
   stavSveta.textContent = t('Svetova tabulka z %1, %2.', server, cas);

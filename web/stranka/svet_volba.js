@@ -1,43 +1,32 @@
-import * as ulozisko from './ulozisko.js';
+// The world's server as the page reaches it: the default its host names (svet.json beside the
+// page, which the module reads), and requests with the module's time limit. The choice, the
+// address and their checks are the module's.
+import { modul } from './modul.js';
 
-const KLUC_NASTAVENI = 'nauvik.svet';
-const NAJDLHSIA_ODPOVED = 30 * 1000;  // a server that does not answer by then has failed
+// Fetched at once, read by the module when it is there; a host without the file names none.
+const predvoleny = fetch('svet.json', { cache: 'no-cache' })
+  .then((o) => (o.ok ? o.text() : null))
+  .catch(() => null);
 
-// The world scores' choice, off by default, and the server's address. Served by nauvik-server itself (under /hra/), the page's own
-// host is the world's table; elsewhere the server `make server-run` starts.
-const predvolenaAdresa = () =>
-  (location.pathname.startsWith('/hra/') ? location.origin + '/' : 'http://127.0.0.1:8077/');
-
-export const nastavenia = ulozisko.citaj(KLUC_NASTAVENI,
-  { verzia: 1, zapnute: false, adresa: predvolenaAdresa(), ponuknute: false },
-  (n) => (n && n.verzia === 1 && typeof n.zapnute === 'boolean' && typeof n.ponuknute === 'boolean' &&
-          typeof n.adresa === 'string' && platnaAdresa(n.adresa) ? n : null),
-  'world score settings');
-
-export function ulozNastavenia() {
-  ulozisko.uloz(KLUC_NASTAVENI, nastavenia, 'world score settings');
+// Waits for the host's answer and hands it to the module once; said on the console when it is
+// wrong.
+let nacitany = null;
+export function nacitajPredvoleny() {
+  nacitany ??= predvoleny.then((text) => {
+    if (text === null) return;
+    const chyba = modul.svetPredvoleny(text, location.origin);
+    if (chyba !== null) console.warn(`nauvik: svet.json names no world score server: ${chyba}`);
+  });
+  return nacitany;
 }
 
-// An http(s) address with a trailing slash, or null.
-export function platnaAdresa(text) {
-  let url;
-  try { url = new URL(text.trim()); } catch (e) { return null; }
-  if (url.protocol !== 'http:' && url.protocol !== 'https:') return null;
-  url.search = '';
-  url.hash = '';
-  if (!url.pathname.endsWith('/')) url.pathname += '/';
-  return url.href;
-}
+export const nastavenia = () => modul.svetNastavenia();
 
-export const api = (cesta) => new URL('api/v1/' + cesta, nastavenia.adresa).href;
+export const api = (cesta) => new URL('api/v1/' + cesta, nastavenia().adresa).href;
 
 // A request to the world's server, given up (an exception) when it is not answered in time.
-export const ziadaj = (cesta, volby = {}) =>
-  fetch(api(cesta), { ...volby, signal: AbortSignal.timeout(NAJDLHSIA_ODPOVED) });
-
-// A replay on the world's server may be watched (?replay=) while the choice is on.
-export const povolenyPovod = (povod) =>
-  nastavenia.zapnute && new URL(nastavenia.adresa).origin === povod;
+export const ziadaj = (url, volby = {}) =>
+  fetch(url, { ...volby, signal: AbortSignal.timeout(modul.svetCakanie()) });
 
 // The answer's JSON, or null when it has none.
 export async function odpovedJson(odpoved) {
