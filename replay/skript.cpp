@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "replay/spravy_citania.h"
 #include "replay/ukazka.h"
 
 bool citajCislo(const std::string& text, int64_t& cislo) {
@@ -12,6 +13,11 @@ bool citajCislo(const std::string& text, int64_t& cislo) {
   return ec == std::errc() && p == koniec;
 }
 
+ChybaSkriptu chybaNaRiadku(int riadok, Sprava sprava) {
+  ChybaSkriptu chyba{riadok, sprava.poAnglicky(), std::move(sprava)};
+  return chyba;
+}
+
 namespace {
 
 constexpr std::pair<Klavesa, const char*> menaKlavesov[] = {
@@ -19,7 +25,7 @@ constexpr std::pair<Klavesa, const char*> menaKlavesov[] = {
     {kVpravo, "right"}, {kFire, "fire"}, {kCtrl, "ctrl"},
 };
 
-bool citajKlavesy(const std::string& zoznam, uint32_t& klavesy, std::string& chyba) {
+bool citajKlavesy(const std::string& zoznam, uint32_t& klavesy, Sprava& chyba) {
   klavesy = 0;
   if (zoznam == "none") return true;
   std::stringstream casti(zoznam);
@@ -33,36 +39,36 @@ bool citajKlavesy(const std::string& zoznam, uint32_t& klavesy, std::string& chy
       }
     }
     if (!znama) {
-      chyba = "unknown key '" + ukazka(meno) + "' (keys are up, down, left, right, fire, ctrl or none)";
+      chyba = {&spravyCitania::neznamaKlavesa, {ukazka(meno)}};
       return false;
     }
   }
   if (zoznam.empty() || zoznam.back() == ',') {
-    chyba = "empty key name in '" + ukazka(zoznam) + "'";
+    chyba = {&spravyCitania::prazdnaKlavesa, {ukazka(zoznam)}};
     return false;
   }
   return true;
 }
 
 // Checks one command with its argument; fills prikaz or chyba.
-bool citajPrikaz(const std::vector<std::string>& slova, Prikaz& prikaz, std::string& chyba) {
+bool citajPrikaz(const std::vector<std::string>& slova, Prikaz& prikaz, Sprava& chyba) {
   const std::string& meno = slova[1];
   const bool maArgument = slova.size() == 3;
   auto bezArgumentu = [&]() {
     if (slova.size() != 2) {
-      chyba = "'" + ukazka(meno) + "' takes no argument";
+      chyba = {&spravyCitania::bezArgumentu, {ukazka(meno)}};
       return false;
     }
     return true;
   };
   auto sArgumentom = [&](int64_t od, int64_t po, int64_t& cislo) {
     if (!maArgument) {
-      chyba = "'" + ukazka(meno) + "' needs one argument";
+      chyba = {&spravyCitania::jedenArgument, {ukazka(meno)}};
       return false;
     }
     if (!citajCislo(slova[2], cislo) || cislo < od || cislo > po) {
-      chyba = "'" + ukazka(meno) + "' needs a whole number from " + std::to_string(od) + " to " +
-              std::to_string(po) + ", not '" + ukazka(slova[2]) + "'";
+      chyba = {&spravyCitania::celeCislo,
+               {ukazka(meno), std::to_string(od), std::to_string(po), ukazka(slova[2])}};
       return false;
     }
     return true;
@@ -71,7 +77,7 @@ bool citajPrikaz(const std::vector<std::string>& slova, Prikaz& prikaz, std::str
   int64_t cislo = 0;
   if (meno == "keys") {
     if (!maArgument) {
-      chyba = "'keys' needs a comma-separated list of keys, or none";
+      chyba = {&spravyCitania::zoznamKlaves, {}};
       return false;
     }
     prikaz.druh = Prikaz::Druh::klavesy;
@@ -91,7 +97,7 @@ bool citajPrikaz(const std::vector<std::string>& slova, Prikaz& prikaz, std::str
     prikaz.druh = Prikaz::Druh::skryvaju;
     if (!sArgumentom(0, 1, cislo)) return false;
   } else {
-    chyba = "unknown command '" + ukazka(meno) + "'";
+    chyba = {&spravyCitania::neznamyPrikaz, {ukazka(meno)}};
     return false;
   }
   prikaz.hodnota = static_cast<int32_t>(cislo);
@@ -120,22 +126,21 @@ std::vector<std::string> slovaRiadku(std::string riadok) {
 }
 
 bool citajRiadokPrikazu(const std::vector<std::string>& slova, int64_t poslednyTik, Prikaz& prikaz,
-                        std::string& chyba) {
+                        Sprava& chyba) {
   if (slova.size() < 2 || slova.size() > 3) {
-    chyba = "expected '<tick> <command> [argument]'";
+    chyba = {&spravyCitania::riadokPrikazu, {}};
     return false;
   }
   if (!citajCislo(slova[0], prikaz.tik)) {
-    chyba = "the tick '" + ukazka(slova[0]) + "' is not a whole number";
+    chyba = {&spravyCitania::tikNieJeCislo, {ukazka(slova[0])}};
     return false;
   }
   if (prikaz.tik < 1) {
-    chyba = "ticks count from 1, not " + std::to_string(prikaz.tik);
+    chyba = {&spravyCitania::tikOdJedna, {std::to_string(prikaz.tik)}};
     return false;
   }
   if (prikaz.tik < poslednyTik) {
-    chyba = "tick " + std::to_string(prikaz.tik) + " comes before tick " + std::to_string(poslednyTik) +
-            " of an earlier line";
+    chyba = {&spravyCitania::tikPred, {std::to_string(prikaz.tik), std::to_string(poslednyTik)}};
     return false;
   }
   return citajPrikaz(slova, prikaz, chyba);
@@ -149,16 +154,18 @@ bool citajSkript(std::istream& vstup, std::vector<Prikaz>& prikazy, ChybaSkriptu
     ++cislo;
     const std::vector<std::string> slova = slovaRiadku(riadok);
     if (slova.empty()) continue;
-    chyba.riadok = cislo;
     Prikaz prikaz;
     prikaz.riadok = cislo;
-    if (!citajRiadokPrikazu(slova, poslednyTik, prikaz, chyba.sprava)) return false;
+    Sprava sprava;
+    if (!citajRiadokPrikazu(slova, poslednyTik, prikaz, sprava)) {
+      chyba = chybaNaRiadku(cislo, std::move(sprava));
+      return false;
+    }
     poslednyTik = prikaz.tik;
     prikazy.push_back(prikaz);
   }
   if (vstup.bad()) {
-    chyba.riadok = cislo;
-    chyba.sprava = "read error";
+    chyba = chybaNaRiadku(cislo, {&spravyCitania::chybaCitania, {}});
     return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "replay/spravy_citania.h"
 #include "replay/ukazka.h"
 
 namespace {
@@ -21,36 +22,35 @@ std::string stavRiadok(const Tzaznam::Stav& s) {
 
 // Reads "<name> <whole number>" of the header into cislo, within [od, po].
 bool citajPolozku(const std::vector<std::string>& slova, std::string_view meno, int64_t od,
-                  int64_t po, int64_t& cislo, std::string& chyba) {
+                  int64_t po, int64_t& cislo, Sprava& chyba) {
   if (slova.size() != 2 || slova[0] != meno) {
-    chyba = "expected '" + std::string(meno) + " <number>'";
+    chyba = {&spravyCitania::polozkaHlavicky, {std::string(meno)}};
     return false;
   }
   if (!citajCislo(slova[1], cislo) || cislo < od || cislo > po) {
-    chyba = "'" + std::string(meno) + "' needs a whole number from " + std::to_string(od) + " to " +
-            std::to_string(po) + ", not '" + ukazka(slova[1]) + "'";
+    chyba = {&spravyCitania::celeCislo,
+             {std::string(meno), std::to_string(od), std::to_string(po), ukazka(slova[1])}};
     return false;
   }
   return true;
 }
 
 bool citajStav(const std::vector<std::string>& slova, size_t od, const LimityZaznamu& limity,
-               Tzaznam::Stav& stav, std::string& chyba) {
+               Tzaznam::Stav& stav, Sprava& chyba) {
   int64_t cisla[3];
   for (size_t i = 0; i < 3; ++i) {
     if (!citajCislo(slova[od + i], cisla[i]) || cisla[i] < 0 || cisla[i] > INT32_MAX) {
-      chyba = "'" + ukazka(slova[od + i]) + "' is not a level, lives or score";
+      chyba = {&spravyCitania::nieJeStav, {ukazka(slova[od + i])}};
       return false;
     }
   }
   if (cisla[0] > limity.level) {
-    chyba = "level " + std::to_string(cisla[0]) + " is beyond the highest a replay reaches (" +
-            std::to_string(limity.level) + ")";
+    chyba = {&spravyCitania::levelNad, {std::to_string(cisla[0]), std::to_string(limity.level)}};
     return false;
   }
   if (cisla[2] > Tzaznam::najvyssieSkore) {
-    chyba = "the score " + std::to_string(cisla[2]) + " is beyond the highest a replay holds (" +
-            std::to_string(Tzaznam::najvyssieSkore) + ")";
+    chyba = {&spravyCitania::skoreNad,
+             {std::to_string(cisla[2]), std::to_string(Tzaznam::najvyssieSkore)}};
     return false;
   }
   stav.level = static_cast<int32_t>(cisla[0]);
@@ -91,25 +91,23 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba,
   z = Tzaznam{};
   std::string riadok;
   int cislo = 0;
-  auto zle = [&](std::string sprava) {
-    chyba.riadok = cislo;
-    chyba.sprava = std::move(sprava);
+  auto zle = [&](Sprava sprava) {
+    chyba = chybaNaRiadku(cislo, std::move(sprava));
     return false;
   };
 
   // The header: the format's name and version, then the starting state in a fixed order.
-  if (!std::getline(vstup, riadok)) return zle("empty file: not a replay");
+  if (!std::getline(vstup, riadok)) return zle({&spravyCitania::prazdnySubor, {}});
   ++cislo;
   {
     const std::vector<std::string> slova = slovaRiadku(riadok);
     int64_t verzia = 0;
     if (slova.size() != 2 || slova[0] != hlavicka || !citajCislo(slova[1], verzia)) {
-      return zle("not a replay: the first line must be '" + std::string(hlavicka) + " " +
-                 std::to_string(Tzaznam::verzia) + "'");
+      return zle({&spravyCitania::nieJeZaznam,
+                  {std::string(hlavicka) + " " + std::to_string(Tzaznam::verzia)}});
     }
     if (verzia != Tzaznam::verzia) {
-      return zle("replay version " + ukazka(slova[1]) + ", this game reads version " +
-                 std::to_string(Tzaznam::verzia));
+      return zle({&spravyCitania::inaVerzia, {ukazka(slova[1]), std::to_string(Tzaznam::verzia)}});
     }
   }
   struct Polozka {
@@ -126,11 +124,11 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba,
   // Files from before the rules had a version have no such line: they are version 1.
   z.pravidla = 1;
   bool dalsiNacitany = false;
-  if (!std::getline(vstup, riadok)) return zle("the replay ends inside its header");
+  if (!std::getline(vstup, riadok)) return zle({&spravyCitania::koniecVHlavicke, {}});
   ++cislo;
   if (std::vector<std::string> slova = slovaRiadku(riadok); !slova.empty() && slova[0] == "pravidla") {
     int64_t verzia = 0;
-    std::string sprava;
+    Sprava sprava;
     if (!citajPolozku(slova, "pravidla", 1, INT32_MAX, verzia, sprava)) return zle(sprava);
     z.pravidla = static_cast<int32_t>(verzia);
   } else {
@@ -140,10 +138,10 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba,
     if (dalsiNacitany) {
       dalsiNacitany = false;
     } else {
-      if (!std::getline(vstup, riadok)) return zle("the replay ends inside its header");
+      if (!std::getline(vstup, riadok)) return zle({&spravyCitania::koniecVHlavicke, {}});
       ++cislo;
     }
-    std::string sprava;
+    Sprava sprava;
     if (!citajPolozku(slovaRiadku(riadok), p.meno, p.od, p.po, p.hodnota, sprava))
       return zle(sprava);
   }
@@ -160,31 +158,30 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba,
   bool skoncene = false;
   auto zaLimitom = [&](int64_t tik) {
     if (tik + stavby <= limity.tikov) return false;
-    zle("the tick " + std::to_string(tik) + " is beyond the longest game a replay holds: " +
-        std::to_string(limity.tikov) + " ticks" +
-        (stavby > 0 ? ", a level built by a command counting as one (" + std::to_string(stavby) +
-                          " so far)"
-                    : std::string()));
+    if (stavby > 0) {
+      zle({&spravyCitania::tikZaSoStavbami,
+           {std::to_string(tik), std::to_string(limity.tikov), std::to_string(stavby)}});
+    } else {
+      zle({&spravyCitania::tikZa, {std::to_string(tik), std::to_string(limity.tikov)}});
+    }
     return true;
   };
   while (std::getline(vstup, riadok)) {
     ++cislo;
     const std::vector<std::string> slova = slovaRiadku(riadok);
     if (slova.empty()) continue;
-    if (skoncene) return zle("a line after the end line");
+    if (skoncene) return zle({&spravyCitania::zaKoncom, {}});
     if (slova.size() >= 2 && (slova[1] == "stav" || slova[1] == "koniec")) {
       const bool jeKoniec = slova[1] == "koniec";
       if (slova.size() != (jeKoniec ? 6u : 5u)) {
-        return zle(jeKoniec ? "expected '<tick> koniec <level> <lives> <score> <how>'"
-                            : "expected '<tick> stav <level> <lives> <score>'");
+        return zle({jeKoniec ? &spravyCitania::riadokKonca : &spravyCitania::riadokStavu, {}});
       }
       Tzaznam::Stav stav;
       if (!citajCislo(slova[0], stav.tik) || stav.tik < poslednyTik) {
-        return zle("the tick '" + ukazka(slova[0]) + "' is not a whole number from " +
-                   std::to_string(poslednyTik) + " on");
+        return zle({&spravyCitania::tikOd, {ukazka(slova[0]), std::to_string(poslednyTik)}});
       }
       if (zaLimitom(stav.tik)) return false;
-      std::string sprava;
+      Sprava sprava;
       if (!citajStav(slova, 2, limity, stav, sprava)) return zle(sprava);
       poslednyTik = stav.tik;
       if (!jeKoniec) {
@@ -194,7 +191,7 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba,
       size_t ako = 0;
       while (ako < menaKoncov.size() && menaKoncov[ako] != slova[5]) ++ako;
       if (ako == menaKoncov.size()) {
-        return zle("unknown end '" + ukazka(slova[5]) + "' (koniecHry, nova or odchod)");
+        return zle({&spravyCitania::neznamyKoniec, {ukazka(slova[5])}});
       }
       z.koniec = stav;
       z.ako = static_cast<Tzaznam::Koniec>(ako);
@@ -203,18 +200,18 @@ bool citajZaznam(std::istream& vstup, Tzaznam& z, ChybaSkriptu& chyba,
     }
     Prikaz prikaz;
     prikaz.riadok = cislo;
-    std::string sprava;
+    Sprava sprava;
     if (!citajRiadokPrikazu(slova, poslednyTik, prikaz, sprava)) return zle(sprava);
     if (prikaz.druh == Prikaz::Druh::level && prikaz.hodnota > limity.level) {
-      return zle("level " + std::to_string(prikaz.hodnota) + " is beyond the highest a replay reaches (" +
-                 std::to_string(limity.level) + ")");
+      return zle({&spravyCitania::levelNad,
+                  {std::to_string(prikaz.hodnota), std::to_string(limity.level)}});
     }
     stavby += prikaz.druh == Prikaz::Druh::level || prikaz.druh == Prikaz::Druh::nova;
     if (zaLimitom(prikaz.tik)) return false;
     poslednyTik = prikaz.tik;
     z.prikazy.push_back(prikaz);
   }
-  if (vstup.bad()) return zle("read error");
-  if (!skoncene) return zle("the replay has no end line: it was cut short");
+  if (vstup.bad()) return zle({&spravyCitania::chybaCitania, {}});
+  if (!skoncene) return zle({&spravyCitania::bezKonca, {}});
   return true;
 }
