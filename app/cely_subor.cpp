@@ -1,5 +1,6 @@
 #include "app/cely_subor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -17,6 +18,8 @@ CelySubor citajCelySubor(const QString& cesta, qint64 najviac) {
   QFile f(cesta);
   if (!f.open(QIODevice::ReadOnly)) {
     s.chyba = "cannot be read: " + f.errorString();
+    s.preHraca =
+        QCoreApplication::translate("CelySubor", "neda sa precitat: %1").arg(f.errorString());
     return s;
   }
   // One byte more than allowed tells a file of the largest size from a larger one.
@@ -25,11 +28,14 @@ CelySubor citajCelySubor(const QString& cesta, qint64 najviac) {
     s.obsah.clear();
     s.stav = CelySubor::Stav::velky;
     s.chyba = "larger than " + velkost(najviac);
+    s.preHraca = QCoreApplication::translate("CelySubor", "je vacsi ako %1").arg(velkost(najviac));
     return s;
   }
   if (f.error() != QFileDevice::NoError) {
     s.obsah.clear();
     s.chyba = "cannot be read: " + f.errorString();
+    s.preHraca =
+        QCoreApplication::translate("CelySubor", "neda sa precitat: %1").arg(f.errorString());
     return s;
   }
   s.stav = CelySubor::Stav::precitany;

@@ -11,6 +11,7 @@ struct CelySubor {
   Stav stav = Stav::neotvoreny;
   QByteArray obsah;  // when precitany
   QString chyba;     // otherwise: why, without the file's name ("larger than 16 MiB")
+  QString preHraca;  // the same in the player's language
 };
 
 CelySubor citajCelySubor(const QString& cesta, qint64 najviac);

@@ -360,15 +360,11 @@ void TForm1::Prehrat1Click() {
 
 void TForm1::prehrajZaznam(const QString& subor, const QString& popis) {
   if (relacia_ == nullptr) return;
-  QString chyba;
+  zaznamyHier::ChybaZaznamu chyba;
   const std::optional<Tzaznam> zaznam = zaznamyHier::nacitaj(subor, chyba);
   if (!zaznam) {
-    // The details for whoever looks; the player is told which game and that it cannot be played.
-    std::fprintf(stderr, "nauvik: %s\n", qPrintable(chyba));
-    QMessageBox::warning(this, "Nauvik",
-                         tr("Zaznam %1 sa neda prehrat: subor je poskodeny alebo nie je zaznamom "
-                            "hry.")
-                             .arg(QFileInfo(subor).fileName()));
+    std::fprintf(stderr, "nauvik: %s\n", qPrintable(chyba.preLog));
+    QMessageBox::warning(this, "Nauvik", chyba.preHraca);
     return;
   }
   relacia_->sleduj(*zaznam, popis.toStdString());

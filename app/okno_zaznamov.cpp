@@ -81,7 +81,7 @@ void ToknoZaznamov::ukaz() {
   for (auto m = mena.rbegin(); m != mena.rend(); ++m, ++r) {
     const QString subor = zaznamyHier::subor(*m);
     subory_ << subor;
-    QString chyba;
+    zaznamyHier::ChybaZaznamu chyba;
     const std::optional<Tzaznam> z = zaznamyHier::nacitaj(subor, chyba);
     const QString hodnoty[pocetStlpcov] = {
         QString::fromStdString(TzaznamyHier::datum(*m)),
@@ -91,7 +91,7 @@ void ToknoZaznamov::ukaz() {
     };
     for (int s = 0; s < pocetStlpcov; ++s) {
       auto* bunka = new QTableWidgetItem(hodnoty[s]);
-      if (!z) bunka->setToolTip(tr("Tento zaznam sa neda prehrat."));
+      if (!z) bunka->setToolTip(chyba.preHraca);
       tabulka_->setItem(r, s, bunka);
     }
   }

@@ -1,7 +1,9 @@
 #include "app/zaznamy_hier.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstring>
@@ -14,6 +16,13 @@ namespace zaznamyHier {
 namespace {
 
 constexpr const char* pripona = ".replay";
+
+// What the reader found wrong, in the player's language.
+QString prelozSpravu(const Sprava& s) {
+  if (s.vzor == nullptr) return {};
+  const QString vzor = QCoreApplication::translate(s.vzor->kontext, s.vzor->sk);
+  return QString::fromStdString(vyplnVzor(vzor.toStdString(), s.parametre));
+}
 
 }  // namespace
 
@@ -71,17 +80,24 @@ QString najnovsi() {
   return meno.empty() ? QString() : subor(meno);
 }
 
-std::optional<Tzaznam> nacitaj(const QString& cesta, QString& chyba) {
+std::optional<Tzaznam> nacitaj(const QString& cesta, ChybaZaznamu& chyba) {
+  const QString meno = QFileInfo(cesta).fileName();
   const CelySubor f = citajCelySubor(cesta, Tzaznam::najvacsiSubor);
   if (f.stav != CelySubor::Stav::precitany) {
-    chyba = cesta + ": " + f.chyba;
+    chyba.preLog = cesta + ": " + f.chyba;
+    chyba.preHraca = QCoreApplication::translate("zaznamyHier", "Zaznam %1 sa neda prehrat: %2")
+                         .arg(meno, f.preHraca);
     return std::nullopt;
   }
   std::istringstream text(f.obsah.toStdString());
   Tzaznam zaznam;
   ChybaSkriptu c;
   if (!citajZaznam(text, zaznam, c)) {
-    chyba = cesta + ":" + QString::number(c.riadok) + ": " + QString::fromStdString(c.sprava);
+    chyba.preLog =
+        cesta + ":" + QString::number(c.riadok) + ": " + QString::fromStdString(c.sprava);
+    chyba.preHraca =
+        QCoreApplication::translate("zaznamyHier", "Zaznam %1 sa neda prehrat (riadok %2): %3")
+            .arg(meno, QString::number(c.riadok), prelozSpravu(c.preHraca));
     return std::nullopt;
   }
   return zaznam;

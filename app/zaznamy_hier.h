@@ -35,7 +35,14 @@ QString uloz(const Tzaznam& zaznam, QString& chyba);
 // The newest replay file, or an empty string when there is none.
 QString najnovsi();
 
-// Reads a replay file; on a fault fills chyba with the file, the line and what is wrong.
-std::optional<Tzaznam> nacitaj(const QString& subor, QString& chyba);
+// Why a replay file cannot be played: for the log in English ("FILE:LINE: what is wrong"), and
+// for the player in the game's language, with the file's name, the line and what is wrong.
+struct ChybaZaznamu {
+  QString preLog;
+  QString preHraca;
+};
+
+// Reads a replay file; on a fault fills chyba.
+std::optional<Tzaznam> nacitaj(const QString& subor, ChybaZaznamu& chyba);
 
 }  // namespace zaznamyHier

@@ -9,6 +9,7 @@
 // (app/preklady/*.ts keys each by its Slovak source); the English beside it is what nauvik-sim,
 // the server and the logs print. %1, %2 ... stand for the parameters.
 struct VzorSpravy {
+  const char* kontext;  // where the translations keep it
   const char* sk;
   const char* en;
 };

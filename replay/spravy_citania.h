@@ -8,7 +8,7 @@
 //
 // lupdate reads the Slovak here as it reads QT_TRANSLATE_NOOP (app/CMakeLists.txt names PREKLAD
 // for it), so that refreshing the translations keeps these messages.
-#define PREKLAD(kontext, text) text
+#define PREKLAD(kontext, text) kontext, text
 
 namespace spravyCitania {
 

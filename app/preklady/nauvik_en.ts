@@ -2,6 +2,163 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk">
 <context>
+    <name>CelySubor</name>
+    <message>
+        <location filename="../cely_subor.cpp" line="22"/>
+        <location filename="../cely_subor.cpp" line="38"/>
+        <source>neda sa precitat: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <location filename="../cely_subor.cpp" line="31"/>
+        <source>je vacsi ako %1</source>
+        <translation>larger than %1</translation>
+    </message>
+</context>
+<context>
+    <name>CitanieZaznamu</name>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="17"/>
+        <source>neznama klavesa &apos;%1&apos; (klavesy su up, down, left, right, fire, ctrl alebo none)</source>
+        <translation>unknown key &apos;%1&apos; (keys are up, down, left, right, fire, ctrl or none)</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="20"/>
+        <source>prazdne meno klavesy v &apos;%1&apos;</source>
+        <translation>empty key name in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="22"/>
+        <source>&apos;%1&apos; nema ziadny argument</source>
+        <translation>&apos;%1&apos; takes no argument</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="25"/>
+        <source>&apos;%1&apos; potrebuje jeden argument</source>
+        <translation>&apos;%1&apos; needs one argument</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="27"/>
+        <source>&apos;%1&apos; potrebuje cele cislo od %2 do %3, nie &apos;%4&apos;</source>
+        <translation>&apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="30"/>
+        <source>&apos;keys&apos; potrebuje zoznam klaves oddelenych ciarkou alebo none</source>
+        <translation>&apos;keys&apos; needs a comma-separated list of keys, or none</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="32"/>
+        <source>neznamy prikaz &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="35"/>
+        <source>ocakava sa &apos;&lt;tik&gt; &lt;prikaz&gt; [argument]&apos;</source>
+        <translation>expected &apos;&lt;tick&gt; &lt;command&gt; [argument]&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="37"/>
+        <source>tik &apos;%1&apos; nie je cele cislo</source>
+        <translation>the tick &apos;%1&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="39"/>
+        <source>tiky sa cisluju od 1, nie %1</source>
+        <translation>ticks count from 1, not %1</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="42"/>
+        <source>tik %1 je pred tikom %2 z niektoreho predchadzajuceho riadku</source>
+        <translation>tick %1 comes before tick %2 of an earlier line</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="44"/>
+        <source>chyba pri citani</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="49"/>
+        <source>prazdny subor: nie je to zaznam hry</source>
+        <translation>empty file: not a replay</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="51"/>
+        <source>nie je to zaznam hry: prvy riadok musi byt &apos;%1&apos;</source>
+        <translation>not a replay: the first line must be &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="54"/>
+        <source>zaznam verzie %1, tato hra cita verziu %2</source>
+        <translation>replay version %1, this game reads version %2</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="57"/>
+        <source>zaznam konci uprostred svojej hlavicky</source>
+        <translation>the replay ends inside its header</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="59"/>
+        <source>ocakava sa &apos;%1 &lt;cislo&gt;&apos;</source>
+        <translation>expected &apos;%1 &lt;number&gt;&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="64"/>
+        <source>&apos;%1&apos; nie je level, zivoty ani skore</source>
+        <translation>&apos;%1&apos; is not a level, lives or score</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="67"/>
+        <source>level %1 je nad najvyssim, do ktoreho zaznam siaha (%2)</source>
+        <translation>level %1 is beyond the highest a replay reaches (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="70"/>
+        <source>skore %1 je nad najvyssim, ake zaznam drzi (%2)</source>
+        <translation>the score %1 is beyond the highest a replay holds (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="73"/>
+        <source>tik %1 je za najdlhsou hrou, aku zaznam drzi: %2 tikov</source>
+        <translation>the tick %1 is beyond the longest game a replay holds: %2 ticks</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="76"/>
+        <source>tik %1 je za najdlhsou hrou, aku zaznam drzi: %2 tikov, pricom level postaveny prikazom sa rata za jeden (zatial %3)</source>
+        <translation>the tick %1 is beyond the longest game a replay holds: %2 ticks, a level built by a command counting as one (%3 so far)</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="81"/>
+        <source>riadok za koncovym riadkom</source>
+        <translation>a line after the end line</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="84"/>
+        <source>ocakava sa &apos;&lt;tik&gt; koniec &lt;level&gt; &lt;zivoty&gt; &lt;skore&gt; &lt;ako&gt;&apos;</source>
+        <translation>expected &apos;&lt;tick&gt; koniec &lt;level&gt; &lt;lives&gt; &lt;score&gt; &lt;how&gt;&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="87"/>
+        <source>ocakava sa &apos;&lt;tik&gt; stav &lt;level&gt; &lt;zivoty&gt; &lt;skore&gt;&apos;</source>
+        <translation>expected &apos;&lt;tick&gt; stav &lt;level&gt; &lt;lives&gt; &lt;score&gt;&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="90"/>
+        <source>tik &apos;%1&apos; nie je cele cislo od %2 vyssie</source>
+        <translation>the tick &apos;%1&apos; is not a whole number from %2 on</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="93"/>
+        <source>neznamy koniec &apos;%1&apos; (koniecHry, nova alebo odchod)</source>
+        <translation>unknown end &apos;%1&apos; (koniecHry, nova or odchod)</translation>
+    </message>
+    <message>
+        <location filename="../../replay/spravy_citania.h" line="96"/>
+        <source>zaznam nema koncovy riadok: je odrezany</source>
+        <translation>the replay has no end line: it was cut short</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <location filename="../about.cpp" line="20"/>
@@ -174,42 +331,42 @@
         <translation>Boat</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="101"/>
+        <location filename="../../session/popis_ovladania.cpp" line="103"/>
         <source>pohyb</source>
         <translation>move</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="103"/>
+        <location filename="../../session/popis_ovladania.cpp" line="105"/>
         <source>aktivovanie zbrane</source>
         <translation>use weapon, pick up/drop treasure</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="104"/>
+        <location filename="../../session/popis_ovladania.cpp" line="106"/>
         <source>menienie zbrani</source>
         <translation>change weapon</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="105"/>
+        <location filename="../../session/popis_ovladania.cpp" line="107"/>
         <source>pauza</source>
         <translation>pause</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="106"/>
+        <location filename="../../session/popis_ovladania.cpp" line="108"/>
         <source>nova hra</source>
         <translation>new game</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="110"/>
+        <location filename="../../session/popis_ovladania.cpp" line="113"/>
         <source> alebo </source>
         <translation> or </translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="112"/>
+        <location filename="../../session/popis_ovladania.cpp" line="116"/>
         <source>lava packa</source>
         <translation>left stick</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="118"/>
+        <location filename="../../session/popis_ovladania.cpp" line="122"/>
         <source>smerovy kriz</source>
         <translation>d-pad</translation>
     </message>
@@ -243,46 +400,41 @@
         <translation>PAUSED</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="246"/>
+        <location filename="../nauvik.cpp" line="240"/>
         <source>Koniec hry</source>
         <translation>Game over</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="248"/>
+        <location filename="../nauvik.cpp" line="241"/>
         <source>KONIEC HRY: %1 bodov, level %2.
 Meno do tabulky:</source>
         <translation>GAME OVER: %1 points, level %2.
 Name for the table:</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="249"/>
+        <location filename="../nauvik.cpp" line="244"/>
         <source>(najviac %1 znakov)</source>
         <translation>(at most %1 characters)</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="251"/>
+        <location filename="../nauvik.cpp" line="246"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="252"/>
+        <location filename="../nauvik.cpp" line="247"/>
         <source>Bez mena</source>
         <translation>No name</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="311"/>
+        <location filename="../nauvik.cpp" line="308"/>
         <source>Svetova tabulka odmietla hru %1 (%2 bodov): %3</source>
         <translation>The world&apos;s table refused the game of %1 (%2 points): %3</translation>
     </message>
     <message>
-        <location filename="../nauvik.cpp" line="357"/>
+        <location filename="../nauvik.cpp" line="354"/>
         <source>Zatial nebola zaznamenana ziadna hra.</source>
         <translation>No game has been recorded yet.</translation>
-    </message>
-    <message>
-        <location filename="../nauvik.cpp" line="372"/>
-        <source>Zaznam %1 sa neda prehrat: subor je poskodeny alebo nie je zaznamom hry.</source>
-        <translation>The replay %1 cannot be played: the file is damaged or is not a game replay.</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="293"/>
@@ -326,13 +478,13 @@ Name for the table:</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="300"/>
-        <location filename="../../session/popis_ovladania.cpp" line="46"/>
+        <location filename="../../session/popis_ovladania.cpp" line="49"/>
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="301"/>
-        <location filename="../../session/popis_ovladania.cpp" line="34"/>
+        <location filename="../../session/popis_ovladania.cpp" line="37"/>
         <source>Hrac vidi za prekazky</source>
         <translation>Player sees behind obstacles</translation>
     </message>
@@ -343,19 +495,19 @@ Name for the table:</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="304"/>
-        <location filename="../../session/popis_ovladania.cpp" line="36"/>
+        <location filename="../../session/popis_ovladania.cpp" line="39"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="305"/>
-        <location filename="../../session/popis_ovladania.cpp" line="37"/>
+        <location filename="../../session/popis_ovladania.cpp" line="40"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="306"/>
-        <location filename="../../session/popis_ovladania.cpp" line="38"/>
+        <location filename="../../session/popis_ovladania.cpp" line="41"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
@@ -376,7 +528,7 @@ Name for the table:</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="315"/>
-        <location filename="../../session/popis_ovladania.cpp" line="40"/>
+        <location filename="../../session/popis_ovladania.cpp" line="43"/>
         <source>Ukazat FPS</source>
         <translation>Show FPS</translation>
     </message>
@@ -392,7 +544,7 @@ Name for the table:</translation>
     </message>
     <message>
         <location filename="../nauvik_okno.cpp" line="318"/>
-        <location filename="../../session/popis_ovladania.cpp" line="42"/>
+        <location filename="../../session/popis_ovladania.cpp" line="45"/>
         <source>Na celu obrazovku</source>
         <translation>Full screen</translation>
     </message>
@@ -528,122 +680,121 @@ Name for the table:</translation>
 <context>
     <name>TkartaSveta</name>
     <message>
-        <location filename="../karta_sveta.cpp" line="58"/>
+        <location filename="../karta_sveta.cpp" line="60"/>
         <source>lahka</source>
         <translation>Easy</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="59"/>
+        <location filename="../karta_sveta.cpp" line="61"/>
         <source>tazka</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="60"/>
+        <location filename="../karta_sveta.cpp" line="62"/>
         <source>normalna</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="67"/>
-        <location filename="../karta_sveta.cpp" line="69"/>
+        <location filename="../../session/texty_odoslania.cpp" line="24"/>
         <source>caka na odoslanie</source>
         <translation>waiting to be sent</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="69"/>
+        <location filename="../../session/texty_odoslania.cpp" line="15"/>
         <source>odosiela sa</source>
         <translation>sending</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="71"/>
+        <location filename="../../session/texty_odoslania.cpp" line="18"/>
         <source>overuje sa</source>
         <translation>being verified</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="73"/>
+        <location filename="../../session/texty_odoslania.cpp" line="20"/>
         <source>overene</source>
         <translation>verified</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="75"/>
+        <location filename="../../session/texty_odoslania.cpp" line="22"/>
         <source>odmietnute: %1</source>
         <translation>refused: %1</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="125"/>
+        <location filename="../karta_sveta.cpp" line="116"/>
         <source>&amp;Obnovit</source>
         <translation>&amp;Refresh</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="126"/>
-        <location filename="../karta_sveta.cpp" line="128"/>
+        <location filename="../karta_sveta.cpp" line="117"/>
+        <location filename="../karta_sveta.cpp" line="119"/>
         <source>Meno</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="126"/>
-        <location filename="../karta_sveta.cpp" line="128"/>
+        <location filename="../karta_sveta.cpp" line="117"/>
+        <location filename="../karta_sveta.cpp" line="119"/>
         <source>Skore</source>
         <translation>Score</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="126"/>
-        <location filename="../karta_sveta.cpp" line="128"/>
+        <location filename="../karta_sveta.cpp" line="117"/>
+        <location filename="../karta_sveta.cpp" line="119"/>
         <source>Level</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="126"/>
-        <location filename="../karta_sveta.cpp" line="129"/>
+        <location filename="../karta_sveta.cpp" line="117"/>
+        <location filename="../karta_sveta.cpp" line="120"/>
         <source>Datum</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="127"/>
+        <location filename="../karta_sveta.cpp" line="118"/>
         <source>Moje odoslane hry:</source>
         <translation>My games sent:</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="128"/>
+        <location filename="../karta_sveta.cpp" line="119"/>
         <source>Obtiaznost</source>
         <translation>Difficulty</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="129"/>
+        <location filename="../karta_sveta.cpp" line="120"/>
         <source>Stav</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="129"/>
+        <location filename="../karta_sveta.cpp" line="120"/>
         <source>Poradie</source>
         <translation>Rank</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="142"/>
+        <location filename="../karta_sveta.cpp" line="133"/>
         <source>Svetove skore su vypnute (Nastavenia &gt; Svetove skore...).</source>
         <translation>World scores are off (Settings &gt; World scores...).</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="145"/>
+        <location filename="../karta_sveta.cpp" line="136"/>
         <source>Nacitava sa z %1 ...</source>
         <translation>Loading from %1 ...</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="164"/>
+        <location filename="../karta_sveta.cpp" line="155"/>
         <source>Svetova tabulka z %1, %2.</source>
         <translation>The world&apos;s table from %1, %2.</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="171"/>
+        <location filename="../karta_sveta.cpp" line="162"/>
         <source>Server %1 je nedostupny.</source>
         <translation>The server %1 cannot be reached.</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="185"/>
+        <location filename="../karta_sveta.cpp" line="176"/>
         <source>Zobrazene je posledne nacitane (%1).</source>
         <translation>Shown is what was last fetched (%1).</translation>
     </message>
     <message>
-        <location filename="../karta_sveta.cpp" line="263"/>
+        <location filename="../karta_sveta.cpp" line="254"/>
         <source>Zaznam tejto hry sa nepodarilo stiahnut.</source>
         <translation>This game&apos;s replay could not be downloaded.</translation>
     </message>
@@ -652,7 +803,7 @@ Name for the table:</translation>
     <name>TmenuZvuku</name>
     <message>
         <location filename="../zvuk_menu.cpp" line="59"/>
-        <location filename="../../session/popis_ovladania.cpp" line="44"/>
+        <location filename="../../session/popis_ovladania.cpp" line="47"/>
         <source>Zvuk</source>
         <translation>Sound</translation>
     </message>
@@ -708,72 +859,72 @@ Name for the table:</translation>
 <context>
     <name>ToknoKlaves</name>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="17"/>
+        <location filename="../../session/popis_ovladania.cpp" line="16"/>
         <source>plavanie hore</source>
         <translation>swim up</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="18"/>
+        <location filename="../../session/popis_ovladania.cpp" line="17"/>
         <source>plavanie dole</source>
         <translation>swim down</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="19"/>
+        <location filename="../../session/popis_ovladania.cpp" line="18"/>
         <source>plavanie vlavo</source>
         <translation>swim left</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="20"/>
+        <location filename="../../session/popis_ovladania.cpp" line="19"/>
         <source>plavanie vpravo</source>
         <translation>swim right</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="21"/>
+        <location filename="../../session/popis_ovladania.cpp" line="20"/>
         <source>pouzitie zbrane</source>
         <translation>use the weapon</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="22"/>
+        <location filename="../../session/popis_ovladania.cpp" line="21"/>
         <source>zmena zbrane</source>
         <translation>change the weapon</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="23"/>
+        <location filename="../../session/popis_ovladania.cpp" line="22"/>
         <source>pauza</source>
         <translation>pause</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="24"/>
+        <location filename="../../session/popis_ovladania.cpp" line="23"/>
         <source>nova hra</source>
         <translation>new game</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="66"/>
+        <location filename="../../session/popis_ovladania.cpp" line="69"/>
         <source>Medzernik</source>
         <translation>Space</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="67"/>
+        <location filename="../../session/popis_ovladania.cpp" line="70"/>
         <source>Sipka hore</source>
         <translation>Up arrow</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="68"/>
+        <location filename="../../session/popis_ovladania.cpp" line="71"/>
         <source>Sipka dole</source>
         <translation>Down arrow</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="69"/>
+        <location filename="../../session/popis_ovladania.cpp" line="72"/>
         <source>Sipka vlavo</source>
         <translation>Left arrow</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="70"/>
+        <location filename="../../session/popis_ovladania.cpp" line="73"/>
         <source>Sipka vpravo</source>
         <translation>Right arrow</translation>
     </message>
     <message>
-        <location filename="../../session/popis_ovladania.cpp" line="72"/>
+        <location filename="../../session/popis_ovladania.cpp" line="75"/>
         <source>Num %1</source>
         <translation>Num %1</translation>
     </message>
@@ -1061,11 +1212,6 @@ Name for the table:</translation>
         <translation>damaged replay</translation>
     </message>
     <message>
-        <location filename="../okno_zaznamov.cpp" line="94"/>
-        <source>Tento zaznam sa neda prehrat.</source>
-        <translation>This replay cannot be played.</translation>
-    </message>
-    <message>
         <location filename="../okno_zaznamov.cpp" line="123"/>
         <source>Ulozit zaznam ako</source>
         <translation>Save replay as</translation>
@@ -1094,9 +1240,22 @@ Name for the table:</translation>
 <context>
     <name>hraDoSveta</name>
     <message>
-        <location filename="../hra_do_sveta.cpp" line="16"/>
+        <location filename="../hra_do_sveta.cpp" line="13"/>
         <source>Poslat aj do svetovej tabulky (na server %1 sa posle meno, skore a zaznam tejto hry)</source>
         <translation>Send it to the world&apos;s table too (your name, score and this game&apos;s replay go to the server %1)</translation>
+    </message>
+</context>
+<context>
+    <name>zaznamyHier</name>
+    <message>
+        <location filename="../zaznamy_hier.cpp" line="88"/>
+        <source>Zaznam %1 sa neda prehrat: %2</source>
+        <translation>The replay %1 cannot be played: %2</translation>
+    </message>
+    <message>
+        <location filename="../zaznamy_hier.cpp" line="99"/>
+        <source>Zaznam %1 sa neda prehrat (riadok %2): %3</source>
+        <translation>The replay %1 cannot be played (line %2): %3</translation>
     </message>
 </context>
 </TS>

@@ -39,8 +39,9 @@ TEST_F(ZaznamyHierTest, KeepsTheNewestFiftyAndFindsTheNewest) {
   const QStringList subory = QDir(zaznamyHier::priecinok()).entryList(QDir::Files);
   EXPECT_EQ(subory.size(), zaznamyHier::kolkoNechat) << "only replays, no temporary files left";
 
-  const auto najnovsi = zaznamyHier::nacitaj(zaznamyHier::najnovsi(), chyba);
-  ASSERT_TRUE(najnovsi.has_value()) << chyba.toStdString();
+  zaznamyHier::ChybaZaznamu chybaCitania;
+  const auto najnovsi = zaznamyHier::nacitaj(zaznamyHier::najnovsi(), chybaCitania);
+  ASSERT_TRUE(najnovsi.has_value()) << chybaCitania.preLog.toStdString();
   EXPECT_EQ(najnovsi->koniec.skore, zaznamyHier::kolkoNechat + 2);
 }
 
@@ -54,8 +55,14 @@ TEST_F(ZaznamyHierTest, ADamagedFileOrAnUnwritableFolderIsSaidNotHidden) {
   ASSERT_TRUE(subor.open(QIODevice::WriteOnly));
   subor.write("nauvik-replay 1\nsemienko x\n");
   subor.close();
-  EXPECT_FALSE(zaznamyHier::nacitaj(zly, chyba).has_value());
-  EXPECT_TRUE(chyba.startsWith(zly + ":2: ")) << chyba.toStdString();
+  zaznamyHier::ChybaZaznamu chybaCitania;
+  EXPECT_FALSE(zaznamyHier::nacitaj(zly, chybaCitania).has_value());
+  EXPECT_TRUE(chybaCitania.preLog.startsWith(zly + ":2: ")) << chybaCitania.preLog.toStdString();
+  // The player reads the file's name, its line and the fault in the game's language.
+  EXPECT_EQ(
+      chybaCitania.preHraca.toStdString(),
+      "Zaznam hra-zla.replay sa neda prehrat (riadok 2): 'semienko' potrebuje cele cislo od 0 "
+      "do 4294967295, nie 'x'");
 
   // A good replay padded with blank lines past 16 MiB is refused by its size, unread.
   const QString velky = zaznamyHier::priecinok() + "/hra-velka.replay";
@@ -65,8 +72,10 @@ TEST_F(ZaznamyHierTest, ADamagedFileOrAnUnwritableFolderIsSaidNotHidden) {
   velkySubor.write(text.data(), static_cast<qint64>(text.size()));
   velkySubor.write(QByteArray(Tzaznam::najvacsiSubor, '\n'));
   velkySubor.close();
-  EXPECT_FALSE(zaznamyHier::nacitaj(velky, chyba).has_value());
-  EXPECT_EQ(chyba, velky + ": larger than 16 MiB");
+  EXPECT_FALSE(zaznamyHier::nacitaj(velky, chybaCitania).has_value());
+  EXPECT_EQ(chybaCitania.preLog, velky + ": larger than 16 MiB");
+  EXPECT_EQ(chybaCitania.preHraca.toStdString(),
+            "Zaznam hra-velka.replay sa neda prehrat: je vacsi ako 16 MiB");
 
   // A file where the folder should be: nothing can be saved, and the caller is told why.
   qputenv("XDG_DATA_HOME", (domov_.path() + "/subor").toUtf8());

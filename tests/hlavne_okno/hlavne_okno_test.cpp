@@ -261,24 +261,32 @@ TEST_F(HlavneOkno, a_replay_being_watched_is_named_in_a_corner_and_a_damaged_one
   o.Nova1->trigger();
   EXPECT_TRUE(pockajNa([&] { return rohZaznamu(o) == 0; })) << "the notice outlived the replay";
 
-  // A damaged newest replay: a short message naming the file, nothing played.
+  // A damaged newest replay: the file's name, its line and the fault in the player's language,
+  // nothing played.
   QFile zly(domov_->filePath("data/nauvik/replays/hra-29991231-235959-999-00.replay"));
   ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
   zly.write("nauvik-replay 1\nsemienko x\n");
   zly.close();
-  QString sprava;
-  QTimer::singleShot(300, [&] {
-    if (auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      sprava = okno->text();
-      okno->accept();
-    }
-  });
-  o.Prehrat1->trigger();
-  EXPECT_TRUE(sprava.contains("hra-29991231-235959-999-00.replay")) << sprava.toStdString();
-  EXPECT_FALSE(sprava.contains(domov_->path())) << "the file's name, not its whole path";
-  EXPECT_FALSE(sprava.contains("semienko")) << "no parser's details for the player";
+  auto sprava = [&](TForm1& okno) {
+    QString text;
+    QTimer::singleShot(300, [&] {
+      if (auto* hlasenie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        text = hlasenie->text();
+        hlasenie->accept();
+      }
+    });
+    okno.Prehrat1->trigger();
+    return text.toStdString();
+  };
+  EXPECT_EQ(sprava(o),
+            "Zaznam hra-29991231-235959-999-00.replay sa neda prehrat (riadok 2): 'semienko' "
+            "potrebuje cele cislo od 0 do 4294967295, nie 'x'");
   pockaj(200);
   EXPECT_EQ(rohZaznamu(o), 0);
+  nastavenia("[obrazovka]\nmierka=1\npauzaKedNeaktivne=false\n[General]\njazyk=en\n");
+  EXPECT_EQ(sprava(otvor()),
+            "The replay hra-29991231-235959-999-00.replay cannot be played (line 2): 'semienko' "
+            "needs a whole number from 0 to 4294967295, not 'x'");
 }
 
 TEST_F(HlavneOkno, the_list_of_recorded_games_shows_each_and_plays_the_one_chosen) {

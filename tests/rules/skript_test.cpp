@@ -1,9 +1,12 @@
+#include "replay/skript.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "replay/prehravac.h"
-#include "replay/skript.h"
+#include "replay/spravy_citania.h"
 #include "replay/vypis.h"
 
 TEST(Skript, ReadsCommandsWithCommentsAndBlankLines) {
@@ -48,6 +51,8 @@ TEST(Skript, NamesTheLineAndTheFaultOfABadScript) {
       {"1 keys\n", 1, "needs"},
       {"1 nova 2\n", 1, "takes no argument"},
       {"1 obtiaznost 4\n", 1, "from 1 to 3"},
+      // What the file holds is quoted as it is, even where it looks like a parameter.
+      {"1 obtiaznost %1\n", 1, "from 1 to 3, not '%1'"},
       {"1 skryvaju yes\n", 1, "from 0 to 1"},
       {"1 level -1\n", 1, "from 0"},
       {"# ok\n\n3\n", 3, "expected"},
@@ -60,6 +65,9 @@ TEST(Skript, NamesTheLineAndTheFaultOfABadScript) {
     EXPECT_FALSE(citajSkript(text, prikazy, chyba)) << p.text;
     EXPECT_EQ(chyba.riadok, p.riadok) << p.text;
     EXPECT_NE(chyba.sprava.find(p.cast), std::string::npos) << p.text << " -> " << chyba.sprava;
+    // The same words as a template of the translations, which the front ends say in Slovak too.
+    EXPECT_EQ(std::ranges::count(spravyCitania::vsetky, chyba.preHraca.vzor), 1) << chyba.sprava;
+    EXPECT_EQ(chyba.preHraca.poAnglicky(), chyba.sprava);
   }
 }
 

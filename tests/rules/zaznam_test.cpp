@@ -16,6 +16,7 @@
 #include "replay/nahravac.h"
 #include "replay/prehravac.h"
 #include "replay/skript.h"
+#include "replay/spravy_citania.h"
 #include "replay/vstup_tiku.h"
 #include "replay/vypis.h"
 #include "tests/hry_testov.h"
@@ -214,6 +215,9 @@ TEST(Zaznam, ADamagedOrForeignFileNamesItsLineAndFault) {
     EXPECT_FALSE(citajZaznam(text, z, chyba)) << p.text;
     EXPECT_EQ(chyba.riadok, p.riadok) << p.text;
     EXPECT_NE(chyba.sprava.find(p.cast), std::string::npos) << p.text << " -> " << chyba.sprava;
+    // The same words as a template of the translations, which the front ends say in Slovak too.
+    EXPECT_EQ(std::ranges::count(spravyCitania::vsetky, chyba.preHraca.vzor), 1) << chyba.sprava;
+    EXPECT_EQ(chyba.preHraca.poAnglicky(), chyba.sprava);
   }
 }
 
