@@ -37,7 +37,7 @@ val zaznamy() {
     Tzaznam z;
     ChybaSkriptu chyba;
     if (!citajZaznam(vstup, z, chyba)) {
-      odlozPoskodenyZaznam(meno, *text, chyba);
+      odlozPoskodenyZaznam(meno, chyba);
       continue;
     }
     v.call<void>("push", js::objekt()

@@ -1,7 +1,8 @@
 // The page's replays, kept in the browser's localStorage one key a replay
 // ("nauvik.zaznam.<name>"), named and kept by TzaznamyHier as the desktop's files are. A damaged
-// replay that would give way is set aside under "nauvik.zaznam.poskodeny.<name>" instead, never
-// deleted.
+// replay, found in the list or about to give way, is set aside under
+// "nauvik.zaznam.poskodeny.<name>" instead (numbered when that is taken), never deleted, and the
+// console says so.
 
 #include "web/zaznamy_stranky.h"
 
@@ -54,6 +55,37 @@ EM_JS(void, zmazZUloziska, (const char* kluc), {
   try { localStorage.removeItem(UTF8ToString(kluc)); } catch (e) { /* it stays */ }
 });
 
+// Moves the entry kluc to bokom (numbered .2, .3 ... when that is taken), its text as the browser
+// holds it: no round trip through the module, which would cut it at a NUL or change a lone
+// surrogate. A full storage has no room for a copy beside it: then the entry is removed first and
+// written again under the new key, and put back when even that does not fit. Returns the key
+// it is kept under, or null when it stays where it was.
+EM_JS(char*, presunVUlozisku, (const char* kluc, const char* bokom), {
+  const k = UTF8ToString(kluc);
+  const zaklad = UTF8ToString(bokom);
+  try {
+    const text = localStorage.getItem(k);
+    if (text == null) return 0;
+    let b = zaklad;
+    for (let i = 2; localStorage.getItem(b) != null; ++i) b = zaklad + "." + i;
+    try {
+      localStorage.setItem(b, text);
+    } catch (e) {
+      localStorage.removeItem(k);
+      try {
+        localStorage.setItem(b, text);
+      } catch (e) {
+        localStorage.setItem(k, text);
+        return 0;
+      }
+    }
+    localStorage.removeItem(k);
+    return allocateUTF8(b);
+  } catch (e) {
+    return 0;
+  }
+});
+
 EM_JS(void, varuj, (const char* text), { console.warn(UTF8ToString(text)); });
 // clang-format on
 
@@ -94,7 +126,7 @@ class TlocalStorage : public Tulozisko {
     const std::optional<std::string> t = text(meno);
     ChybaSkriptu chyba;
     if (t && !citatelny(*t, chyba)) {
-      odlozPoskodeny(meno, *t, chyba);
+      odlozPoskodeny(meno, chyba);
       return;
     }
     zmazZUloziska((predpona + meno).c_str());
@@ -106,17 +138,14 @@ class TlocalStorage : public Tulozisko {
     return prevezmi(t);
   }
 
-  static void odlozPoskodeny(const std::string& meno, const std::string& text,
-                             const ChybaSkriptu& chyba) {
-    const std::string bokom = predpona + "poskodeny." + meno;
-    char* slova = nullptr;
-    if (zapisDoUloziska(bokom.c_str(), text.c_str(), &slova) != 0) {
-      std::free(slova);
-      return;
-    }
-    zmazZUloziska((predpona + meno).c_str());
-    varuj(("nauvik: the replay '" + predpona + meno + "' is damaged at line " +
-           std::to_string(chyba.riadok) + ": " + chyba.sprava + "; it is kept as '" + bokom + "'")
+  static void odlozPoskodeny(const std::string& meno, const ChybaSkriptu& chyba) {
+    const std::string kluc = predpona + meno;
+    const std::string bokom =
+        prevezmi(presunVUlozisku(kluc.c_str(), (predpona + "poskodeny." + meno).c_str()));
+    varuj(("nauvik: the replay '" + kluc + "' is damaged at line " + std::to_string(chyba.riadok) +
+           ": " + chyba.sprava +
+           (bokom.empty() ? "; the storage has no room to set it aside, it stays where it is"
+                          : "; it is kept as '" + bokom + "'"))
               .c_str());
   }
 };
@@ -133,7 +162,6 @@ std::optional<std::string> textZaznamuStranky(const std::string& meno) {
   return TlocalStorage::text(meno);
 }
 
-void odlozPoskodenyZaznam(const std::string& meno, const std::string& text,
-                          const ChybaSkriptu& chyba) {
-  TlocalStorage::odlozPoskodeny(meno, text, chyba);
+void odlozPoskodenyZaznam(const std::string& meno, const ChybaSkriptu& chyba) {
+  TlocalStorage::odlozPoskodeny(meno, chyba);
 }

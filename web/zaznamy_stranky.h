@@ -11,5 +11,4 @@ TzaznamyHier& zaznamyStranky();
 // A kept replay's text, if there is one of that name.
 std::optional<std::string> textZaznamuStranky(const std::string& meno);
 // A kept replay that cannot be read is set aside under a key of its own, and said.
-void odlozPoskodenyZaznam(const std::string& meno, const std::string& text,
-                          const ChybaSkriptu& chyba);
+void odlozPoskodenyZaznam(const std::string& meno, const ChybaSkriptu& chyba);

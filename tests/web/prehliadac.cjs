@@ -415,6 +415,55 @@ async function main() {
       }
     });
 
+    await over('a damaged replay in Hra > Zaznamy hier is said in the console and kept aside as it was, ' +
+               'in a full storage too, never over an earlier copy', async () => {
+      const text = fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8');
+      const kluc = 'nauvik.zaznam.hra-20260101-100000-000-00';
+      const bokom = 'nauvik.zaznam.poskodeny.hra-20260101-100000-000-00';
+      // what the entry holds, a copy kept before, whether the storage is full; where it must go
+      const pripady = [
+        ['a full storage', text.slice(0, 3000), null, true, bokom],
+        ['cut short', text.slice(0, 200), null, false, bokom],
+        ['with a NUL', 'nauvik-replay 1\0' + text.slice(15, 300), null, false, bokom],
+        ['a copy kept before', text.slice(0, 250), 'the earlier one', false, bokom + '.2'],
+      ];
+      const varovania = [];
+      const pocuvaj = (s) => { if (/^warn/.test(s.type())) varovania.push(s.text()); };
+      stranka.on('console', pocuvaj);
+      try {
+        for (const [nazov, poskodeny, skorsi, plne, kam] of pripady) {
+          varovania.length = 0;
+          await stranka.evaluate((k, b, p, sk, plne) => {
+            localStorage.clear();
+            localStorage.setItem(k, p);
+            if (sk !== null) localStorage.setItem(b, sk);
+            if (!plne) return;
+            // Full to within a few hundred bytes: no room for a copy beside the entry.
+            let i = 0;
+            for (const kus of [100000, 1000, 10]) {
+              try { for (;;) localStorage.setItem(`vypln.${i++}`, 'x'.repeat(kus)); } catch (e) { /* full */ }
+            }
+            localStorage.removeItem('vypln.0');
+            localStorage.setItem('vypln.0', 'x'.repeat(100000 - 200));
+          }, kluc, bokom, poskodeny, skorsi, plne);
+          await stranka.evaluate(() => document.querySelector('#menu [data-akcia="zaznamy"]').click());
+          await stranka.waitForFunction(() => document.getElementById('zaznamy').open);
+          const po = await stranka.evaluate((k, b, kam) => ({
+            zostal: localStorage.getItem(k), kopia: localStorage.getItem(kam), skorsi: localStorage.getItem(b),
+            riadky: document.getElementById('tabulkaZaznamov').children.length }), kluc, bokom, kam);
+          await stranka.keyboard.press('Escape');
+          ocakavaj(po.kopia === poskodeny, `${nazov}: not kept as it was under ${kam}: ${JSON.stringify(po.kopia)}`);
+          ocakavaj(po.zostal === null && po.riadky === 0, `${nazov}: still listed or in its place`);
+          if (skorsi !== null) ocakavaj(po.skorsi === skorsi, `${nazov}: the earlier copy overwritten`);
+          ocakavaj(varovania.some((v) => v.includes(kluc) && v.includes('damaged at line') && v.includes(kam)),
+                   `${nazov}: the console says ${JSON.stringify(varovania)}`);
+        }
+      } finally {
+        stranka.off('console', pocuvaj);
+        await stranka.evaluate(() => localStorage.clear());
+      }
+    });
+
     await over('the score table proves each entry\'s replay in a worker and keeps every entry', async () => {
       const povodny = fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8');
       const riadky = povodny.split('\n');
