@@ -110,10 +110,11 @@ async function dialogyDrziaHru(stranka) {
 
 async function main() {
   // A page of the same host to leave the game for, and come back from.
-  // A replay over 16 MiB on this host.
+  // A replay over 16 MiB on this host, and one cut short.
   const server = await spustiServer(WEB, {
     '/inde.html': '<!doctype html><title>inde</title><link rel="icon" href="data:,">',
-    '/velky.replay': 'nauvik-replay 1\n'.padEnd(16 * 2 ** 20 + 1, '\n') });
+    '/velky.replay': 'nauvik-replay 1\n'.padEnd(16 * 2 ** 20 + 1, '\n'),
+    '/skratene.replay': fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8').split('\n52 keys')[0] });
   const koren = `http://127.0.0.1:${server.address().port}`;
   const { prehliadac, profil } = await spustiChromium();
   let chyba = null;
@@ -345,8 +346,32 @@ async function main() {
       }
     });
 
+    await over('an empty score table says that no game is in it yet; an error has a title', async () => {
+      await stranka.reload({ waitUntil: 'load' });
+      await stranka.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+      await stranka.evaluate(() => document.querySelector('#menu [data-akcia="skore"]').click());
+      const prazdna = await stranka.evaluate(() => {
+        const p = document.getElementById('ziadneSkore');
+        return [document.querySelectorAll('#tabulkaSkore tr').length, p && !p.hidden && p.textContent];
+      });
+      ocakavaj(prazdna[0] === 0 && prazdna[1] === 'V tabulke zatial nie je ziadna hra.', JSON.stringify(prazdna));
+      await stranka.keyboard.press('Escape');
+      // Nothing recorded since the reload: Prehrat poslednu hru has nothing to play.
+      await stranka.evaluate(() => document.querySelector('#menu [data-akcia="prehrat"]').click());
+      await stranka.waitForFunction(() => document.getElementById('chyba').open, { timeout: 5000 });
+      const okno = await stranka.evaluate(() => {
+        const d = document.getElementById('chyba');
+        const nadpis = document.getElementById(d.getAttribute('aria-labelledby'));
+        return [nadpis && nadpis.textContent, document.getElementById('chybaText').textContent];
+      });
+      ocakavaj(okno[0] === 'Chyba' && okno[1] === 'Ziadna hra este nebola nahrana.', JSON.stringify(okno));
+      await stranka.keyboard.press('Escape');
+      await stranka.waitForFunction(() => !document.getElementById('chyba').open);
+    });
+
     await over('a replay file dropped on the page plays; a damaged one from the file picker is named ' +
-               'with its line and fault, one over 16 MiB or at an address is refused unread', async () => {
+               'with its line and fault, one over 16 MiB or at an address is refused unread, each in ' +
+               'the page\'s language', async () => {
       const text = fs.readFileSync(path.join(SRC, 'tests/golden/hra.replay'), 'utf8');
       await stranka.evaluate((t) => {
         const d = new DataTransfer();
@@ -361,7 +386,8 @@ async function main() {
       await (await stranka.$('#suborZaznamu')).uploadFile(skratene);
       await stranka.waitForFunction(() => window.nauvik.chybaPrehravania() !== null, { timeout: 5000 });
       const chyba = await stranka.evaluate(() => window.nauvik.chybaPrehravania());
-      ocakavaj(chyba === 'skratene.replay:15: the replay has no end line: it was cut short', chyba);
+      ocakavaj(chyba === 'Zaznam skratene.replay sa neda prehrat (riadok 15): zaznam nema koncovy ' +
+               'riadok: je odrezany', chyba);
       ocakavaj(await stranka.evaluate(() => window.nauvik.stavPrehravania().prehrava), 'the playing replay stopped');
       await stranka.keyboard.press('Escape');
       await stranka.waitForFunction(() => !document.getElementById('chyba').open);
@@ -371,15 +397,38 @@ async function main() {
       await (await stranka.$('#suborZaznamu')).uploadFile(velky);
       await stranka.waitForFunction(() => /^velky/.test(window.nauvik.chybaPrehravania()), { timeout: 5000 });
       const velka = await stranka.evaluate(() => window.nauvik.chybaPrehravania());
-      ocakavaj(velka === 'velky.replay: larger than 16 MiB', velka);
+      ocakavaj(velka === 'Zaznam velky.replay sa neda prehrat: je vacsi ako 16 MiB', velka);
       ocakavaj(await stranka.evaluate(() => window.nauvik.stavPrehravania().prehrava), 'the playing replay stopped');
       await stranka.keyboard.press('Escape');
       await stranka.waitForFunction(() => !document.getElementById('chyba').open);
-      const { stranka: s } = await otvor(prehliadac, `${koren}/stranka/index.html?replay=/velky.replay`);
-      await s.waitForFunction(() => window.nauvik.chybaPrehravania() !== null, { timeout: 5000 });
-      const zAdresy = await s.evaluate(() => window.nauvik.chybaPrehravania());
-      ocakavaj(zAdresy === '/velky.replay: larger than 16 MiB', zAdresy);
-      await s.close();
+      // From an address: too large, missing, on another host (never asked for); and in English.
+      const adresy = [
+        ['/velky.replay', 'Zaznam /velky.replay sa neda prehrat: je vacsi ako 16 MiB'],
+        ['/nie.replay', 'Zaznam /nie.replay sa neda prehrat: neda sa precitat: HTTP 404'],
+        ['http://nauvik.invalid/hra.replay', 'Zaznam http://nauvik.invalid/hra.replay sa neda prehrat: ' +
+         'nie je na hostitelovi tejto stranky; otvor ho ako subor'],
+        ['/skratene.replay', 'Zaznam /skratene.replay sa neda prehrat (riadok 15): zaznam nema koncovy ' +
+         'riadok: je odrezany'],
+        ['/skratene.replay', 'The replay /skratene.replay cannot be played (line 15): the replay has no end ' +
+         'line: it was cut short', 'en'],
+        ['/velky.replay', 'The replay /velky.replay cannot be played: larger than 16 MiB', 'en'],
+      ];
+      for (const [adresa, ocakavana, jazyk] of adresy) {
+        await stranka.evaluate((j) => localStorage.setItem('nauvik.jazyk', JSON.stringify({ jazyk: j })),
+                               jazyk || 'sk');
+        const { stranka: s } = await otvor(prehliadac, `${koren}/stranka/index.html?replay=${adresa}`);
+        try {
+          await s.waitForFunction(() => window.nauvik.chybaPrehravania() !== null, { timeout: 5000 });
+          const zAdresy = await s.evaluate(() => window.nauvik.chybaPrehravania());
+          ocakavaj(zAdresy === ocakavana, zAdresy);
+          ocakavaj(await s.evaluate((t) => document.getElementById('chybaText').textContent === t &&
+                                             document.getElementById('chyba').open, zAdresy),
+                   `${adresa}: not shown as it is told`);
+        } finally {
+          await s.close();
+        }
+      }
+      await stranka.evaluate(() => localStorage.removeItem('nauvik.jazyk'));
 
       await stranka.focus('#platno');
       await stranka.keyboard.press('F2');

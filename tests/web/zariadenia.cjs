@@ -7,6 +7,8 @@
 //                         NODE_PATH (where puppeteer-core is installed)
 'use strict';
 
+const fs = require('fs');
+const path = require('path');
 const { spustiServer } = require('./server.cjs');
 const { over, ocakavaj, dokonci, cakaj, cakajTiky, spustiChromium, otvor,
         porovnajSoSimulatorom } = require('./nastroje.cjs');
@@ -128,6 +130,71 @@ async function main() {
       }
     });
 
+    await over('a phone held upright, 360x640: every dialog fits the screen with long entries in its ' +
+               'tables, in Slovak and in English, and none scrolls sideways', async () => {
+      const { width: w, height: h } = { width: 360, height: 640 };
+      const s = (await otvor(prehliadac, koren, { width: w, height: h, hasTouch: true, isMobile: true,
+                                                 deviceScaleFactor: 1 })).stranka;
+      const meno = 'Maximilian Alexander von Habsbur';  // as long as a name may be
+      const adresa = 'http://127.0.0.1:9/';  // nothing listens: the world tab shows what it kept
+      try {
+        await s.evaluate((meno, adresa, replay) => {
+          localStorage.setItem('nauvik.skore', 'nauvik-skore 1\n' +
+            `999999999\t1000\t2\t2026-12-01T10:00:00\thra-20261201-100000-000-00.replay\t${meno}\n` +
+            '120\t4\t1\t2026-12-02T11:00:00\t-\tEva\n');
+          localStorage.setItem('nauvik.skore.zaznam.hra-20261201-100000-000-00.replay', replay);
+          localStorage.setItem('nauvik.zaznam.hra-20261201-100000-000-00', replay);
+          localStorage.setItem('nauvik.svet', JSON.stringify({ verzia: 1, zapnute: true, adresa, ponuknute: true }));
+          localStorage.setItem('nauvik.svet.posledne', JSON.stringify({ verzia: 1, adresa, obtiaznosti: { 2: {
+            cas: '2026-12-02 11:00', zapisy: [{ rank: 1, name: meno, score: 999999999, level: 1000,
+                                               date: '2026-12-01T10:00:00Z', id: '0'.repeat(32) }] } } }));
+          localStorage.setItem('nauvik.svet.hra.hra-20261201-100000-000-00', JSON.stringify({
+            verzia: 1, meno, skore: 999999999, level: 1000, obtiaznost: 2, datum: '2026-12-01T10:00:00',
+            stav: 'odmietnute', dovod: 'the replay does not reproduce at tick 12589', ohlasene: true }));
+        }, meno, adresa, fs.readFileSync(path.join(process.env.NAUVIK_SRC, 'tests/golden/hra.replay'), 'utf8'));
+        const dlhyNazov = path.join(profil, 'zaznam-hry-s-velmi-dlhym-nazvom-suboru-bez-medzier.replay');
+        fs.writeFileSync(dlhyNazov, 'nauvik-replay 1\nsemienko x\n');
+        const zle = [];
+        for (const jazyk of ['sk', 'en']) {
+          await s.evaluate((j) => localStorage.setItem('nauvik.jazyk', JSON.stringify({ jazyk: j })), jazyk);
+          await s.reload({ waitUntil: 'load' });
+          await s.waitForFunction(() => window.nauvik.prvaSnimka() !== null);
+          const zmeraj = async (okno, ako) => {
+            await ako();
+            await s.waitForFunction((o) => document.getElementById(o).open, { timeout: 5000 }, okno);
+            await cakaj(100);  // the proofs' words
+            const m = await s.evaluate((o) => {
+              const d = document.getElementById(o);
+              const b = d.getBoundingClientRect();
+              return { left: b.left, right: b.right, siroke: d.scrollWidth, vnutri: d.clientWidth, posun: d.scrollLeft };
+            }, okno);
+            if (m.left < 0 || m.right > w || m.siroke > m.vnutri || m.posun !== 0) zle.push(`${jazyk} ${okno} ${JSON.stringify(m)}`);
+          };
+          const menu = (akcia) => () => s.evaluate((a) => document.querySelector(`#menu [data-akcia="${a}"]`).click(), akcia);
+          const zatvor = () => s.evaluate(() => { for (const d of document.querySelectorAll('dialog[open]')) d.close(); });
+          for (const [okno, akcia] of [['oHre', 'oHre'], ['skore', 'skore'], ['zaznamy', 'zaznamy'], ['nastaveniaSveta', 'svet']]) {
+            await zmeraj(okno, menu(akcia));
+            if (okno === 'skore') {
+              // What the world's table said last, once the server is found not to answer.
+              await zmeraj(okno, () => s.click('#zalozkaSvet').then(() => s.waitForFunction(() =>
+                document.querySelector('#tabulkaSveta tr') && document.querySelector('#mojeOdoslane tr'),
+                { timeout: 10000 })));
+              await s.click('#zalozkaMiestne');
+            }
+            await zatvor();
+          }
+          await zmeraj('koniecHry', () => s.evaluate(() => document.getElementById('koniecHry').showModal()));
+          await zatvor();
+          await zmeraj('chyba', async () => (await s.$('#suborZaznamu')).uploadFile(dlhyNazov));
+          await zatvor();
+        }
+        ocakavaj(zle.length === 0, 'wider than the screen or scrolled sideways: ' + zle.join('; '));
+      } finally {
+        await s.evaluate(() => localStorage.clear());
+        await s.close();
+      }
+    });
+
     const telefon = { width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
     const { stranka, chyby } = await otvor(prehliadac, koren, telefon);
     const cdp = await stranka.target().createCDPSession();
@@ -195,12 +262,18 @@ async function main() {
                'record ends:\n' + zaznam.slice(-120));
     });
 
-    await over('the pause button pauses, and a key puts the touch controls away until the next touch', async () => {
+    await over('the pause button pauses and shows play while paused, and a key puts the touch controls away until the next touch', async () => {
       const pauza = await stredPrvku(stranka, '#tlacidlaDotyku .pauza');
+      const tlacidlo = () => stranka.$eval('#tlacidlaDotyku .pauza', (b) => [b.textContent, b.getAttribute('aria-pressed')]);
+      const hraSa = await tlacidlo();
       await stranka.touchscreen.tap(pauza.x, pauza.y);
       await stranka.waitForFunction(() => window.nauvik.pauza(), { timeout: 5000 });
+      const stoji = await tlacidlo();
+      ocakavaj(stoji[0] === '\u25B6\uFE0E' && stoji[1] === 'true', `paused, the button shows ${stoji}`);
       await stranka.touchscreen.tap(pauza.x, pauza.y);
       await stranka.waitForFunction(() => !window.nauvik.pauza(), { timeout: 5000 });
+      ocakavaj(JSON.stringify(await tlacidlo()) === JSON.stringify(hraSa) && hraSa[1] === 'false',
+               `playing again, the button shows ${await tlacidlo()}, at first ${hraSa}`);
       await stranka.focus('#platno');
       await stranka.keyboard.press('ArrowUp');
       ocakavaj(await stranka.evaluate(() => document.getElementById('dotyk').hidden), 'still shown after a key');

@@ -13,6 +13,9 @@
     <message><source>Zivoty</source><translation>Lives</translation></message>
     <message><source>Dlzka</source><translation>Length</translation></message>
     <message><source>Ziadna hra este nebola nahrana.</source><translation>No game has been recorded yet.</translation></message>
+    <message><source>V tabulke zatial nie je ziadna hra.</source><translation>No game is in the table yet.</translation></message>
+    <message><source>Chyba</source><translation>Error</translation></message>
+    <message><source>nie je na hostitelovi tejto stranky; otvor ho ako subor</source><translation>not on this page's host; open it as a file instead</translation></message>
     <message><source>Prehrat</source><translation>Play</translation></message>
     <message><source>neda sa overit</source><translation>cannot be checked</translation></message>
     <message><source>Stiahnut</source><translation>Download</translation></message>

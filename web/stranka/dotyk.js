@@ -57,6 +57,13 @@ for (const b of dotyk.querySelectorAll('[data-prikaz]')) {
   });
 }
 
+// The pause button shows what a press does: pause while the game runs, play on while it waits.
+const tlacidloPauzy = dotyk.querySelector('[data-prikaz="pauza"]');
+export function ukazPauzu(pauza) {
+  tlacidloPauzy.textContent = pauza ? '\u25B6\uFE0E' : '\u275A\u275A';
+  tlacidloPauzy.setAttribute('aria-pressed', String(pauza));
+}
+
 export function ukaz(ano) {
   if (dotyk.hidden !== ano) return;
   dotyk.hidden = !ano;

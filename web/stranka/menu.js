@@ -1,5 +1,6 @@
 // The menu bar, its shortcuts and the game's settings (the module reads and keeps them in
 // localStorage): what each item does, and its check mark. The sound's items are zvuk.js's own.
+import * as dotyk from './dotyk.js';
 import { modul, bezi } from './modul.js';
 import * as okna from './okna.js';
 import { ukazPomoc } from './pomoc.js';
@@ -47,6 +48,7 @@ const polozka = (akcia, hodnota) => menu.querySelector(
 
 export function ukazZaskrtnutia() {
   zvuk.ukazZaskrtnutia();
+  dotyk.ukazPauzu(slucka.pauza);
   if (!nastavenia) return;
   polozka('pauza').setAttribute('aria-checked', String(slucka.pauza));
   polozka('vidi').setAttribute('aria-checked', String(nastavenia.vidiZaPrekazky));

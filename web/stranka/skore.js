@@ -85,6 +85,7 @@ export function ukazSkore() {
     }
     telo.append(tr);
   });
+  document.getElementById('ziadneSkore').hidden = telo.children.length > 0;
   svet.priOtvoreni(modul.obtiaznost());
   okna.ukaz(oknoSkore);
 }

@@ -21,7 +21,7 @@ export function citaj(kluc, predvolby, platne, opis) {
     if (hodnota) return hodnota;
   } catch (e) { /* falls through to the defaults */ }
   const bokom = odlozPoskodene(kluc, text);
-  console.warn(`nauvik: the ${opis} in localStorage '${kluc}' are damaged; using the ` +
+  console.warn(`nauvik: the ${opis} entry in localStorage '${kluc}' is damaged; using the ` +
                `defaults, the old entry is kept as '${bokom}'`);
   return { ...predvolby };
 }

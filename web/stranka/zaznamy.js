@@ -37,6 +37,10 @@ function chyba(text) {
   okna.ukazChybu(text);
 }
 
+// A replay that cannot be played, named as the player knows it (a file's name, an address), and
+// why, in the player's words: the same texts the desktop says.
+const nedaSa = (odkial, preco) => chyba(t('Zaznam %1 sa neda prehrat: %2', odkial, preco));
+
 // Watches a replay file's game; a damaged or foreign file is named with its line and fault.
 export function prehrajText(text, odkial) {
   const zle = modul.prehraj(text);
@@ -48,7 +52,8 @@ export function prehrajText(text, odkial) {
   return true;
 }
 
-const prilisVelky = (odkial) => chyba(`${odkial}: larger than ${modul.NAJVACSI_ZAZNAM / 2 ** 20} MiB`);
+const prilisVelky = (odkial) =>
+  nedaSa(odkial, t('je vacsi ako %1', `${modul.NAJVACSI_ZAZNAM / 2 ** 20} MiB`));
 
 // A file is read whole only up to the largest replay: a larger one is refused unread.
 async function prehrajSubor(subor) {
@@ -81,18 +86,18 @@ async function textNajviac(odpoved, najviac) {
 export async function prehrajAdresu(adresa) {
   const url = new URL(adresa, location.href);
   if (url.origin !== location.origin && !povolenyPovod(url.origin)) {
-    chyba(`${adresa}: not on this page's host; open it as a file instead`);
+    nedaSa(adresa, t('nie je na hostitelovi tejto stranky; otvor ho ako subor'));
     return;
   }
   let odpoved;
   try {
     odpoved = await fetch(url);
   } catch (e) {
-    chyba(`${adresa}: cannot be read: ${e.message}`);
+    nedaSa(adresa, t('neda sa precitat: %1', e.message));
     return;
   }
   if (!odpoved.ok) {
-    chyba(`${adresa}: cannot be read: HTTP ${odpoved.status}`);
+    nedaSa(adresa, t('neda sa precitat: %1', `HTTP ${odpoved.status}`));
     return;
   }
   const text = await textNajviac(odpoved, modul.NAJVACSI_ZAZNAM);
@@ -102,7 +107,7 @@ export async function prehrajAdresu(adresa) {
 
 export function prehrajPoslednu() {
   const posledny = zaznamy().pop();
-  if (posledny === undefined) chyba('No game has been recorded yet.');
+  if (posledny === undefined) chyba(t('Ziadna hra este nebola nahrana.'));
   else prehrajText(textZaznamu(posledny.meno), posledny.meno + PRIPONA);
 }
 
