@@ -185,17 +185,25 @@ bool hraBezi() {
   return relacia() != nullptr && relacia()->scena().hraBezi;
 }
 
-// Reads a replay's text: the replay, or the line and the reader's words of its first fault.
+// Reads a replay's text: the replay, or its first fault: the line, the reader's words in English,
+// and the same as the Slovak template the page's translations know with what fills it.
 bool citaj(const std::string& text, Tzaznam& z, val& chyba) {
   std::istringstream vstup(text);
   ChybaSkriptu c;
   if (citajZaznam(vstup, z, c)) return true;
-  chyba = js::objekt().pole("riadok", c.riadok).pole("sprava", c.sprava);
+  val parametre = val::array();
+  for (const std::string& p : c.preHraca.parametre) parametre.call<void>("push", p);
+  chyba = js::objekt()
+              .pole("riadok", c.riadok)
+              .pole("sprava", c.sprava)
+              .pole("vzor", std::string(c.preHraca.vzor != nullptr ? c.preHraca.vzor->sk : ""))
+              .pole("parametre", parametre)
+              .hodnota();
   return false;
 }
 
 // Watches a replay file's game from the next tick on: null, or the file's fault as
-// {riadok, sprava} (a damaged or foreign file is not watched).
+// {riadok, sprava, vzor, parametre} (a damaged or foreign file is not watched).
 val prehraj(const std::string& text) {
   Tzaznam z;
   val chyba = val::null();

@@ -76,7 +76,8 @@ async function main() {
       const { chyba, ukazana, prehravanie } = await s.evaluate(() => ({
         chyba: window.nauvik.chybaPrehravania(), ukazana: document.getElementById('chyba').open &&
           document.getElementById('chybaText').textContent, prehravanie: window.nauvik.stavPrehravania() }));
-      t.ocakavaj(/^zly\.replay:3: .*from 1 to 3/.test(chyba) && ukazana === chyba, `message: ${chyba}`);
+      t.ocakavaj(/^Zaznam zly\.replay sa neda prehrat \(riadok 3\): .*od 1 do 3/.test(chyba) && ukazana === chyba,
+                 `message: ${chyba}`);
       t.ocakavaj(!prehravanie.prehrava, 'it plays');
       await s.close();
     });

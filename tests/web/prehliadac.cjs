@@ -395,7 +395,7 @@ async function main() {
       const velky = path.join(profil, 'velky.replay');
       fs.writeFileSync(velky, text.padEnd(16 * 2 ** 20 + 1, '\n'));
       await (await stranka.$('#suborZaznamu')).uploadFile(velky);
-      await stranka.waitForFunction(() => /^velky/.test(window.nauvik.chybaPrehravania()), { timeout: 5000 });
+      await stranka.waitForFunction(() => /velky\.replay/.test(window.nauvik.chybaPrehravania()), { timeout: 5000 });
       const velka = await stranka.evaluate(() => window.nauvik.chybaPrehravania());
       ocakavaj(velka === 'Zaznam velky.replay sa neda prehrat: je vacsi ako 16 MiB', velka);
       ocakavaj(await stranka.evaluate(() => window.nauvik.stavPrehravania().prehrava), 'the playing replay stopped');
@@ -418,7 +418,8 @@ async function main() {
                                jazyk || 'sk');
         const { stranka: s } = await otvor(prehliadac, `${koren}/stranka/index.html?replay=${adresa}`);
         try {
-          await s.waitForFunction(() => window.nauvik.chybaPrehravania() !== null, { timeout: 5000 });
+          await s.waitForFunction(() => window.nauvik.chybaPrehravania() !== null, { timeout: 5000 })
+            .catch(() => { throw new Error(`${adresa}: nothing said`); });
           const zAdresy = await s.evaluate(() => window.nauvik.chybaPrehravania());
           ocakavaj(zAdresy === ocakavana, zAdresy);
           ocakavaj(await s.evaluate((t) => document.getElementById('chybaText').textContent === t &&

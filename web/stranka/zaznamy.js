@@ -45,7 +45,8 @@ const nedaSa = (odkial, preco) => chyba(t('Zaznam %1 sa neda prehrat: %2', odkia
 export function prehrajText(text, odkial) {
   const zle = modul.prehraj(text);
   if (zle !== null) {
-    chyba(`${odkial}:${zle.riadok}: ${zle.sprava}`);
+    const preco = zle.vzor ? t(zle.vzor, ...zle.parametre) : zle.sprava;
+    chyba(t('Zaznam %1 sa neda prehrat (riadok %2): %3', odkial, zle.riadok, preco));
     return false;
   }
   poslednaChyba = null;
