@@ -401,8 +401,11 @@ async function main() {
       ocakavaj(await stranka.evaluate(() => window.nauvik.stavPrehravania().prehrava), 'the playing replay stopped');
       await stranka.keyboard.press('Escape');
       await stranka.waitForFunction(() => !document.getElementById('chyba').open);
-      // From an address: too large, missing, on another host (never asked for); and in English.
+      // From an address: too large, missing, not a replay, on another host (never asked for); and
+      // in English.
       const adresy = [
+        ['/stranka/hra.css', 'Zaznam /stranka/hra.css sa neda prehrat (riadok 1): nie je to zaznam hry: ' +
+         'prvy riadok musi byt \'nauvik-replay 1\''],
         ['/velky.replay', 'Zaznam /velky.replay sa neda prehrat: je vacsi ako 16 MiB'],
         ['/nie.replay', 'Zaznam /nie.replay sa neda prehrat: neda sa precitat: HTTP 404'],
         ['http://nauvik.invalid/hra.replay', 'Zaznam http://nauvik.invalid/hra.replay sa neda prehrat: ' +
