@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
 class Tmetriky;
 class Tobmedzenie;
 class Toverovatelia;
+class Tsmerovac;
 class Tulozisko;
 
 struct TnastaveniaApi {
@@ -19,5 +17,5 @@ struct TnastaveniaApi {
 
 // The routes of API version 1, the leaderboard page, /healthz and /metrics, and the limits on
 // every request (body size, CORS). overovatelia may be null: a server that only takes scores in.
-void nastavApi(httplib::Server& server, Tulozisko& ulozisko, Tmetriky& metriky,
+void nastavApi(Tsmerovac& server, Tulozisko& ulozisko, Tmetriky& metriky,
                Tobmedzenie& obmedzenie, Toverovatelia* overovatelia, const TnastaveniaApi& nastavenia);
