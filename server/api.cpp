@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "server/hlasenia.h"
 #include "server/metriky.h"
 #include "server/obmedzenie.h"
 #include "server/overovanie.h"
@@ -61,7 +62,28 @@ bool parameter(const Tpoziadavka& req, const char* meno, int64_t od, int64_t po,
   return true;
 }
 
+void pridajZdravie(Tsmerovac& server, Tulozisko& ulozisko) {
+  server.pridaj("GET", "/healthz", "/healthz", [&](const Tpoziadavka&, Todpoved& res) {
+    ulozisko.over();
+    res.obsah("ok\n", "text/plain");
+  });
+}
+
 }  // namespace
+
+void nastavMetriky(Tsmerovac& server, Tulozisko& ulozisko, Tmetriky& metriky) {
+  pridajZdravie(server, ulozisko);
+  server.pridaj("GET", "/metrics", "/metrics", [&](const Tpoziadavka&, Todpoved& res) {
+    // The metrics matter most while the database is away: they are served without its counts.
+    std::optional<Tpocty> pocty;
+    try {
+      pocty = ulozisko.pocty();
+    } catch (const std::exception& e) {
+      hlas(std::string("metrics without the database's counts: ") + e.what());
+    }
+    res.obsah(metriky.text(pocty, terazMs()), "text/plain; version=0.0.4");
+  });
+}
 
 void nastavApi(Tsmerovac& server, Tulozisko& ulozisko, Tmetriky& metriky, Tobmedzenie& obmedzenie,
                Toverovatelia* overovatelia, const TnastaveniaApi& nastavenia) {
@@ -181,19 +203,15 @@ void nastavApi(Tsmerovac& server, Tulozisko& ulozisko, Tmetriky& metriky, Tobmed
               "text/html; charset=utf-8");
   });
 
-  server.pridaj("GET", "/healthz", "/healthz", [&](const Tpoziadavka&, Todpoved& res) {
-    ulozisko.over();
-    res.obsah("ok\n", "text/plain");
-  });
-
-  server.pridaj("GET", "/metrics", "/metrics", [&](const Tpoziadavka&, Todpoved& res) {
-    res.obsah(metriky.text(ulozisko.pocty()), "text/plain; version=0.0.4");
-  });
+  if (nastavenia.metrikyInde) {
+    pridajZdravie(server, ulozisko);
+  } else {
+    nastavMetriky(server, ulozisko, metriky);
+  }
 
   // What can fail inside a handler is the database: 503, and the server goes on.
   server.priChybe([&metriky](const Tpoziadavka& req, Todpoved& res, const std::string& sprava) {
-    std::fprintf(stderr, "nauvik-server: %s %s: %s\n", req.metoda.c_str(), req.cesta.c_str(),
-                 sprava.c_str());
+    hlas(req.metoda + " " + req.cesta + ": " + sprava);
     if (req.metoda == "POST" && req.cesta == "/api/v1/scores")
       metriky.podanie(Tmetriky::Podanie::chyba);
     chyba(res, 503, "the database cannot be used now; try again later");

@@ -19,9 +19,11 @@
 #include <vector>
 
 #include "server/api.h"
+#include "server/hlasenia.h"
 #include "server/metriky.h"
 #include "server/obmedzenie.h"
 #include "server/overovanie.h"
+#include "server/pristup.h"
 #include "server/server_http.h"
 #include "server/smerovac.h"
 #include "server/ulozisko.h"
@@ -53,7 +55,9 @@ constexpr const char* pomoc =
     "                        the leaderboard's names then open their replays in it\n"
     "  --game URL            the browser game the leaderboard links to, when it is elsewhere\n"
     "  --public-url URL      this server as that game's page reaches it (default: same host)\n"
-    "  --name NAME           this server's name in its claims (default host:pid)\n";
+    "  --name NAME           this server's name in its claims (default host:pid); give a\n"
+    "                        stable one, and a restarted server takes back its claims at once\n"
+    "  --metrics-listen ADDR:PORT  serve /metrics there instead of on --listen\n";
 
 struct Volby {
   std::string adresa = "127.0.0.1";
@@ -71,6 +75,8 @@ struct Volby {
   TnastaveniaApi api;
   std::string web;
   std::string meno;
+  std::string adresaMetrik;  // "": /metrics on the main address
+  int portMetrik = 0;
 };
 
 bool cislo(const char* text, double od, double po, double& hodnota) {
@@ -111,6 +117,8 @@ bool citajVolby(int argc, char** argv, Volby& v) {
     };
     if (volba == "--listen") {
       if (!citajAdresu(hodnota, v.adresa, v.port)) return zle("ADDR:PORT");
+    } else if (volba == "--metrics-listen") {
+      if (!citajAdresu(hodnota, v.adresaMetrik, v.portMetrik)) return zle("ADDR:PORT");
     } else if (volba == "--database") {
       v.databaza = hodnota;
     } else if (volba == "--workers") {
@@ -177,10 +185,8 @@ size_t spojeniaVLimite(size_t chcene, size_t ine) {
   const size_t rezerva = ine + 64;
   const size_t mozne = limit.rlim_cur > rezerva ? limit.rlim_cur - rezerva : 1;
   if (chcene != 0 && chcene <= mozne) return chcene;
-  std::fprintf(stderr,
-               "nauvik-server: at most %zu connections: the limit of open files is %llu (raise it "
-               "with ulimit -n or LimitNOFILE=)\n",
-               mozne, static_cast<unsigned long long>(limit.rlim_cur));
+  hlas("at most " + std::to_string(mozne) + " connections: the limit of open files is " +
+       std::to_string(limit.rlim_cur) + " (raise it with ulimit -n or LimitNOFILE=)");
   return mozne;
 }
 
@@ -199,6 +205,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signaly, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
+  Tmetriky metriky;
   std::unique_ptr<Tulozisko> ulozisko;
   std::string popisUloziska;
   try {
@@ -206,14 +213,15 @@ int main(int argc, char** argv) {
     ulozisko = std::make_unique<Tulozisko>(volby.databaza, volby.vlakna + volby.vlaknaHttp);
     popisUloziska = ulozisko->postgres() ? "PostgreSQL" : "SQLite " + volby.databaza;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "nauvik-server: %s\n", e.what());
+    hlas(e.what());
     return 1;
   }
+  ulozisko->priChybe([&metriky](const std::string& druh) { metriky.chybaDatabazy(druh); });
 
   Tsmerovac smerovac;
   if (!volby.web.empty()) {
     if (!TpriecinokSuborov(volby.web).existuje()) {
-      std::fprintf(stderr, "nauvik-server: --web %s: not a folder\n", volby.web.c_str());
+      hlas("--web " + volby.web + ": not a folder");
       return 2;
     }
     smerovac.pripoj("/hra", volby.web);
@@ -234,7 +242,6 @@ int main(int argc, char** argv) {
                     });
   }
 
-  Tmetriky metriky;
   Tobmedzenie obmedzenie(volby.zaMinutu, volby.zaMinutu);
   if (volby.meno.empty()) {
     char stroj[256] = {};
@@ -248,7 +255,18 @@ int main(int argc, char** argv) {
   nastavenia.cakanie = std::min(nastavenia.cakanie, nastavenia.najom / 2);
   nastavenia.drzitel = volby.meno;
   std::optional<Toverovatelia> overovatelia;
-  if (volby.vlakna > 0) overovatelia.emplace(*ulozisko, metriky, nastavenia);
+  if (volby.vlakna > 0) {
+    // What this name held when its server died is proved again now, not after its lease.
+    try {
+      if (const int64_t vratene = ulozisko->pustiVlastne(volby.meno); vratene > 0) {
+        hlas("took back " + std::to_string(vratene) + " claims held as " + volby.meno);
+      }
+    } catch (const std::exception& e) {
+      hlas(std::string("cannot take back the claims held as ") + volby.meno + ": " + e.what());
+    }
+    overovatelia.emplace(*ulozisko, metriky, nastavenia);
+  }
+  volby.api.metrikyInde = !volby.adresaMetrik.empty();
   nastavApi(smerovac, *ulozisko, metriky, obmedzenie, overovatelia ? &*overovatelia : nullptr,
             volby.api);
 
@@ -261,23 +279,53 @@ int main(int argc, char** argv) {
   http.najviacSpojeni = spojeniaVLimite(volby.spojenia, volby.vlakna + volby.vlaknaHttp);
   http.zAdresy = volby.zAdresy;
   http.proxy = volby.api.proxy;
-  std::optional<TserverHttp> server;
+  // The metrics' own address: a few connections of the scrapers, on one thread.
+  Tsmerovac smerovacMetrik;
+  nastavMetriky(smerovacMetrik, *ulozisko, metriky);
+  TnastaveniaHttp httpMetrik = http;
+  httpMetrik.adresa = volby.adresaMetrik;
+  httpMetrik.port = volby.portMetrik;
+  httpMetrik.vlakna = 1;
+  httpMetrik.najviacSpojeni = 64;
+  httpMetrik.zAdresy = 0;
+  std::optional<TserverHttp> server, serverMetrik;
   try {
     server.emplace(smerovac, http);
+    if (!volby.adresaMetrik.empty()) serverMetrik.emplace(smerovacMetrik, httpMetrik);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "nauvik-server: %s\n", e.what());
+    hlas(e.what());
     return 1;
   }
-  const bool ipv6 = volby.adresa.find(':') != std::string::npos;
-  std::printf("nauvik-server: listening on http://%s%s%s:%d/ (%s, %zu workers, as %s)\n",
-              ipv6 ? "[" : "", volby.adresa.c_str(), ipv6 ? "]" : "", server->port(),
-              popisUloziska.c_str(), volby.vlakna, volby.meno.c_str());
+  metriky.spojenia([&server] { return server->otvoreneSpojenia(); });
+  // One JSON line a request on standard error, and its count and time in the metrics.
+  const std::vector<std::string> proxy = volby.api.proxy;
+  server->poPoziadavke([&metriky, proxy](const TkoniecPoziadavky& k) {
+    metriky.poziadavka(k.trasa.empty() ? "other" : k.trasa, k.status, k.sekundy);
+    hlasRiadok(riadokPristupu(k, proxy, terazMs()));
+  });
+  server->priOdmietnuti(
+      [&metriky](bool zAdresy) { metriky.odmietnuteSpojenie(zAdresy ? "address" : "all"); });
+
+  auto adresa = [](const std::string& a, int port) {
+    const bool ipv6 = a.find(':') != std::string::npos;
+    return std::string("http://") + (ipv6 ? "[" : "") + a + (ipv6 ? "]" : "") + ":" +
+           std::to_string(port) + "/";
+  };
+  std::printf("nauvik-server: listening on %s (%s, %zu workers, as %s)\n",
+              adresa(volby.adresa, server->port()).c_str(), popisUloziska.c_str(), volby.vlakna,
+              volby.meno.c_str());
+  if (serverMetrik) {
+    std::printf("nauvik-server: metrics on %smetrics\n",
+                adresa(volby.adresaMetrik, serverMetrik->port()).c_str());
+  }
   std::fflush(stdout);
   server->spusti();
+  if (serverMetrik) serverMetrik->spusti();
 
   int prijaty = 0;
   sigwait(&signaly, &prijaty);
   server->zastav();
+  if (serverMetrik) serverMetrik->zastav();
   overovatelia.reset();  // unfinished proofs give their claims back
   std::printf("nauvik-server: stopped\n");
   return 0;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "server/ciel.h"
+#include "server/hlasenia.h"
 #include "server/smerovac.h"
 #include "server/spojenia.h"
 
@@ -82,7 +83,7 @@ struct TserverHttp::Jadro {
   const TnastaveniaHttp nastavenia;
   TpocetSpojeni pocet;  // outlives the sessions still queued in ioc
   std::function<void(const TkoniecPoziadavky&)> poPoziadavke;
-  std::function<void(const std::string&)> priOdmietnuti;
+  std::function<void(bool)> priOdmietnuti;
   asio::io_context ioc;
   asio::thread_pool obsluhy;  // destroyed before ioc: its queued routes hold sessions
   tcp::acceptor akceptor;
@@ -96,7 +97,7 @@ struct TserverHttp::Jadro {
   }
   void prijmi();
   void prijate(beast::error_code ec, tcp::socket socket);
-  void odmietni(tcp::socket socket, const std::string& preco);
+  void odmietni(tcp::socket socket, bool zAdresy);
 };
 
 namespace {
@@ -360,7 +361,7 @@ void TserverHttp::Jadro::prijmi() {
 void TserverHttp::Jadro::prijate(beast::error_code ec, tcp::socket socket) {
   if (ec == asio::error::operation_aborted || !akceptor.is_open()) return;
   if (ec) {
-    std::fprintf(stderr, "nauvik-server: cannot accept a connection: %s\n", ec.message().c_str());
+    hlas("cannot accept a connection: " + ec.message());
     // Out of file descriptors: the open connections end by their deadlines; try again soon.
     auto pauza = std::make_shared<asio::steady_timer>(ioc, std::chrono::milliseconds(100));
     pauza->async_wait([this, pauza](beast::error_code) { prijmi(); });
@@ -370,19 +371,20 @@ void TserverHttp::Jadro::prijate(beast::error_code ec, tcp::socket socket) {
   socket.set_option(tcp::no_delay(true), ignoruj);
   std::string adresa = adresaPeera(socket);
   std::string preco;
-  TpocetSpojeni::Miesto miesto = pocet.pridel(adresa, preco);
+  bool zAdresy = false;
+  TpocetSpojeni::Miesto miesto = pocet.pridel(adresa, preco, zAdresy);
   if (miesto) {
     std::make_shared<Trelacia>(std::move(socket), *this, std::move(miesto), std::move(adresa))
         ->zacni();
   } else {
-    odmietni(std::move(socket), preco);
+    odmietni(std::move(socket), zAdresy);
   }
   prijmi();
 }
 
 // Over a cap a connection gets one short answer, written without waiting, and is closed: it
 // holds no file descriptor beyond this moment.
-void TserverHttp::Jadro::odmietni(tcp::socket socket, const std::string& preco) {
+void TserverHttp::Jadro::odmietni(tcp::socket socket, bool zAdresy) {
   const std::string telo = "{\"error\":\"too many connections: try again later\"}\n";
   const std::string text =
       "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
@@ -393,7 +395,7 @@ void TserverHttp::Jadro::odmietni(tcp::socket socket, const std::string& preco) 
   socket.write_some(asio::buffer(text), ec);
   socket.shutdown(tcp::socket::shutdown_send, ec);
   socket.close(ec);
-  if (priOdmietnuti) priOdmietnuti(preco);
+  if (priOdmietnuti) priOdmietnuti(zAdresy);
 }
 
 TserverHttp::TserverHttp(const Tsmerovac& smerovac, TnastaveniaHttp nastavenia)
@@ -430,7 +432,7 @@ void TserverHttp::poPoziadavke(std::function<void(const TkoniecPoziadavky&)> obs
   jadro_->poPoziadavke = std::move(obsluha);
 }
 
-void TserverHttp::priOdmietnuti(std::function<void(const std::string&)> obsluha) {
+void TserverHttp::priOdmietnuti(std::function<void(bool)> obsluha) {
   jadro_->priOdmietnuti = std::move(obsluha);
 }
 

@@ -55,8 +55,8 @@ class TserverHttp {
   int port() const;
   // Called on a route's thread or an I/O thread when a request has ended; must not block long.
   void poPoziadavke(std::function<void(const TkoniecPoziadavky&)> obsluha);
-  // Called when a connection is refused over a cap: the reason.
-  void priOdmietnuti(std::function<void(const std::string&)> obsluha);
+  // Called when a connection is refused over a cap: whether it was the cap from one address.
+  void priOdmietnuti(std::function<void(bool zAdresy)> obsluha);
   void spusti();
   // Stops taking connections and drops the open ones; returns once every thread has ended.
   void zastav();

@@ -24,18 +24,21 @@ TpocetSpojeni::Miesto::~Miesto() {
   if (pocet_ != nullptr) pocet_->vrat(kluc_);
 }
 
-TpocetSpojeni::Miesto TpocetSpojeni::pridel(const std::string& adresa, std::string& preco) {
+TpocetSpojeni::Miesto TpocetSpojeni::pridel(const std::string& adresa, std::string& preco,
+                                            bool& zAdresy) {
   const bool proxy = std::find(proxy_.begin(), proxy_.end(), adresa) != proxy_.end();
   const std::string kluc = proxy ? "" : klucAdresy(adresa);
   std::lock_guard z(zamok_);
   if (najviac_ > 0 && otvorene_ >= najviac_) {
     preco = "the server has " + std::to_string(otvorene_) + " connections open, its most";
+    zAdresy = false;
     return {};
   }
   if (!proxy && zAdresy_ > 0) {
     size_t& pocet = zAdries_[kluc];
     if (pocet >= zAdresy_) {
       preco = std::to_string(pocet) + " connections are open from " + adresa + ", its most";
+      zAdresy = true;
       return {};
     }
     ++pocet;

@@ -31,8 +31,9 @@ class TpocetSpojeni {
     std::string kluc_;  // "" for a trusted proxy
   };
 
-  // A place for a connection from the address; an empty one, with the reason, over a cap.
-  Miesto pridel(const std::string& adresa, std::string& preco);
+  // A place for a connection from the address; an empty one over a cap, with the reason and
+  // whether it was the cap from one address.
+  Miesto pridel(const std::string& adresa, std::string& preco, bool& zAdresy);
   size_t otvorene() const;
 
  private:

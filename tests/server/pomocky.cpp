@@ -224,11 +224,16 @@ TpostgresKlaster::TpostgresKlaster() {
   bezi_ = true;
 }
 
+void TpostgresKlaster::zastav() {
+  if (!bezi_) return;
+  bezi_ = false;
+  spusti(akoPostgres(
+      {bin_ + "/pg_ctl", "-D", priecinok_ + "/data", "-m", "immediate", "-w", "stop"}));
+}
+
 TpostgresKlaster::~TpostgresKlaster() {
   try {
-    if (bezi_)
-      spusti(akoPostgres(
-          {bin_ + "/pg_ctl", "-D", priecinok_ + "/data", "-m", "immediate", "-w", "stop"}));
+    zastav();
   } catch (const std::exception&) {
   }
   std::error_code chyba;

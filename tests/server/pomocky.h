@@ -75,6 +75,8 @@ class TpostgresKlaster {
   TpostgresKlaster();
   ~TpostgresKlaster();
   std::string adresa() const;  // postgresql://postgres@127.0.0.1:PORT/postgres
+  // Stops the cluster at once, as a crash would (pg_ctl stop -m immediate).
+  void zastav();
 
  private:
   std::vector<std::string> akoPostgres(std::vector<std::string> prikaz) const;
