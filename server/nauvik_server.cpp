@@ -43,7 +43,9 @@ constexpr const char* pomoc =
     "                        0: no limit)\n"
     "  --proxy ADDR          a trusted reverse proxy: its X-Forwarded-For names the client\n"
     "                        (may be given more than once)\n"
-    "  --http-threads N      threads answering requests (default 16)\n"
+    "  --http-threads N      threads running the routes, where the database is waited for\n"
+    "                        (default 16)\n"
+    "  --io-threads N        threads reading requests and writing answers (default 1)\n"
     "  --client-timeout S    seconds a request's header may take, and a kept-alive\n"
     "                        connection may idle (default 5)\n"
     "  --min-rate B          bytes a second a body or an answer must move at, after\n"
@@ -68,6 +70,7 @@ struct Volby {
   double najom = 60;
   double zaMinutu = 10;
   size_t vlaknaHttp = 16;
+  size_t vlaknaIo = 1;
   double casKlienta = 5;
   double rychlost = 8192;
   size_t spojenia = 10'000;
@@ -141,6 +144,9 @@ bool citajVolby(int argc, char** argv, Volby& v) {
     } else if (volba == "--http-threads") {
       if (!cislo(hodnota, 1, 1024, d) || d != static_cast<size_t>(d)) return zle("1 to 1024");
       v.vlaknaHttp = static_cast<size_t>(d);
+    } else if (volba == "--io-threads") {
+      if (!cislo(hodnota, 1, 64, d) || d != static_cast<size_t>(d)) return zle("1 to 64");
+      v.vlaknaIo = static_cast<size_t>(d);
     } else if (volba == "--client-timeout") {
       if (!cislo(hodnota, 0.1, 3600, d)) return zle("seconds");
       v.casKlienta = d;
@@ -274,6 +280,7 @@ int main(int argc, char** argv) {
   http.adresa = volby.adresa;
   http.port = volby.port;
   http.vlakna = volby.vlaknaHttp;
+  http.vlaknaIo = volby.vlaknaIo;
   http.casHlavicky = std::chrono::milliseconds(static_cast<int64_t>(volby.casKlienta * 1000));
   http.najmenejBajtovZaSekundu = volby.rychlost;
   http.najviacSpojeni = spojeniaVLimite(volby.spojenia, volby.vlakna + volby.vlaknaHttp);
@@ -286,6 +293,7 @@ int main(int argc, char** argv) {
   httpMetrik.adresa = volby.adresaMetrik;
   httpMetrik.port = volby.portMetrik;
   httpMetrik.vlakna = 1;
+  httpMetrik.vlaknaIo = 1;
   httpMetrik.najviacSpojeni = 64;
   httpMetrik.zAdresy = 0;
   std::optional<TserverHttp> server, serverMetrik;

@@ -1,11 +1,8 @@
 #include "server/pristup.h"
 
-#include <strings.h>
-
 #include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
-#include <string_view>
 
 #include "server/obmedzenie.h"
 #include "server/server_http.h"
@@ -22,22 +19,12 @@ std::string casMs(int64_t ms) {
   return text;
 }
 
-std::string hlavicky(const TkoniecPoziadavky& k, std::string_view meno) {
-  std::string text;
-  for (const auto& [m, h] : k.hlavicky) {
-    if (m.size() != meno.size() || strncasecmp(m.data(), meno.data(), meno.size()) != 0) continue;
-    if (!text.empty()) text += ',';
-    text += h;
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string riadokPristupu(const TkoniecPoziadavky& k, const std::vector<std::string>& proxy,
                            int64_t teraz) {
   using json = nlohmann::ordered_json;
-  const std::string klient = adresaKlienta(k.adresa, hlavicky(k, "X-Forwarded-For"), proxy);
+  const std::string klient = adresaKlienta(k.adresa, k.preposlane, proxy);
   json j = {{"time", casMs(teraz)}, {"client", klient}};
   if (klient != k.adresa) j["peer"] = k.adresa;
   j["method"] = k.metoda;

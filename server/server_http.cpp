@@ -190,7 +190,7 @@ class Trelacia : public std::enable_shared_from_this<Trelacia> {
     }
     koniec_.metoda = poziadavka_.metoda;
     koniec_.cesta = std::string(req.target());
-    koniec_.hlavicky = poziadavka_.hlavicky;
+    koniec_.preposlane = poziadavka_.vsetkyHlavicky("X-Forwarded-For");
     Tciel ciel;
     std::string chyba;
     if (!citajCiel(std::string_view(req.target().data(), req.target().size()), ciel, chyba)) {
@@ -283,6 +283,8 @@ class Trelacia : public std::enable_shared_from_this<Trelacia> {
     koniec_.verdikt = std::move(o.verdikt);
     odpoved_.body() = std::move(o.telo);
     odpoved_.prepare_payload();
+    // No length at all on an answer that never has a body (RFC 9110 8.6).
+    if (o.status == 204 || o.status == 304) odpoved_.erase(http::field::content_length);
     if (hlava_) odpoved_.body().clear();  // the length stays that of the GET
     zavriet_ = o.zavriet || !udrzat_;
     odpoved_.keep_alive(!zavriet_);
@@ -444,9 +446,9 @@ void TserverHttp::spusti() {
   if (jadro_->bezi) return;
   jadro_->bezi = true;
   jadro_->prijmi();
-  // A few I/O threads are plenty: none of them ever waits on a client or the database.
-  const unsigned pocet = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  for (unsigned i = 0; i < pocet; ++i) jadro_->vlakna.emplace_back([this] { jadro_->ioc.run(); });
+  for (size_t i = 0; i < std::max<size_t>(1, jadro_->nastavenia.vlaknaIo); ++i) {
+    jadro_->vlakna.emplace_back([this] { jadro_->ioc.run(); });
+  }
 }
 
 void TserverHttp::zastav() {

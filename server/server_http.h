@@ -13,6 +13,11 @@ struct TnastaveniaHttp {
   std::string adresa = "127.0.0.1";
   int port = 8077;     // 0: any free one
   size_t vlakna = 16;  // threads that run the routes (the database's calls wait there)
+  // Threads that read requests and write answers. They never wait on a client or the database,
+  // so one is plenty, and it answers soonest: each more thread is one more hand-off between
+  // threads on a request's way (measured: the 99th percentile on one kept-alive connection
+  // 0.3 to 1.3 ms with one, 0.7 to 2.7 ms with four, on a busy 15-core machine).
+  size_t vlaknaIo = 1;
   // A request's whole header must come within this, counted from the connection's start or the
   // end of the answer before; a body and an answer get it too, and more at the least rate.
   std::chrono::milliseconds casHlavicky{5000};
@@ -28,9 +33,9 @@ struct TnastaveniaHttp {
 struct TkoniecPoziadavky {
   std::string adresa;  // the peer's address
   std::string metoda;
-  std::string cesta;  // the path as sent (decoded when it could be read)
-  std::vector<std::pair<std::string, std::string>> hlavicky;
-  std::string trasa;  // the route that answered, "other" for none
+  std::string cesta;       // the path as sent (decoded when it could be read)
+  std::string preposlane;  // X-Forwarded-For, every value joined, for a trusted proxy's client
+  std::string trasa;       // the route that answered, "other" for none
   std::string verdikt;
   std::string chyba;   // why it ended without an answer, or why it was refused
   int status = 0;      // 0: no answer went out

@@ -131,7 +131,26 @@ Utok pomaliKlienti(int port, size_t pomalych, int sekund) {
       }
       x.s->posli(std::string(1, text[std::min(x.poslane++, text.size() - 5)]));
     }
-    std::this_thread::sleep_until(kolo + 1s);
+    // Until the next byte is due, each close is seen as it comes.
+    for (;;) {
+      const int zostava = static_cast<int>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(kolo + 1s - hodiny::now()).count());
+      if (zostava <= 0) break;
+      std::vector<pollfd> f;
+      std::vector<Pomaly*> kto;
+      for (Pomaly& x : p) {
+        if (!x.s) continue;
+        f.push_back({x.s->fd(), POLLIN, 0});
+        kto.push_back(&x);
+      }
+      if (poll(f.data(), f.size(), zostava) <= 0) continue;
+      for (size_t i = 0; i < f.size(); ++i) {
+        if (f[i].revents == 0) continue;
+        if (!kto[i]->s->vsetko(0ms).empty()) ++u.odpovedanych;
+        zatvorene.push_back(std::chrono::duration<double>(hodiny::now() - kto[i]->od).count());
+        kto[i]->s.reset();
+      }
+    }
   }
   koniec = true;
   normalny.join();
