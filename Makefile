@@ -141,6 +141,8 @@ server-run: deps
 server-bench: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) --target nauvik-server-zataz
+	@# SERVER_BEFORE=path/to/an/older/nauvik-server: that build first, then this one.
+	$(if $(SERVER_BEFORE),$(BUILD)/tests/server/nauvik-server-zataz --server $(SERVER_BEFORE))
 	$(BUILD)/tests/server/nauvik-server-zataz
 
 # The server's HTTP figures on loopback: 1,000 requests on kept-alive and on new connections,
