@@ -78,12 +78,14 @@ std::string adresaBezHesla(const std::string& adresa) {
   const size_t zavinac = text.find('@', schema == std::string::npos ? 0 : schema + 3);
   if (schema != std::string::npos && zavinac != std::string::npos) {
     const size_t dvojbodka = text.find(':', schema + 3);
-    if (dvojbodka != std::string::npos && dvojbodka < zavinac) text.erase(dvojbodka, zavinac - dvojbodka);
+    if (dvojbodka != std::string::npos && dvojbodka < zavinac)
+      text.erase(dvojbodka, zavinac - dvojbodka);
   }
   // ...?password=secret&sslmode=require, or password=secret in a key-value string
   for (size_t kde; (kde = text.find("password=")) != std::string::npos;) {
     const size_t koniec = text.find_first_of("& ", kde);
-    text.replace(kde, (koniec == std::string::npos ? text.size() : koniec) - kde, "password-hidden");
+    text.replace(kde, (koniec == std::string::npos ? text.size() : koniec) - kde,
+                 "password-hidden");
   }
   return text;
 }

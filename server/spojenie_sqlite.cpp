@@ -117,9 +117,9 @@ class TspojenieSqlite final : public Tspojenie {
     sqlite3_stmt* prikaz = nullptr;
     if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &prikaz, nullptr) !=
         SQLITE_OK) {
-      throw ChybaDatabazy("SQLite '" + subor_ + "': " + std::string(sqlite3_errmsg(db_)) +
-                              " in: " + text,
-                          druhChyby(sqlite3_extended_errcode(db_)));
+      throw ChybaDatabazy(
+          "SQLite '" + subor_ + "': " + std::string(sqlite3_errmsg(db_)) + " in: " + text,
+          druhChyby(sqlite3_extended_errcode(db_)));
     }
     pripravene_.emplace(std::string(sql), prikaz);
     return prikaz;

@@ -93,7 +93,8 @@ class Tulozisko::Pozicka {
 Tulozisko::Tulozisko(const std::string& adresa, size_t najviacSpojeni)
     : narecie_(jePostgres(adresa) ? nareciePostgres : narecieSqlite),
       postgres_(jePostgres(adresa)),
-      popis_(jePostgres(adresa) ? "PostgreSQL " + adresaBezHesla(adresa) : "SQLite '" + adresa + "'"),
+      popis_(jePostgres(adresa) ? "PostgreSQL " + adresaBezHesla(adresa)
+                                : "SQLite '" + adresa + "'"),
       najviac_(std::max<size_t>(1, najviacSpojeni)) {
   if (postgres_) {
     vyrob_ = [adresa] { return spojeniePostgres(adresa); };
