@@ -16,7 +16,7 @@ FUZZ_OPTIONS := -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
 .PHONY: grid-check deps build check asan fuzz-build web web-run web-bench test fuzz soak run bench \
-  pacing window-load window-cpu package clean server-run server-bench
+  pacing window-load window-cpu package clean server-run server-bench server-bench-http
 
 deps:
 	@scripts/install-deps
@@ -141,7 +141,17 @@ server-run: deps
 server-bench: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) --target nauvik-server-zataz
+	@# SERVER_BEFORE=path/to/an/older/nauvik-server: that build first, then this one.
+	$(if $(SERVER_BEFORE),$(BUILD)/tests/server/nauvik-server-zataz --server $(SERVER_BEFORE))
 	$(BUILD)/tests/server/nauvik-server-zataz
+
+# The server's HTTP figures on loopback: 1,000 requests on kept-alive and on new connections,
+# and a normal client's latency beside 1,000 clients sending a byte a second for 30 s.
+# SERVER_BEFORE=path/to/an/older/nauvik-server measures it too, in the same run.
+server-bench-http: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target nauvik-server-meranie-http
+	$(BUILD)/tests/server/nauvik-server-meranie-http $(if $(SERVER_BEFORE),--server $(SERVER_BEFORE))
 
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD) $(WEB_BUILD)

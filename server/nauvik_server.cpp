@@ -4,9 +4,8 @@
 //   nauvik-server [--listen ADDR:PORT] [--database FILE|postgresql://...] [--workers N] ...
 //   (nauvik-server --help lists every option)
 
-#include <httplib.h>
 #include <signal.h>
-#include <sys/socket.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -20,9 +19,13 @@
 #include <vector>
 
 #include "server/api.h"
+#include "server/hlasenia.h"
 #include "server/metriky.h"
 #include "server/obmedzenie.h"
 #include "server/overovanie.h"
+#include "server/pristup.h"
+#include "server/server_http.h"
+#include "server/smerovac.h"
 #include "server/ulozisko.h"
 
 namespace {
@@ -40,13 +43,23 @@ constexpr const char* pomoc =
     "                        0: no limit)\n"
     "  --proxy ADDR          a trusted reverse proxy: its X-Forwarded-For names the client\n"
     "                        (may be given more than once)\n"
-    "  --http-threads N      threads answering requests (default 16)\n"
-    "  --client-timeout S    seconds a client may stay silent mid-request (default 5)\n"
+    "  --http-threads N      threads running the routes, where the database is waited for\n"
+    "                        (default 16)\n"
+    "  --io-threads N        threads reading requests and writing answers (default 1)\n"
+    "  --client-timeout S    seconds a request's header may take, and a kept-alive\n"
+    "                        connection may idle (default 5)\n"
+    "  --min-rate B          bytes a second a body or an answer must move at, after\n"
+    "                        the first --client-timeout seconds (default 8192)\n"
+    "  --max-connections N   connections open at once (default 10000; 0: no cap)\n"
+    "  --max-per-address N   connections open from one address, a trusted proxy's\n"
+    "                        spared (default 100; 0: no cap)\n"
     "  --web DIR             serve the browser game (make web's build-web/stranka) at /hra/;\n"
     "                        the leaderboard's names then open their replays in it\n"
     "  --game URL            the browser game the leaderboard links to, when it is elsewhere\n"
     "  --public-url URL      this server as that game's page reaches it (default: same host)\n"
-    "  --name NAME           this server's name in its claims (default host:pid)\n";
+    "  --name NAME           this server's name in its claims (default host:pid); give a\n"
+    "                        stable one, and a restarted server takes back its claims at once\n"
+    "  --metrics-listen ADDR:PORT  serve /metrics there instead of on --listen\n";
 
 struct Volby {
   std::string adresa = "127.0.0.1";
@@ -57,18 +70,16 @@ struct Volby {
   double najom = 60;
   double zaMinutu = 10;
   size_t vlaknaHttp = 16;
+  size_t vlaknaIo = 1;
   double casKlienta = 5;
+  double rychlost = 8192;
+  size_t spojenia = 10'000;
+  size_t zAdresy = 100;
   TnastaveniaApi api;
   std::string web;
   std::string meno;
-};
-
-// cpp-httplib 0.11 listens with a queue of 5 connections not yet accepted: a burst of clients
-// connecting at once, on a busy machine, overflows it and a connection is lost. Linux takes a
-// second listen() on the bound socket as a new length for the queue.
-class TserverHttp : public httplib::Server {
- public:
-  void dlhsiaFronta() { ::listen(svr_sock_, SOMAXCONN); }
+  std::string adresaMetrik;  // "": /metrics on the main address
+  int portMetrik = 0;
 };
 
 bool cislo(const char* text, double od, double po, double& hodnota) {
@@ -109,6 +120,8 @@ bool citajVolby(int argc, char** argv, Volby& v) {
     };
     if (volba == "--listen") {
       if (!citajAdresu(hodnota, v.adresa, v.port)) return zle("ADDR:PORT");
+    } else if (volba == "--metrics-listen") {
+      if (!citajAdresu(hodnota, v.adresaMetrik, v.portMetrik)) return zle("ADDR:PORT");
     } else if (volba == "--database") {
       v.databaza = hodnota;
     } else if (volba == "--workers") {
@@ -131,9 +144,21 @@ bool citajVolby(int argc, char** argv, Volby& v) {
     } else if (volba == "--http-threads") {
       if (!cislo(hodnota, 1, 1024, d) || d != static_cast<size_t>(d)) return zle("1 to 1024");
       v.vlaknaHttp = static_cast<size_t>(d);
+    } else if (volba == "--io-threads") {
+      if (!cislo(hodnota, 1, 64, d) || d != static_cast<size_t>(d)) return zle("1 to 64");
+      v.vlaknaIo = static_cast<size_t>(d);
     } else if (volba == "--client-timeout") {
       if (!cislo(hodnota, 0.1, 3600, d)) return zle("seconds");
       v.casKlienta = d;
+    } else if (volba == "--min-rate") {
+      if (!cislo(hodnota, 1, 1e12, d)) return zle("bytes a second");
+      v.rychlost = d;
+    } else if (volba == "--max-connections") {
+      if (!cislo(hodnota, 0, 1e7, d) || d != static_cast<size_t>(d)) return zle("a count");
+      v.spojenia = static_cast<size_t>(d);
+    } else if (volba == "--max-per-address") {
+      if (!cislo(hodnota, 0, 1e7, d) || d != static_cast<size_t>(d)) return zle("a count");
+      v.zAdresy = static_cast<size_t>(d);
     } else if (volba == "--game") {
       v.api.hra = hodnota;
     } else if (volba == "--public-url") {
@@ -152,14 +177,33 @@ bool citajVolby(int argc, char** argv, Volby& v) {
   return true;
 }
 
+// Each connection is a file descriptor: the soft limit is raised as far as the hard one allows,
+// and the cap on connections kept below it with room for the database and the files served.
+size_t spojeniaVLimite(size_t chcene, size_t ine) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return chcene;
+  if (limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur == RLIM_INFINITY) return chcene;
+  const size_t rezerva = ine + 64;
+  const size_t mozne = limit.rlim_cur > rezerva ? limit.rlim_cur - rezerva : 1;
+  if (chcene != 0 && chcene <= mozne) return chcene;
+  hlas("at most " + std::to_string(mozne) + " connections: the limit of open files is " +
+       std::to_string(limit.rlim_cur) + " (raise it with ulimit -n or LimitNOFILE=)");
+  return mozne;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Volby volby;
   if (!citajVolby(argc, argv, volby)) return 2;
 
-  // SIGINT and SIGTERM are taken by one thread that stops the server; a client that goes away
-  // mid-answer must not end the process.
+  // SIGINT and SIGTERM are waited for by the main thread, which stops the server; a client that
+  // goes away mid-answer must not end the process.
   sigset_t signaly;
   sigemptyset(&signaly);
   sigaddset(&signaly, SIGINT);
@@ -167,6 +211,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signaly, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
+  Tmetriky metriky;
   std::unique_ptr<Tulozisko> ulozisko;
   std::string popisUloziska;
   try {
@@ -174,24 +219,18 @@ int main(int argc, char** argv) {
     ulozisko = std::make_unique<Tulozisko>(volby.databaza, volby.vlakna + volby.vlaknaHttp);
     popisUloziska = ulozisko->postgres() ? "PostgreSQL" : "SQLite " + volby.databaza;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "nauvik-server: %s\n", e.what());
+    hlas(e.what());
     return 1;
   }
+  ulozisko->priChybe([&metriky](const std::string& druh) { metriky.chybaDatabazy(druh); });
 
-  TserverHttp server;
-  const size_t vlaknaHttp = volby.vlaknaHttp;
-  server.new_task_queue = [vlaknaHttp] { return new httplib::ThreadPool(vlaknaHttp); };
-  // A slow or silent client is dropped instead of holding a thread.
-  const auto casKlienta = std::chrono::milliseconds(static_cast<int64_t>(volby.casKlienta * 1000));
-  server.set_read_timeout(casKlienta);
-  server.set_write_timeout(casKlienta);
-  server.set_keep_alive_timeout(std::max<time_t>(1, static_cast<time_t>(volby.casKlienta)));
-  server.set_keep_alive_max_count(100);
+  Tsmerovac smerovac;
   if (!volby.web.empty()) {
-    if (!server.set_mount_point("/hra", volby.web)) {
-      std::fprintf(stderr, "nauvik-server: --web %s: not a folder\n", volby.web.c_str());
+    if (!TpriecinokSuborov(volby.web).existuje()) {
+      hlas("--web " + volby.web + ": not a folder");
       return 2;
     }
+    smerovac.pripoj("/hra", volby.web);
     if (volby.api.hra.empty()) volby.api.hra = "/hra/";
     // The page served here names this server as its default for world scores, over the copy
     // in DIR (which names none).
@@ -201,19 +240,14 @@ int main(int argc, char** argv) {
             {"server", volby.api.verejnaAdresa.empty() ? "/" : volby.api.verejnaAdresa + "/"}}
             .dump() +
         "\n";
-    const auto podajSvet = [svet](httplib::Response& res) {
-      res.set_header("Cache-Control", "no-cache");
-      res.set_content(svet, "application/json");
-    };
-    server.set_file_request_handler(
-        [podajSvet](const httplib::Request& req, httplib::Response& res) {
-          if (req.path == "/hra/svet.json") podajSvet(res);
-        });
-    server.Get("/hra/svet.json",
-               [podajSvet](const httplib::Request&, httplib::Response& res) { podajSvet(res); });
+    // A route comes before the folder's files.
+    smerovac.pridaj("GET", "/hra/svet.json", "/hra/svet.json",
+                    [svet](const Tpoziadavka&, Todpoved& res) {
+                      res.hlavicka("Cache-Control", "no-cache");
+                      res.obsah(svet, "application/json");
+                    });
   }
 
-  Tmetriky metriky;
   Tobmedzenie obmedzenie(volby.zaMinutu, volby.zaMinutu);
   if (volby.meno.empty()) {
     char stroj[256] = {};
@@ -227,39 +261,79 @@ int main(int argc, char** argv) {
   nastavenia.cakanie = std::min(nastavenia.cakanie, nastavenia.najom / 2);
   nastavenia.drzitel = volby.meno;
   std::optional<Toverovatelia> overovatelia;
-  if (volby.vlakna > 0) overovatelia.emplace(*ulozisko, metriky, nastavenia);
-  nastavApi(server, *ulozisko, metriky, obmedzenie, overovatelia ? &*overovatelia : nullptr,
+  if (volby.vlakna > 0) {
+    // What this name held when its server died is proved again now, not after its lease.
+    try {
+      if (const int64_t vratene = ulozisko->pustiVlastne(volby.meno); vratene > 0) {
+        hlas("took back " + std::to_string(vratene) + " claims held as " + volby.meno);
+      }
+    } catch (const std::exception& e) {
+      hlas(std::string("cannot take back the claims held as ") + volby.meno + ": " + e.what());
+    }
+    overovatelia.emplace(*ulozisko, metriky, nastavenia);
+  }
+  volby.api.metrikyInde = !volby.adresaMetrik.empty();
+  nastavApi(smerovac, *ulozisko, metriky, obmedzenie, overovatelia ? &*overovatelia : nullptr,
             volby.api);
 
-  int port = volby.port;
-  if (port == 0) {
-    port = server.bind_to_any_port(volby.adresa);
-  } else if (!server.bind_to_port(volby.adresa, port)) {
-    port = -1;
-  }
-  if (port < 0) {
-    std::fprintf(stderr, "nauvik-server: cannot listen on %s:%d: %s\n", volby.adresa.c_str(),
-                 volby.port, std::strerror(errno));
+  TnastaveniaHttp http;
+  http.adresa = volby.adresa;
+  http.port = volby.port;
+  http.vlakna = volby.vlaknaHttp;
+  http.vlaknaIo = volby.vlaknaIo;
+  http.casHlavicky = std::chrono::milliseconds(static_cast<int64_t>(volby.casKlienta * 1000));
+  http.najmenejBajtovZaSekundu = volby.rychlost;
+  http.najviacSpojeni = spojeniaVLimite(volby.spojenia, volby.vlakna + volby.vlaknaHttp);
+  http.zAdresy = volby.zAdresy;
+  http.proxy = volby.api.proxy;
+  // The metrics' own address: a few connections of the scrapers, on one thread.
+  Tsmerovac smerovacMetrik;
+  nastavMetriky(smerovacMetrik, *ulozisko, metriky);
+  TnastaveniaHttp httpMetrik = http;
+  httpMetrik.adresa = volby.adresaMetrik;
+  httpMetrik.port = volby.portMetrik;
+  httpMetrik.vlakna = 1;
+  httpMetrik.vlaknaIo = 1;
+  httpMetrik.najviacSpojeni = 64;
+  httpMetrik.zAdresy = 0;
+  std::optional<TserverHttp> server, serverMetrik;
+  try {
+    server.emplace(smerovac, http);
+    if (!volby.adresaMetrik.empty()) serverMetrik.emplace(smerovacMetrik, httpMetrik);
+  } catch (const std::exception& e) {
+    hlas(e.what());
     return 1;
   }
-  server.dlhsiaFronta();
-  const bool ipv6 = volby.adresa.find(':') != std::string::npos;
-  std::printf("nauvik-server: listening on http://%s%s%s:%d/ (%s, %zu workers, as %s)\n",
-              ipv6 ? "[" : "", volby.adresa.c_str(), ipv6 ? "]" : "", port, popisUloziska.c_str(),
-              volby.vlakna, volby.meno.c_str());
-  std::fflush(stdout);
-
-  std::thread strazca([&] {
-    int signal = 0;
-    sigwait(&signaly, &signal);
-    server.stop();
+  metriky.spojenia([&server] { return server->otvoreneSpojenia(); });
+  // One JSON line a request on standard error, and its count and time in the metrics.
+  const std::vector<std::string> proxy = volby.api.proxy;
+  server->poPoziadavke([&metriky, proxy](const TkoniecPoziadavky& k) {
+    metriky.poziadavka(k.trasa.empty() ? "other" : k.trasa, k.status, k.sekundy);
+    hlasRiadok(riadokPristupu(k, proxy, terazMs()));
   });
-  const bool ok = server.listen_after_bind();
-  if (!ok) {
-    // listen ended by itself: wake the watcher so it can be joined.
-    pthread_kill(strazca.native_handle(), SIGTERM);
+  server->priOdmietnuti(
+      [&metriky](bool zAdresy) { metriky.odmietnuteSpojenie(zAdresy ? "address" : "all"); });
+
+  auto adresa = [](const std::string& a, int port) {
+    const bool ipv6 = a.find(':') != std::string::npos;
+    return std::string("http://") + (ipv6 ? "[" : "") + a + (ipv6 ? "]" : "") + ":" +
+           std::to_string(port) + "/";
+  };
+  std::printf("nauvik-server: listening on %s (%s, %zu workers, as %s)\n",
+              adresa(volby.adresa, server->port()).c_str(), popisUloziska.c_str(), volby.vlakna,
+              volby.meno.c_str());
+  if (serverMetrik) {
+    std::printf("nauvik-server: metrics on %smetrics\n",
+                adresa(volby.adresaMetrik, serverMetrik->port()).c_str());
   }
-  strazca.join();
+  std::fflush(stdout);
+  server->spusti();
+  if (serverMetrik) serverMetrik->spusti();
+
+  int prijaty = 0;
+  sigwait(&signaly, &prijaty);
+  server->zastav();
+  if (serverMetrik) serverMetrik->zastav();
   overovatelia.reset();  // unfinished proofs give their claims back
   std::printf("nauvik-server: stopped\n");
   return 0;

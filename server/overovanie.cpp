@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "server/hlasenia.h"
 #include "server/metriky.h"
 #include "server/ulozisko.h"
 
@@ -60,7 +61,7 @@ void Toverovatelia::pracuj() {
       prestavka = nastavenia_.cakanie;
     } catch (const std::exception& e) {
       // The database is away: try again later, less often the longer it stays away.
-      std::fprintf(stderr, "nauvik-server: cannot claim a submission: %s\n", e.what());
+      hlas(std::string("cannot claim a submission: ") + e.what());
       cakaj(prestavka);
       prestavka = std::min(prestavka * 2, std::chrono::milliseconds(30'000));
       continue;
@@ -89,8 +90,7 @@ void Toverovatelia::dokaz(const std::string& id, const std::string& zaznam) {
           return false;
         }
       } catch (const std::exception& e) {
-        std::fprintf(stderr, "nauvik-server: cannot renew the claim of %s: %s\n", id.c_str(),
-                     e.what());
+        hlas("cannot renew the claim of " + id + ": " + e.what());
       }
     }
     return true;
@@ -111,14 +111,12 @@ void Toverovatelia::dokaz(const std::string& id, const std::string& zaznam) {
     try {
       if (ulozisko_.uzavri(id, dokazane, v.dovod, nastavenia_.drzitel, terazMs())) {
         metriky_.dokaz(dokazane, sekundy, v.sekundyCpu, v.tiky);
-        std::fprintf(stderr, "nauvik-server: %s %s%s%s\n", id.c_str(),
-                     dokazane ? stavDokazane : stavOdmietnute, dokazane ? "" : ": ",
-                     v.dovod.c_str());
+        hlas(id + " " + (dokazane ? stavDokazane : stavOdmietnute) + (dokazane ? "" : ": ") +
+             v.dovod);
       }
       return;
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "nauvik-server: cannot write the verdict of %s: %s\n", id.c_str(),
-                   e.what());
+      hlas("cannot write the verdict of " + id + ": " + e.what());
       cakaj(std::chrono::milliseconds(500 << pokus));
     }
   }

@@ -19,9 +19,18 @@ struct TvysledokSql {
   int64_t zmenenych = 0;  // rows an INSERT, UPDATE or DELETE changed
 };
 
+// A statement failed. Its message names the database (the SQLite file, the PostgreSQL address
+// without its password); druh says what kind of fault it was, for the metrics: connection,
+// busy, read_only, disk_full, io, corrupt, conflict, resources, constraint or statement.
+struct ChybaDatabazy : std::runtime_error {
+  ChybaDatabazy(const std::string& sprava, std::string druh_)
+      : std::runtime_error(sprava), druh(std::move(druh_)) {}
+  std::string druh;
+};
+
 // The database cannot be reached, or the connection broke: the connection is no longer used.
-struct ChybaSpojenia : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct ChybaSpojenia : ChybaDatabazy {
+  explicit ChybaSpojenia(const std::string& sprava) : ChybaDatabazy(sprava, "connection") {}
 };
 
 class Tspojenie {
@@ -44,5 +53,7 @@ struct Tnarecie {
 
 std::unique_ptr<Tspojenie> spojenieSqlite(const std::string& subor);
 std::unique_ptr<Tspojenie> spojeniePostgres(const std::string& adresa);
+// A PostgreSQL address as it may stand in a message: without its password.
+std::string adresaBezHesla(const std::string& adresa);
 extern const Tnarecie narecieSqlite;
 extern const Tnarecie nareciePostgres;

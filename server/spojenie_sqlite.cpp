@@ -6,9 +6,33 @@
 
 namespace {
 
+// What kind of fault a SQLite result code is.
+const char* druhChyby(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "busy";
+    case SQLITE_READONLY:
+      return "read_only";
+    case SQLITE_FULL:
+      return "disk_full";
+    case SQLITE_IOERR:
+      return "io";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "corrupt";
+    case SQLITE_CANTOPEN:
+      return "connection";
+    case SQLITE_CONSTRAINT:
+      return "constraint";
+    default:
+      return "statement";
+  }
+}
+
 class TspojenieSqlite final : public Tspojenie {
  public:
-  explicit TspojenieSqlite(const std::string& subor) {
+  explicit TspojenieSqlite(const std::string& subor) : subor_(subor) {
     const int rc = sqlite3_open_v2(subor.c_str(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
@@ -17,6 +41,15 @@ class TspojenieSqlite final : public Tspojenie {
       sqlite3_close(db_);
       db_ = nullptr;
       throw ChybaSpojenia("cannot open the SQLite database '" + subor + "': " + sprava);
+    }
+    // SQLite opens a file it may not write for reading only, and would fail at the first write.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+      sqlite3_close(db_);
+      db_ = nullptr;
+      throw ChybaDatabazy("the SQLite database '" + subor +
+                              "' is read-only: this user cannot write the file (or its folder, "
+                              "where its -wal and -shm files go)",
+                          "read_only");
     }
     // Writers of other connections are waited for, not failed at once.
     sqlite3_busy_timeout(db_, 10000);
@@ -50,8 +83,9 @@ class TspojenieSqlite final : public Tspojenie {
       if (rc == SQLITE_DONE) break;
       if (rc != SQLITE_ROW) {
         const std::string sprava = sqlite3_errmsg(db_);
+        const int kod = sqlite3_extended_errcode(db_);
         sqlite3_reset(prikaz);
-        throw std::runtime_error("SQLite: " + sprava);
+        throw ChybaDatabazy("SQLite '" + subor_ + "': " + sprava, druhChyby(kod));
       }
       Triadok riadok;
       for (int s = 0; s < sqlite3_column_count(prikaz); ++s) {
@@ -83,12 +117,15 @@ class TspojenieSqlite final : public Tspojenie {
     sqlite3_stmt* prikaz = nullptr;
     if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &prikaz, nullptr) !=
         SQLITE_OK) {
-      throw std::runtime_error("SQLite: " + std::string(sqlite3_errmsg(db_)) + " in: " + text);
+      throw ChybaDatabazy(
+          "SQLite '" + subor_ + "': " + std::string(sqlite3_errmsg(db_)) + " in: " + text,
+          druhChyby(sqlite3_extended_errcode(db_)));
     }
     pripravene_.emplace(std::string(sql), prikaz);
     return prikaz;
   }
 
+  const std::string subor_;
   sqlite3* db_ = nullptr;
   std::map<std::string, sqlite3_stmt*, std::less<>> pripravene_;
 };

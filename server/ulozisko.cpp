@@ -75,7 +75,15 @@ class Tulozisko::Pozicka {
   // back twice.
   Pozicka(Pozicka&&) = delete;
   ~Pozicka() { u_.vrat(std::move(s_)); }
-  Tspojenie* operator->() { return s_.get(); }
+  // The statement, each fault counted by its kind.
+  TvysledokSql vykonaj(std::string_view sql, const std::vector<Thodnota>& parametre = {}) {
+    try {
+      return s_->vykonaj(sql, parametre);
+    } catch (const ChybaDatabazy& e) {
+      u_.chyba(e.druh);
+      throw;
+    }
+  }
 
  private:
   Tulozisko& u_;
@@ -85,6 +93,8 @@ class Tulozisko::Pozicka {
 Tulozisko::Tulozisko(const std::string& adresa, size_t najviacSpojeni)
     : narecie_(jePostgres(adresa) ? nareciePostgres : narecieSqlite),
       postgres_(jePostgres(adresa)),
+      popis_(jePostgres(adresa) ? "PostgreSQL " + adresaBezHesla(adresa)
+                                : "SQLite '" + adresa + "'"),
       najviac_(std::max<size_t>(1, najviacSpojeni)) {
   if (postgres_) {
     vyrob_ = [adresa] { return spojeniePostgres(adresa); };
@@ -110,10 +120,18 @@ Tulozisko::Pozicka Tulozisko::pozicaj() {
   z.unlock();
   try {
     return Pozicka(*this, vyrob_());
+  } catch (const ChybaDatabazy& e) {
+    vrat(nullptr);
+    chyba(e.druh);
+    throw;
   } catch (...) {
     vrat(nullptr);
     throw;
   }
+}
+
+void Tulozisko::chyba(const std::string& druh) {
+  if (priChybe_) priChybe_(druh);
 }
 
 void Tulozisko::vrat(std::unique_ptr<Tspojenie> spojenie) {
@@ -129,29 +147,30 @@ void Tulozisko::migruj() {
   Pozicka s = pozicaj();
   const auto migracia = migracie(narecie_);
   const int64_t znama = static_cast<int64_t>(migracia.size());
-  for (const std::string& sql : narecie_.zaciatokMigracie) s->vykonaj(sql);
+  for (const std::string& sql : narecie_.zaciatokMigracie) s.vykonaj(sql);
   try {
-    s->vykonaj("CREATE TABLE IF NOT EXISTS verzia_schemy (verzia INTEGER NOT NULL)");
-    TvysledokSql r = s->vykonaj("SELECT verzia FROM verzia_schemy");
+    s.vykonaj("CREATE TABLE IF NOT EXISTS verzia_schemy (verzia INTEGER NOT NULL)");
+    TvysledokSql r = s.vykonaj("SELECT verzia FROM verzia_schemy");
     int64_t verzia = 0;
     if (r.riadky.empty()) {
-      s->vykonaj("INSERT INTO verzia_schemy (verzia) VALUES (0)");
+      s.vykonaj("INSERT INTO verzia_schemy (verzia) VALUES (0)");
     } else {
       verzia = cislo(r.riadky[0][0]);
     }
     if (verzia > znama) {
-      throw std::runtime_error("the database's schema is version " + std::to_string(verzia) +
+      throw std::runtime_error("the database " + popis_ + ": its schema is version " +
+                               std::to_string(verzia) +
                                ", newer than this server's " + std::to_string(znama) +
                                ": run a newer nauvik-server on it");
     }
     for (int64_t v = verzia; v < znama; ++v) {
-      for (const std::string& sql : migracia[static_cast<size_t>(v)]) s->vykonaj(sql);
+      for (const std::string& sql : migracia[static_cast<size_t>(v)]) s.vykonaj(sql);
     }
-    s->vykonaj("UPDATE verzia_schemy SET verzia = $1", {znama});
-    s->vykonaj(narecie_.koniecMigracie);
+    s.vykonaj("UPDATE verzia_schemy SET verzia = $1", {znama});
+    s.vykonaj(narecie_.koniecMigracie);
   } catch (...) {
     try {
-      s->vykonaj(narecie_.odvolanieMigracie);
+      s.vykonaj(narecie_.odvolanieMigracie);
     } catch (...) {
     }
     throw;
@@ -160,12 +179,12 @@ void Tulozisko::migruj() {
 
 std::pair<Tpolozka, bool> Tulozisko::podaj(const Tpodanie& p, int64_t teraz) {
   Pozicka s = pozicaj();
-  const TvysledokSql r = s->vykonaj(
+  const TvysledokSql r = s.vykonaj(
       "INSERT INTO podania (id, meno, zaznam, stav, skore, level, obtiaznost, tiky, podane)"
       " VALUES ($1, $2, $3, 'pending', $4, $5, $6, $7, $8) ON CONFLICT (id) DO NOTHING",
       {p.id, p.meno, p.zaznam, int64_t{p.skore}, int64_t{p.level}, int64_t{p.obtiaznost}, p.tiky,
        teraz});
-  const TvysledokSql st = s->vykonaj(std::string("SELECT ") + stlpce + " FROM podania WHERE id = $1",
+  const TvysledokSql st = s.vykonaj(std::string("SELECT ") + stlpce + " FROM podania WHERE id = $1",
                                      {p.id});
   if (st.riadky.empty()) throw std::runtime_error("a submission just stored cannot be read back");
   return {polozkaZRiadku(st.riadky[0]), r.zmenenych == 1};
@@ -174,11 +193,11 @@ std::pair<Tpolozka, bool> Tulozisko::podaj(const Tpodanie& p, int64_t teraz) {
 std::optional<Tpolozka> Tulozisko::polozka(const std::string& id) {
   Pozicka s = pozicaj();
   const TvysledokSql r =
-      s->vykonaj(std::string("SELECT ") + stlpce + " FROM podania WHERE id = $1", {id});
+      s.vykonaj(std::string("SELECT ") + stlpce + " FROM podania WHERE id = $1", {id});
   if (r.riadky.empty()) return std::nullopt;
   Tpolozka p = polozkaZRiadku(r.riadky[0]);
   if (p.stav == stavDokazane) {
-    const TvysledokSql lepsie = s->vykonaj(
+    const TvysledokSql lepsie = s.vykonaj(
         "SELECT COUNT(*) FROM podania WHERE stav = 'proved' AND obtiaznost = $1 AND (skore > $2"
         " OR (skore = $2 AND (level > $3 OR (level = $3 AND poradie < $4))))",
         {int64_t{p.obtiaznost}, int64_t{p.skore}, int64_t{p.level}, p.poradie});
@@ -189,7 +208,7 @@ std::optional<Tpolozka> Tulozisko::polozka(const std::string& id) {
 
 std::optional<std::string> Tulozisko::zaznam(const std::string& id) {
   Pozicka s = pozicaj();
-  const TvysledokSql r = s->vykonaj("SELECT zaznam FROM podania WHERE id = $1", {id});
+  const TvysledokSql r = s.vykonaj("SELECT zaznam FROM podania WHERE id = $1", {id});
   if (r.riadky.empty()) return std::nullopt;
   return r.riadky[0][0].value_or("");
 }
@@ -199,10 +218,10 @@ std::vector<Tpolozka> Tulozisko::tabulka(int32_t obtiaznost, int64_t pocet, int6
   const std::string poradie = " ORDER BY skore DESC, level DESC, poradie LIMIT $1 OFFSET $2";
   const TvysledokSql r =
       obtiaznost == 0
-          ? s->vykonaj(std::string("SELECT ") + stlpce + " FROM podania WHERE stav = 'proved'" +
+          ? s.vykonaj(std::string("SELECT ") + stlpce + " FROM podania WHERE stav = 'proved'" +
                            poradie,
                        {pocet, od})
-          : s->vykonaj(std::string("SELECT ") + stlpce +
+          : s.vykonaj(std::string("SELECT ") + stlpce +
                            " FROM podania WHERE stav = 'proved' AND obtiaznost = $3" + poradie,
                        {pocet, od, int64_t{obtiaznost}});
   std::vector<Tpolozka> polozky;
@@ -215,7 +234,7 @@ std::vector<Tpolozka> Tulozisko::tabulka(int32_t obtiaznost, int64_t pocet, int6
 
 std::optional<Tnarok> Tulozisko::zober(const std::string& drzitel, int64_t teraz, int64_t najomDo) {
   Pozicka s = pozicaj();
-  const TvysledokSql r = s->vykonaj(
+  const TvysledokSql r = s.vykonaj(
       "UPDATE podania SET drzitel = $1, najom_do = $3, pokusy = pokusy + 1 WHERE poradie = ("
       "SELECT poradie FROM podania WHERE stav = 'pending' AND (najom_do IS NULL OR najom_do < $2)"
       " ORDER BY poradie LIMIT 1" + narecie_.zamokNaroku + ") RETURNING id, zaznam",
@@ -226,7 +245,7 @@ std::optional<Tnarok> Tulozisko::zober(const std::string& drzitel, int64_t teraz
 
 bool Tulozisko::predlz(const std::string& id, const std::string& drzitel, int64_t najomDo) {
   Pozicka s = pozicaj();
-  return s->vykonaj("UPDATE podania SET najom_do = $3 WHERE id = $1 AND drzitel = $2 AND"
+  return s.vykonaj("UPDATE podania SET najom_do = $3 WHERE id = $1 AND drzitel = $2 AND"
                     " stav = 'pending'",
                     {id, drzitel, najomDo})
              .zmenenych == 1;
@@ -234,15 +253,23 @@ bool Tulozisko::predlz(const std::string& id, const std::string& drzitel, int64_
 
 void Tulozisko::pusti(const std::string& id, const std::string& drzitel) {
   Pozicka s = pozicaj();
-  s->vykonaj("UPDATE podania SET drzitel = NULL, najom_do = NULL WHERE id = $1 AND drzitel = $2"
+  s.vykonaj("UPDATE podania SET drzitel = NULL, najom_do = NULL WHERE id = $1 AND drzitel = $2"
              " AND stav = 'pending'",
              {id, drzitel});
+}
+
+int64_t Tulozisko::pustiVlastne(const std::string& drzitel) {
+  Pozicka s = pozicaj();
+  return s.vykonaj("UPDATE podania SET drzitel = NULL, najom_do = NULL WHERE drzitel = $1"
+                   " AND stav = 'pending'",
+                   {drzitel})
+      .zmenenych;
 }
 
 bool Tulozisko::uzavri(const std::string& id, bool dokazane, const std::string& dovod,
                        const std::string& overil, int64_t teraz) {
   Pozicka s = pozicaj();
-  return s->vykonaj("UPDATE podania SET stav = $2, dovod = $3, overil = $4, overene = $5,"
+  return s.vykonaj("UPDATE podania SET stav = $2, dovod = $3, overil = $4, overene = $5,"
                     " drzitel = NULL, najom_do = NULL WHERE id = $1 AND stav = 'pending'",
                     {id, std::string(dokazane ? stavDokazane : stavOdmietnute), dovod, overil,
                      teraz})
@@ -251,16 +278,19 @@ bool Tulozisko::uzavri(const std::string& id, bool dokazane, const std::string& 
 
 void Tulozisko::over() {
   Pozicka s = pozicaj();
-  s->vykonaj("SELECT 1 FROM verzia_schemy");
+  s.vykonaj("SELECT 1 FROM verzia_schemy");
 }
 
 Tpocty Tulozisko::pocty() {
   Pozicka s = pozicaj();
   Tpocty p;
-  for (const Triadok& r : s->vykonaj("SELECT stav, COUNT(*) FROM podania GROUP BY stav").riadky) {
+  for (const Triadok& r : s.vykonaj("SELECT stav, COUNT(*) FROM podania GROUP BY stav").riadky) {
     const std::string stav = r[0].value_or("");
     (stav == stavCaka ? p.cakajuce : stav == stavDokazane ? p.dokazane : p.odmietnute) = cislo(r[1]);
   }
+  const TvysledokSql najstarsie = s.vykonaj(
+      "SELECT podane FROM podania WHERE stav = 'pending' ORDER BY poradie LIMIT 1");
+  if (!najstarsie.riadky.empty()) p.najstarsie = cislo(najstarsie.riadky[0][0]);
   return p;
 }
 

@@ -43,11 +43,13 @@ struct Tpocty {
   int64_t cakajuce = 0;
   int64_t dokazane = 0;
   int64_t odmietnute = 0;
+  int64_t najstarsie = 0;  // when the oldest pending submission came (ms since 1970); 0: none
 };
 
 // The world's table in a database: SQLite or PostgreSQL, the same statements on both. Every
 // method may be called from any thread; each borrows a connection of its own. A failed statement
-// throws (ChybaSpojenia when the database cannot be reached).
+// throws ChybaDatabazy, its message naming the database (ChybaSpojenia when the database cannot
+// be reached).
 class Tulozisko {
  public:
   // Connects and brings the schema up to this server's version. adresa: postgresql://... or
@@ -56,6 +58,13 @@ class Tulozisko {
   ~Tulozisko();
 
   bool postgres() const { return postgres_; }
+  // "SQLite '<file>'" or "PostgreSQL <address without its password>".
+  const std::string& popis() const { return popis_; }
+  // Told the kind of every fault of a statement or a connection (ChybaDatabazy::druh); set it
+  // before the first call from another thread.
+  void priChybe(std::function<void(const std::string& druh)> obsluha) {
+    priChybe_ = std::move(obsluha);
+  }
 
   // Keeps a new submission as pending, unless its replay is kept already: then nothing changes.
   // The entry as it stands, and whether this call added it.
@@ -72,6 +81,10 @@ class Tulozisko {
   bool predlz(const std::string& id, const std::string& drzitel, int64_t najomDo);
   // Gives a claim back unproved (the server is stopping).
   void pusti(const std::string& id, const std::string& drzitel);
+  // Gives back every claim held under this name, at once: a server started again under its
+  // name (--name) takes back what it held when it died, without waiting out the leases. How
+  // many there were.
+  int64_t pustiVlastne(const std::string& drzitel);
   // Writes the verdict if the submission is still pending; true if this call wrote it. A second
   // proof of the same submission, by this server or another, changes nothing.
   bool uzavri(const std::string& id, bool dokazane, const std::string& dovod,
@@ -88,15 +101,18 @@ class Tulozisko {
   Pozicka pozicaj();
   void vrat(std::unique_ptr<Tspojenie> spojenie);
   void migruj();
+  void chyba(const std::string& druh);
 
   std::function<std::unique_ptr<Tspojenie>()> vyrob_;
   const Tnarecie& narecie_;
   bool postgres_;
+  std::string popis_;
   std::mutex zamok_;
   std::condition_variable uvolnene_;
   std::vector<std::unique_ptr<Tspojenie>> volne_;
   size_t vonku_ = 0;
   size_t najviac_;
+  std::function<void(const std::string&)> priChybe_;
 };
 
 // Where the SQLite database lives unless --database says otherwise:

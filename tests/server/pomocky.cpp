@@ -32,7 +32,8 @@ std::string spoj(const std::vector<std::string>& argumenty) {
 
 Tproces::Tproces(const std::vector<std::string>& argumenty, const std::string& chybovyVystup) {
   int rura[2];
-  if (pipe2(rura, O_CLOEXEC) != 0) throw std::runtime_error("pipe: " + std::string(strerror(errno)));
+  if (pipe2(rura, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe: " + std::string(strerror(errno)));
   posix_spawn_file_actions_t akcie;
   posix_spawn_file_actions_init(&akcie);
   posix_spawn_file_actions_adddup2(&akcie, rura[1], STDOUT_FILENO);
@@ -93,7 +94,9 @@ std::string Tproces::riadok(std::chrono::milliseconds cakaj) {
   }
 }
 
-void Tproces::signal(int cislo) { ::kill(pid_, cislo); }
+void Tproces::signal(int cislo) {
+  ::kill(pid_, cislo);
+}
 
 int Tproces::pockaj() {
   if (!skonceny_) {
@@ -116,16 +119,19 @@ void spusti(const std::vector<std::string>& argumenty) {
   const std::string vystup = citajSubor(log);
   std::filesystem::remove(log);
   if (status != 0) {
-    throw std::runtime_error(spoj(argumenty) + " failed (" + std::to_string(status) + "): " + vystup);
+    throw std::runtime_error(spoj(argumenty) + " failed (" + std::to_string(status) +
+                             "): " + vystup);
   }
 }
 
-std::string programServera() { return NAUVIK_SERVER_PROGRAM; }
+std::string programServera() {
+  return NAUVIK_SERVER_PROGRAM;
+}
 
 Tserver::Tserver(const std::string& databaza, std::vector<std::string> volby,
-                 const std::string& chybovyVystup) {
-  std::vector<std::string> argumenty = {programServera(), "--listen", "127.0.0.1:0", "--database",
-                                        databaza};
+                 const std::string& chybovyVystup, const std::string& program) {
+  std::vector<std::string> argumenty = {program.empty() ? programServera() : program, "--listen",
+                                        "127.0.0.1:0", "--database", databaza};
   argumenty.insert(argumenty.end(), volby.begin(), volby.end());
   proces_ = std::make_unique<Tproces>(argumenty, chybovyVystup);
   // "nauvik-server: listening on http://127.0.0.1:PORT/ (...)"
@@ -146,7 +152,8 @@ std::unique_ptr<httplib::Client> Tserver::klient() const {
 
 TdocasnyPriecinok::TdocasnyPriecinok() {
   std::string vzor = (std::filesystem::temp_directory_path() / "nauvik-server-XXXXXX").string();
-  if (mkdtemp(vzor.data()) == nullptr) throw std::runtime_error("mkdtemp: " + std::string(strerror(errno)));
+  if (mkdtemp(vzor.data()) == nullptr)
+    throw std::runtime_error("mkdtemp: " + std::string(strerror(errno)));
   cesta_ = vzor;
 }
 
@@ -196,7 +203,8 @@ TpostgresKlaster::TpostgresKlaster() {
         "(scripts/install-deps)");
   }
   std::string vzor = "/tmp/nauvik-pg-XXXXXX";
-  if (mkdtemp(vzor.data()) == nullptr) throw std::runtime_error("mkdtemp: " + std::string(strerror(errno)));
+  if (mkdtemp(vzor.data()) == nullptr)
+    throw std::runtime_error("mkdtemp: " + std::string(strerror(errno)));
   priecinok_ = vzor;
   if (geteuid() == 0) {
     const passwd* pg = getpwnam("postgres");
@@ -216,9 +224,16 @@ TpostgresKlaster::TpostgresKlaster() {
   bezi_ = true;
 }
 
+void TpostgresKlaster::zastav() {
+  if (!bezi_) return;
+  bezi_ = false;
+  spusti(akoPostgres(
+      {bin_ + "/pg_ctl", "-D", priecinok_ + "/data", "-m", "immediate", "-w", "stop"}));
+}
+
 TpostgresKlaster::~TpostgresKlaster() {
   try {
-    if (bezi_) spusti(akoPostgres({bin_ + "/pg_ctl", "-D", priecinok_ + "/data", "-m", "immediate", "-w", "stop"}));
+    zastav();
   } catch (const std::exception&) {
   }
   std::error_code chyba;

@@ -41,8 +41,9 @@ void spusti(const std::vector<std::string>& argumenty);
 // A nauvik-server on a free port of 127.0.0.1.
 class Tserver {
  public:
+  // program: another build of the server (a measurement's "before"); the one under test if "".
   Tserver(const std::string& databaza, std::vector<std::string> volby = {},
-          const std::string& chybovyVystup = "");
+          const std::string& chybovyVystup = "", const std::string& program = "");
   int port() const { return port_; }
   std::unique_ptr<httplib::Client> klient() const;
   Tproces& proces() { return *proces_; }
@@ -74,6 +75,8 @@ class TpostgresKlaster {
   TpostgresKlaster();
   ~TpostgresKlaster();
   std::string adresa() const;  // postgresql://postgres@127.0.0.1:PORT/postgres
+  // Stops the cluster at once, as a crash would (pg_ctl stop -m immediate).
+  void zastav();
 
  private:
   std::vector<std::string> akoPostgres(std::vector<std::string> prikaz) const;

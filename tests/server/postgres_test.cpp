@@ -83,8 +83,7 @@ TEST(ServerPostgres, TwoServersShareTheWorkAndWhatAKilledOneHeldIsProvedOnceByTh
   EXPECT_EQ(a->proces().pockaj(), 128 + SIGKILL);
   a.reset();
   // The claim outlives its server until the lease runs out.
-  const TvysledokSql poZabiti =
-      db->vykonaj("SELECT stav FROM podania WHERE id = $1", {drzane});
+  const TvysledokSql poZabiti = db->vykonaj("SELECT stav FROM podania WHERE id = $1", {drzane});
   EXPECT_EQ(poZabiti.riadky.at(0).at(0), "pending");
 
   // B proves everything, A's claim too once its lease has run out.
@@ -115,6 +114,37 @@ TEST(ServerPostgres, TwoServersShareTheWorkAndWhatAKilledOneHeldIsProvedOnceByTh
   EXPECT_EQ(drzaneNakoniec.riadky.at(0).at(1), "2");
   EXPECT_FALSE(drzaneNakoniec.riadky.at(0).at(2).has_value());
   EXPECT_GT(verdiktyVLogu(logA).size(), 0u);
+}
+
+// PostgreSQL gone while the server runs: each fault one line that names the database, counted
+// by its kind, and /metrics still answers, saying the database is down.
+TEST(ServerPostgres, ADatabaseThatWentAwayIsReportedOnOneLineAndInTheMetrics) {
+  TpostgresKlaster klaster;
+  TdocasnyPriecinok priecinok;
+  const std::string log = priecinok.cesta() + "/server.log";
+  Tserver server(klaster.adresa(), {"--workers", "1"}, log);
+  auto k = server.klient();
+  ASSERT_EQ(k->Get("/healthz")->status, 200);
+  klaster.zastav();
+  EXPECT_EQ(k->Get("/healthz")->status, 503);
+  EXPECT_EQ(k->Get("/api/v1/scores")->status, 503);
+  std::this_thread::sleep_for(1500ms);  // the worker tries to claim meanwhile
+  const auto metriky = k->Get("/metrics");
+  ASSERT_TRUE(metriky);
+  EXPECT_EQ(metriky->status, 200);
+  EXPECT_NE(metriky->body.find("\nnauvik_database_up 0\n"), std::string::npos) << metriky->body;
+  EXPECT_EQ(metriky->body.find("nauvik_database_errors_total{kind=\"connection\"} 0\n"),
+            std::string::npos)
+      << metriky->body;
+
+  std::istringstream text(citajSubor(log));
+  size_t oDatabaze = 0;
+  for (std::string r; std::getline(text, r);) {
+    if (!r.empty() && r[0] == '{') continue;  // the access log
+    EXPECT_EQ(r.rfind("nauvik-server: ", 0), 0u) << "a line of its own: '" << r << "'";
+    if (r.find("PostgreSQL " + klaster.adresa() + ": ") != std::string::npos) ++oDatabaze;
+  }
+  EXPECT_GE(oDatabaze, 2u) << citajSubor(log);
 }
 
 }  // namespace

@@ -219,11 +219,16 @@ TEST_F(ServerSqlite, ServesTheBrowserGameAndTheLeaderboardOpensEachReplayInIt) {
   const std::string web = priecinok_.cesta() + "/stranka";
   std::filesystem::create_directory(web);
   std::ofstream(web + "/index.html") << "<title>nauvik</title>";
+  std::ofstream(web + "/svet.json") << "{\"verzia\": 1, \"server\": \"\"}\n";
   Tserver server(databaza(), {"--web", web}, log());
   auto k = server.klient();
   const auto hra = k->Get("/hra/");
   ASSERT_TRUE(hra);
   EXPECT_EQ(hra->body, "<title>nauvik</title>");
+  // The page's default world server is this one, over the folder's copy that names none.
+  const auto svet = k->Get("/hra/svet.json");
+  ASSERT_TRUE(svet);
+  EXPECT_EQ(json::parse(svet->body)["server"], "/") << svet->body;
   const Odpoved o = posli(*k, "Hrac", hraSkore0());
   ASSERT_EQ(verdikt(*k, o.telo["id"])["status"], "proved");
   EXPECT_NE(k->Get("/")->body.find("<a href=\"/hra/?replay=/api/v1/replays/" +

@@ -4,7 +4,8 @@
 // figures: submissions accepted a second, submission to proved (median and 99th percentile),
 // and the proofs' speed beside nauvik-sim --replay --check in the same run.
 //
-//   nauvik-server-zataz [--submissions N] [--clients N] [--no-postgres]
+//   nauvik-server-zataz [--submissions N] [--clients N] [--no-postgres] [--server PATH]
+//   (--server: another build of nauvik-server, measured instead of this one's)
 #include <httplib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -200,7 +201,8 @@ double metrika(const std::string& text, const std::string& meno) {
 
 // Ticks a second of one core: nauvik-sim --replay FILE --check on each game in turn, and one
 // server with one worker proving the same games, in alternating rounds.
-void rychlostDokazov(const std::vector<Podanie>& hry, const std::string& priecinok) {
+void rychlostDokazov(const std::vector<Podanie>& hry, const std::string& priecinok,
+                     const std::string& program) {
   std::vector<std::string> subory;
   int64_t tikov = 0;
   for (size_t i = 0; i < hry.size(); ++i) {
@@ -227,7 +229,7 @@ void rychlostDokazov(const std::vector<Podanie>& hry, const std::string& priecin
     simCpu.push_back(static_cast<double>(tikov) / (cpuDeti() - cpu));
 
     const std::string db = priecinok + "/rychlost" + std::to_string(kolo) + ".sqlite";
-    Tserver srv(db, {"--workers", "1", "--rate", "0"}, priecinok + "/rychlost.log");
+    Tserver srv(db, {"--workers", "1", "--rate", "0"}, priecinok + "/rychlost.log", program);
     auto k = srv.klient();
     for (const Podanie& p : hry) {
       k->Post("/api/v1/scores", json{{"name", "R"}, {"replay", p.zaznam}}.dump(), "application/json");
@@ -259,6 +261,7 @@ void rychlostDokazov(const std::vector<Podanie>& hry, const std::string& priecin
 int main(int argc, char** argv) {
   size_t pocet = 1000, klientov = 20;
   bool postgres = true;
+  std::string program;  // "": this build's server
   for (int i = 1; i < argc; ++i) {
     const std::string v = argv[i];
     if (v == "--submissions" && i + 1 < argc) {
@@ -267,8 +270,10 @@ int main(int argc, char** argv) {
       klientov = std::stoul(argv[++i]);
     } else if (v == "--no-postgres") {
       postgres = false;
+    } else if (v == "--server" && i + 1 < argc) {
+      program = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: nauvik-server-zataz [--submissions N] [--clients N] [--no-postgres]\n");
+      std::fprintf(stderr, "usage: nauvik-server-zataz [--submissions N] [--clients N] [--no-postgres] [--server PATH]\n");
       return 2;
     }
   }
@@ -288,7 +293,7 @@ int main(int argc, char** argv) {
 
   {
     const std::string db = priecinok.cesta() + "/zataz.sqlite";
-    Tserver server(db, {"--rate", "0"}, priecinok.cesta() + "/sqlite.log");
+    Tserver server(db, {"--rate", "0"}, priecinok.cesta() + "/sqlite.log", program);
     std::unique_ptr<Tspojenie> spojenie = spojenieSqlite(db);
     const Vysledok v = zataz(podania, {server.port()}, klientov, *spojenie);
     std::printf("SQLite, one server: %.0f submissions accepted/s; submission to proved under "
@@ -303,8 +308,10 @@ int main(int argc, char** argv) {
   if (postgres) {
     TpostgresKlaster klaster;
     const std::string w = std::to_string(std::max(1u, jadra / 2));
-    Tserver a(klaster.adresa(), {"--rate", "0", "--workers", w}, priecinok.cesta() + "/a.log");
-    Tserver b(klaster.adresa(), {"--rate", "0", "--workers", w}, priecinok.cesta() + "/b.log");
+    Tserver a(klaster.adresa(), {"--rate", "0", "--workers", w}, priecinok.cesta() + "/a.log",
+              program);
+    Tserver b(klaster.adresa(), {"--rate", "0", "--workers", w}, priecinok.cesta() + "/b.log",
+              program);
     std::unique_ptr<Tspojenie> spojenie = spojeniePostgres(klaster.adresa());
     const Vysledok v = zataz(podania, {a.port(), b.port()}, klientov, *spojenie);
     std::printf("PostgreSQL, two servers of %s workers: %.0f submissions accepted/s; submission "
@@ -318,7 +325,7 @@ int main(int argc, char** argv) {
                 "median %.3f s, 99th percentile %.3f s\n", median, p99);
   }
   rychlostDokazov(std::vector<Podanie>(hry5000.begin(), hry5000.begin() + std::min<size_t>(hry5000.size(), 20)),
-                  priecinok.cesta());
+                  priecinok.cesta(), program);
   std::printf("%s\n", chyby == 0 ? "ok: none lost, none duplicated, every bad one refused"
                                  : "FAULTS: see above");
   return chyby == 0 ? 0 : 1;
