@@ -27,17 +27,48 @@ EM_JS(char*, citajJs, (const char* kluc), {
   return text == null ? 0 : allocateUTF8(text);
 });
 
-EM_JS(char*, zapisJs, (const char* kluc, const char* text), {
+// Null when written, else the browser's words; *plne is 1 when the storage had no room.
+EM_JS(char*, zapisJs, (const char* kluc, const char* text, int* plne), {
   try {
     localStorage.setItem(UTF8ToString(kluc), UTF8ToString(text));
     return 0;
   } catch (e) {
+    HEAP32[plne >> 2] = e.name == "QuotaExceededError" ? 1 : 0;
     return allocateUTF8(e.message || String(e));
   }
 });
 
 EM_JS(void, zmazJs, (const char* kluc), {
   try { localStorage.removeItem(UTF8ToString(kluc)); } catch (e) { /* it stays */ }
+});
+
+// No round trip of the text through the module, which would cut it at a NUL or change a lone
+// surrogate. A full storage has no room for a copy beside it: then the entry is removed first and
+// written again under the new key, and put back when even that does not fit.
+EM_JS(char*, presunJs, (const char* kluc, const char* bokom), {
+  const k = UTF8ToString(kluc);
+  const zaklad = UTF8ToString(bokom);
+  try {
+    const text = localStorage.getItem(k);
+    if (text == null) return 0;
+    let b = zaklad;
+    for (let i = 2; localStorage.getItem(b) != null; ++i) b = zaklad + "." + i;
+    try {
+      localStorage.setItem(b, text);
+    } catch (e) {
+      localStorage.removeItem(k);
+      try {
+        localStorage.setItem(b, text);
+      } catch (e) {
+        localStorage.setItem(k, text);
+        return 0;
+      }
+    }
+    localStorage.removeItem(k);
+    return allocateUTF8(b);
+  } catch (e) {
+    return 0;
+  }
 });
 
 EM_JS(char*, terazIsoJs, (), { return allocateUTF8(new Date().toISOString()); });
@@ -69,16 +100,29 @@ std::optional<std::string> citaj(const std::string& kluc) {
   return prevezmi(t);
 }
 
-std::string zapis(const std::string& kluc, const std::string& text) {
-  return prevezmi(zapisJs(kluc.c_str(), text.c_str()));
+std::string zapis(const std::string& kluc, const std::string& text, bool* plne) {
+  int bezMiesta = 0;
+  std::string chyba = prevezmi(zapisJs(kluc.c_str(), text.c_str(), &bezMiesta));
+  if (plne != nullptr) *plne = bezMiesta != 0;
+  return chyba;
 }
 
 void zmaz(const std::string& kluc) {
   zmazJs(kluc.c_str());
 }
 
+std::optional<std::string> presun(const std::string& kluc, const std::string& bokom) {
+  char* kam = presunJs(kluc.c_str(), bokom.c_str());
+  if (kam == nullptr) return std::nullopt;
+  return prevezmi(kam);
+}
+
+std::string terazIso() {
+  return prevezmi(terazIsoJs());
+}
+
 std::string odlozPoskodene(const std::string& kluc, const std::string& text) {
-  const std::string bokom = kluc + ".poskodene." + prevezmi(terazIsoJs());
+  const std::string bokom = kluc + ".poskodene." + terazIso();
   if (zapis(bokom, text).empty() && citaj(bokom) == text) zmaz(kluc);
   return bokom;
 }

@@ -3,66 +3,34 @@
 // under a key of its own, never overwritten or deleted, and the console says so.
 
 #include <emscripten/bind.h>
-#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "session/nastavenia_stranky.h"
+#include "web/ulozisko_stranky.h"
 
 using emscripten::val;
 
 namespace {
 
-// (The C preprocessor reads these bodies: === would come out as == =.)
-// clang-format off
-EM_JS(char*, citajNastavenieZUloziska, (const char* kluc), {
-  let text = null;
-  try { text = localStorage.getItem(UTF8ToString(kluc)); } catch (e) { /* nothing kept */ }
-  return text == null ? 0 : allocateUTF8(text);
-});
-
-// Null when written, else the browser's words.
-EM_JS(char*, zapisNastavenieDoUloziska, (const char* kluc, const char* text), {
-  try {
-    localStorage.setItem(UTF8ToString(kluc), UTF8ToString(text));
-    return 0;
-  } catch (e) {
-    return allocateUTF8(e.message);
-  }
-});
-
-EM_JS(char*, terazPodlaIso, (), { return allocateUTF8(new Date().toISOString()); });
-
-EM_JS(void, varujONastaveniach, (const char* text), { console.warn(UTF8ToString(text)); });
-// clang-format on
-
-std::optional<std::string> prevezmi(char* text) {
-  if (text == nullptr) return std::nullopt;
-  std::string s = text;
-  std::free(text);
-  return s;
-}
-
 void uloz(const char* kluc, const std::string& text) {
-  if (const auto chyba = prevezmi(zapisNastavenieDoUloziska(kluc, text.c_str())))
-    varujONastaveniach(
-        ("nauvik: localStorage '" + std::string(kluc) + "' cannot be written: " + *chyba).c_str());
+  const std::string chyba = ulozisko::zapis(kluc, text);
+  if (!chyba.empty())
+    ulozisko::varuj("nauvik: localStorage '" + std::string(kluc) + "' cannot be written: " + chyba);
 }
 
 template <typename Citaj>
 void nacitaj(const char* kluc, Citaj citaj, TnastaveniaHry& n) {
-  const std::optional<std::string> text = prevezmi(citajNastavenieZUloziska(kluc));
+  const std::optional<std::string> text = ulozisko::citaj(kluc);
   if (!text) return;
   const std::optional<std::string> chyba = citaj(*text, n);
   if (!chyba) return;
-  const std::string bokom = klucPoskodenej(kluc, *prevezmi(terazPodlaIso()));
+  const std::string bokom = klucPoskodenej(kluc, ulozisko::terazIso());
   uloz(bokom.c_str(), *text);
-  varujONastaveniach(("nauvik: localStorage '" + std::string(kluc) + "' is damaged (" + *chyba +
-                      "); the defaults are used, the old entry is kept as '" + bokom + "'")
-                         .c_str());
+  ulozisko::varuj("nauvik: localStorage '" + std::string(kluc) + "' is damaged (" + *chyba +
+                  "); the defaults are used, the old entry is kept as '" + bokom + "'");
 }
 
 TnastaveniaHry& nastavenia() {
