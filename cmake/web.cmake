@@ -27,6 +27,12 @@ add_test(NAME web.replay COMMAND ${NAUVIK_NODE} ${NAUVIK_WEB_BUILD}/nauvik-sim.j
   --replay ${CMAKE_SOURCE_DIR}/tests/golden/hra.replay --check)
 set_tests_properties(web.replay PROPERTIES LABELS web
   PASS_REGULAR_EXPRESSION "hra.replay: ok: tick 5000, level 2, lives 3, score 2")
+# Replays written and started from under node, through its real file system.
+add_test(NAME web.sim.write_replay
+  COMMAND ${CMAKE_COMMAND} -DLAUNCHER=${NAUVIK_NODE} -DSIM=${NAUVIK_WEB_BUILD}/nauvik-sim.js
+          -DGOLDEN=${CMAKE_SOURCE_DIR}/tests/golden -DDIR=${CMAKE_BINARY_DIR}/web-sim-nove-zaznamy
+          -P ${CMAKE_SOURCE_DIR}/tests/sim/nove_zaznamy.cmake)
+set_tests_properties(web.sim.write_replay PROPERTIES LABELS web)
 
 # The desktop's frame at a given tick, for comparing the page's frame with.
 if(NAUVIK_WINDOW)

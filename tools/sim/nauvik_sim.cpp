@@ -1,7 +1,12 @@
 // nauvik-sim: plays scripted keys or a recorded replay through the game's rules with no display
 // and prints the state of every object; or checks that a replay gives the game it records.
 //
-//   nauvik-sim [--ticks N] [--every K] [--events] [--script FILE | --replay FILE [--check]]
+//   nauvik-sim [--ticks N] [--every K] [--events]
+//              [--script FILE [--start-of REPLAY] [--write-replay FILE] | --replay FILE [--check]]
+//
+// With --write-replay, the script's first game (from its first "nova" to game over, the next
+// "nova" or the last tick) is written as the game records it; with --start-of, that game starts
+// where the replay's game started, so its first level is the replay's.
 
 #include <cerrno>
 #include <charconv>
@@ -11,21 +16,25 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/nahoda.h"
-#include "replay/kontrola.h"
 #include "replay/citac_prikazov.h"
+#include "replay/kontrola.h"
 #include "replay/prehravac.h"
 #include "replay/skript.h"
 #include "replay/vypis.h"
+#include "replay/zaciatok_zaznamu.h"
 #include "replay/zaznam.h"
 #include "session/relacia.h"
+#include "tools/sim/zapis_naraz.h"
 
 namespace {
 
 constexpr const char* pouzitie =
-    "usage: nauvik-sim [--ticks N] [--every K] [--events] [--script FILE | --replay FILE "
+    "usage: nauvik-sim [--ticks N] [--every K] [--events]\n"
+    "                  [--script FILE [--start-of REPLAY] [--write-replay FILE] | --replay FILE "
     "[--check]]\n";
 
 bool citajPocet(const char* text, int64_t& cislo) {
@@ -41,6 +50,8 @@ struct Volby {
   bool kontrola = false;
   const char* skript = nullptr;
   const char* zaznam = nullptr;
+  const char* zaciatok = nullptr;      // --start-of
+  const char* zapisZaznamu = nullptr;  // --write-replay
 };
 
 // Reads the options; on a bad one says why and returns false.
@@ -51,8 +62,9 @@ bool citajVolby(int argc, char** argv, Volby& v) {
       (volba == "--events" ? v.udalosti : v.kontrola) = true;
       continue;
     }
-    const bool sHodnotou =
-        volba == "--ticks" || volba == "--every" || volba == "--script" || volba == "--replay";
+    const bool sHodnotou = volba == "--ticks" || volba == "--every" || volba == "--script" ||
+                           volba == "--replay" || volba == "--start-of" ||
+                           volba == "--write-replay";
     if (i + 1 >= argc || !sHodnotou) {
       std::fprintf(stderr, "nauvik-sim: unknown or incomplete option '%s'\n%s", argv[i], pouzitie);
       return false;
@@ -64,6 +76,14 @@ bool citajVolby(int argc, char** argv, Volby& v) {
     }
     if (volba == "--replay") {
       v.zaznam = hodnota;
+      continue;
+    }
+    if (volba == "--start-of") {
+      v.zaciatok = hodnota;
+      continue;
+    }
+    if (volba == "--write-replay") {
+      v.zapisZaznamu = hodnota;
       continue;
     }
     int64_t cislo = 0;
@@ -86,6 +106,13 @@ bool citajVolby(int argc, char** argv, Volby& v) {
   if (v.kontrola && v.zaznam == nullptr) {
     std::fprintf(stderr, "nauvik-sim: --check needs --replay FILE\n%s", pouzitie);
     return false;
+  }
+  for (const auto& [volba, hodnota] :
+       {std::pair{"--start-of", v.zaciatok}, std::pair{"--write-replay", v.zapisZaznamu}}) {
+    if (hodnota != nullptr && v.skript == nullptr) {
+      std::fprintf(stderr, "nauvik-sim: %s needs --script FILE\n%s", volba, pouzitie);
+      return false;
+    }
   }
   return true;
 }
@@ -112,6 +139,26 @@ bool citaj(const char* cesta, const char* co, int64_t najviac, std::string& text
   return true;
 }
 
+// Reads a replay file whole; on a fault says which line and returns false.
+bool citajSuborZaznamu(const char* cesta, Tzaznam& zaznam) {
+  std::string text;
+  if (!citaj(cesta, "replay", Tzaznam::najvacsiSubor, text)) return false;
+  std::istringstream subor(text);
+  ChybaSkriptu chyba;
+  if (!citajZaznam(subor, zaznam, chyba)) {
+    std::fprintf(stderr, "%s:%d: %s\n", cesta, chyba.riadok, chyba.sprava.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool zacinaHru(const std::vector<Prikaz>& prikazy) {
+  for (const Prikaz& p : prikazy) {
+    if (p.druh == Prikaz::Druh::nova) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,13 +178,31 @@ int main(int argc, char** argv) {
     }
   }
   if (volby.zaznam != nullptr) {
-    std::string text;
-    if (!citaj(volby.zaznam, "replay", Tzaznam::najvacsiSubor, text)) return 2;
-    std::istringstream subor(text);
-    ChybaSkriptu chyba;
     zaznam.emplace();
-    if (!citajZaznam(subor, *zaznam, chyba)) {
-      std::fprintf(stderr, "%s:%d: %s\n", volby.zaznam, chyba.riadok, chyba.sprava.c_str());
+    if (!citajSuborZaznamu(volby.zaznam, *zaznam)) return 2;
+  }
+  if ((volby.zaciatok != nullptr || volby.zapisZaznamu != nullptr) && !zacinaHru(prikazy)) {
+    std::fprintf(stderr, "nauvik-sim: the script '%s' starts no game ('nova'), so %s has none\n",
+                 volby.skript, volby.zaciatok != nullptr ? "--start-of" : "--write-replay");
+    return 2;
+  }
+  std::optional<Tzaznam> zaciatok;
+  if (volby.zaciatok != nullptr) {
+    zaciatok.emplace();
+    if (!citajSuborZaznamu(volby.zaciatok, *zaciatok)) return 2;
+    if (zaciatok->pravidla != verziaPravidiel) {
+      // Its seed under these rules would build another sea than the one it recorded.
+      std::fprintf(stderr, "nauvik-sim: cannot start from '%s': %s\n", volby.zaciatok,
+                   skontrolujZaznam(*zaciatok).sprava.c_str());
+      return 2;
+    }
+  }
+  TzapisNaraz zapis;
+  if (volby.zapisZaznamu != nullptr) {
+    std::string chyba;
+    if (!zapis.otvor(volby.zapisZaznamu, chyba)) {
+      std::fprintf(stderr, "nauvik-sim: cannot write the replay '%s': %s\n", volby.zapisZaznamu,
+                   chyba.c_str());
       return 2;
     }
   }
@@ -174,13 +239,25 @@ int main(int argc, char** argv) {
     vystup.clear();
   };
 
+  std::optional<Tzaznam> prvaHra;  // the script's first game, as the session recorded it
+  auto zoberPrvuHru = [&]() {
+    std::vector<Tzaznam> hotove = relacia->zoberHotove();
+    if (!prvaHra && !hotove.empty()) prvaHra = std::move(hotove.front());
+  };
+
   vypisStav(vystup, 0, s);
   for (int64_t t = 1; t <= tiky; ++t) {
     if (prehravac) {
       prehravac->tik();
     } else {
-      relacia->tik(citac.dalsi());
-      relacia->zoberHotove();  // the games a script plays are not kept
+      const TvstupTiku vstup = citac.dalsi();
+      if (zaciatok && zacinaHru(vstup.prikazy)) {
+        // Where the replay's game began, just before the "nova" that the recording starts with.
+        nastavZaciatokZaznamu(relacia->scena(), *zaciatok);
+        zaciatok.reset();
+      }
+      relacia->tik(vstup);
+      zoberPrvuHru();  // the games a script plays are kept only when asked, the first alone
     }
     const bool posledny = t == tiky;
     if (posledny || (volby.kazdy > 0 && t % volby.kazdy == 0)) vypisStav(vystup, t, s);
@@ -188,5 +265,20 @@ int main(int argc, char** argv) {
     if (vystup.size() > (1 << 20) - 65536) vyprazdni();
   }
   vyprazdni();
+  if (volby.zapisZaznamu != nullptr) {
+    relacia->ukonci();
+    zoberPrvuHru();
+    std::string chyba;
+    if (!prvaHra) {
+      std::fprintf(stderr, "nauvik-sim: no game started in %lld ticks, no replay written\n",
+                   static_cast<long long>(tiky));
+      return 1;
+    }
+    if (!zapis.dokonci(zapisZaznam(*prvaHra), chyba)) {
+      std::fprintf(stderr, "nauvik-sim: cannot write the replay '%s': %s\n", volby.zapisZaznamu,
+                   chyba.c_str());
+      return 1;
+    }
+  }
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
