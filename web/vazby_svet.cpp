@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "session/fronta_odoslania.h"
 #include "session/nastavenia_hodnoty.h"
 #include "session/plan_odoslania.h"
 #include "session/predvoleny_server.h"
@@ -192,6 +193,11 @@ val svetMojeHry() {
   return zoznam;
 }
 
+// Whether a text is a game's id as the server gives them: only such an id goes into an address.
+bool svetJeIdHry(const std::string& id) {
+  return idServera(id);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(svet) {
@@ -204,4 +210,5 @@ EMSCRIPTEN_BINDINGS(svet) {
   emscripten::function("svetPlan", &svetPlan);
   emscripten::function("svetOdpoved", &svetOdpoved);
   emscripten::function("svetMojeHry", &svetMojeHry);
+  emscripten::function("svetJeIdHry", &svetJeIdHry);
 }

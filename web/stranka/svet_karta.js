@@ -84,7 +84,7 @@ function vypisSvet(zapisy) {
     const tr = document.createElement('tr');
     bunky(tr, [`${z.rank}.`, z.name, z.score, z.level, miestnyCas(new Date(z.date))]);
     const td = document.createElement('td');
-    if (/^[0-9a-f]{32}$/.test(z.id)) {
+    if (modul.svetJeIdHry(z.id)) {
       const b = document.createElement('button');
       b.type = 'button';
       b.textContent = t('Prehrat');
